@@ -1,0 +1,80 @@
+#include "engine/core/Log.hpp"
+
+#include <cstdio>
+
+namespace Engine {
+namespace {
+
+LogCapture* activeCapture = nullptr;
+LogLevel printLevel = LogLevel::Info;
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "?";
+}
+
+} // namespace
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+    for (LogCapture* capture = activeCapture; capture != nullptr; capture = capture->previous_) {
+        capture->entries_.push_back({level, std::string(message)});
+    }
+    if (level >= printLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+    }
+}
+
+void Log::SetPrintLevel(LogLevel level) { printLevel = level; }
+LogLevel Log::PrintLevel() { return printLevel; }
+
+LogCapture::LogCapture() : previous_(activeCapture) { activeCapture = this; }
+
+LogCapture::~LogCapture() {
+    // Captures nest like scopes; unlink this one wherever it sits.
+    LogCapture** link = &activeCapture;
+    while (*link != nullptr && *link != this) {
+        link = &(*link)->previous_;
+    }
+    if (*link == this) {
+        *link = previous_;
+    }
+}
+
+bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    for (const auto& entry : entries_) {
+        if (entry.level == level && entry.message.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    for (const auto& entry : entries_) {
+        if (entry.message.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t LogCapture::Count(LogLevel level) const {
+    std::size_t count = 0;
+    for (const auto& entry : entries_) {
+        count += entry.level == level ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace Engine

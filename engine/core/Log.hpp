@@ -1,0 +1,51 @@
+#pragma once
+// The platform log: info, warning and error lines, to standard error and to any capture.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel : std::uint8_t { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string message;
+};
+
+class Log {
+public:
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // Lines below this level are not printed (they still reach captures).
+    static void SetPrintLevel(LogLevel level);
+    static LogLevel PrintLevel();
+};
+
+// Collects every line logged while it lives; used by tests and the content checks.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& entries() const { return entries_; }
+    bool Contains(LogLevel level, std::string_view text) const;
+    bool Contains(std::string_view text) const;
+    std::size_t Count(LogLevel level) const;
+    void Clear() { entries_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogEntry> entries_;
+    LogCapture* previous_;
+};
+
+} // namespace Engine
