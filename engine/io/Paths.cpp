@@ -1,0 +1,105 @@
+#include "engine/io/Paths.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace Engine {
+namespace {
+
+std::filesystem::path persistentOverride;
+std::filesystem::path contentOverride;
+// The last data folder known to exist, so that it is created (and a failure logged) once, not per call.
+std::filesystem::path createdDataFolder;
+
+std::filesystem::path Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+// Takes ownership of a string SDL allocated.
+std::filesystem::path FromSdl(char* text) {
+    if (text == nullptr) {
+        return {};
+    }
+    std::filesystem::path path(text);
+    SDL_free(text);
+    return path;
+}
+
+std::filesystem::path DefaultDataFolder() {
+    // The XDG rules ignore relative values of XDG_DATA_HOME.
+    const std::filesystem::path xdg = Environment("XDG_DATA_HOME");
+    if (xdg.is_absolute()) {
+        return xdg / "nookfinder";
+    }
+    const std::filesystem::path home = Environment("HOME");
+    if (!home.empty()) {
+        return home / ".local" / "share" / "nookfinder";
+    }
+    std::filesystem::path pref = FromSdl(SDL_GetPrefPath("Brambleton", "Nookfinder"));
+    if (pref.empty()) {
+        Log::Error(std::string("No per-user data folder (no HOME, and SDL has none: ") + SDL_GetError() +
+                   "); using the working folder");
+        return std::filesystem::current_path();
+    }
+    return pref;
+}
+
+std::filesystem::path DefaultContentFolder() {
+    const std::filesystem::path fromEnvironment = Environment("NOOKFINDER_CONTENT");
+    if (!fromEnvironment.empty()) {
+        return fromEnvironment;
+    }
+    // An installed layout: <prefix>/bin/nookfinder beside <prefix>/content.
+    std::filesystem::path executableFolder = FromSdl(SDL_GetBasePath());
+    if (!executableFolder.has_filename()) {
+        executableFolder = executableFolder.parent_path(); // SDL ends the folder with a separator
+    }
+    if (!executableFolder.empty()) {
+        const std::filesystem::path installed = executableFolder.parent_path() / "content";
+        std::error_code error;
+        if (std::filesystem::is_directory(installed, error)) {
+            return installed;
+        }
+    }
+    return NOOKFINDER_SOURCE_CONTENT;
+}
+
+} // namespace
+
+std::filesystem::path Paths::PersistentDataPath() {
+    const std::filesystem::path folder =
+        persistentOverride.empty() ? DefaultDataFolder() : persistentOverride;
+    if (folder != createdDataFolder) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
+        } else {
+            createdDataFolder = folder;
+        }
+    }
+    return folder;
+}
+
+void Paths::SetPersistentDataPath(const std::filesystem::path& path) {
+    persistentOverride = path;
+}
+
+std::filesystem::path Paths::ContentPath() {
+    return contentOverride.empty() ? DefaultContentFolder() : contentOverride;
+}
+
+void Paths::SetContentPath(const std::filesystem::path& path) {
+    contentOverride = path;
+}
+
+std::filesystem::path Paths::ResourcesPath() {
+    return ContentPath() / "Resources";
+}
+
+} // namespace Engine
