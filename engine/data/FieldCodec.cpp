@@ -1,0 +1,268 @@
+#include "engine/data/FieldCodec.hpp"
+
+#include "engine/resources/AssetStore.hpp"
+
+namespace Engine {
+
+Result<Object*> LoadContext::LoadAsset(std::string_view path) const { return AssetStore::Current().Load(path); }
+
+std::string LoadContext::Where(std::string_view field) const {
+    std::string where = file;
+    if (!objectPath.empty()) {
+        where += ": " + objectPath;
+    }
+    if (!field.empty()) {
+        where += ": ";
+        where += field;
+    }
+    return where;
+}
+
+namespace Codec {
+
+Error TypeMismatch(const char* expected, const Json& data) {
+    return Fail(std::string("expected ") + expected + ", got " + data.type_name() + " " + data.dump());
+}
+
+Result<void> ReadFloats(float* out, std::size_t count, const Json& data) {
+    if (!data.is_array() || data.size() != count) {
+        return TypeMismatch(("a list of " + std::to_string(count) + " numbers").c_str(), data);
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        if (!data[index].is_number()) {
+            return TypeMismatch(("a list of " + std::to_string(count) + " numbers").c_str(), data);
+        }
+        out[index] = data[index].get<float>();
+    }
+    return {};
+}
+
+Result<std::int64_t> ReadEnum(std::type_index type, const Json& data) {
+    const EnumNames::Members* members = EnumNames::Find(type);
+    if (data.is_number_integer()) {
+        const std::int64_t value = data.get<std::int64_t>();
+        if (members == nullptr) {
+            return value;
+        }
+        for (const auto& [name, member] : *members) {
+            if (member == value) {
+                return value;
+            }
+        }
+        return Fail("no enumeration member has the value " + std::to_string(value));
+    }
+    if (!data.is_string()) {
+        return TypeMismatch("an enumeration name or value", data);
+    }
+    if (members == nullptr) {
+        return Fail("this enumeration has no registered names; write its value");
+    }
+    const std::string name = data.get<std::string>();
+    for (const auto& [member, value] : *members) {
+        if (member == name) {
+            return value;
+        }
+    }
+    std::string known;
+    for (const auto& [member, value] : *members) {
+        known += (known.empty() ? "" : ", ") + member;
+    }
+    return Fail("unknown enumeration member '" + name + "' (known: " + known + ")");
+}
+
+Result<void> ReadRecord(const TypeInfo& type, void* record, const Json& data, LoadContext& context) {
+    if (!data.is_object()) {
+        return TypeMismatch(("a " + type.name() + " record").c_str(), data);
+    }
+    for (const auto& [key, value] : data.items()) {
+        const FieldInfo* field = type.FindField(key);
+        if (field == nullptr) {
+            return Fail("unknown field '" + key + "' of " + type.name());
+        }
+        if (Result<void> read = field->read(record, value, context); !read) {
+            return Fail(key + ": " + read.error());
+        }
+    }
+    return {};
+}
+
+void CopyRecord(const TypeInfo& type, const void* from, void* to, CopyContext& context) {
+    type.ForEachField([&](const FieldInfo& field) { field.copy(from, to, context); });
+}
+
+bool IsAssetReference(const Json& data) { return data.is_object() && data.contains("asset"); }
+
+std::string AssetPathOf(const Json& data) {
+    if (data.is_string()) {
+        return data.get<std::string>();
+    }
+    const Json& path = data["asset"];
+    return path.is_string() ? path.get<std::string>() : std::string();
+}
+
+Result<Object*> ResolveObjectPath(std::string_view path, LoadContext& context) {
+    const std::size_t colon = path.rfind(':');
+    const std::string_view objectPath = colon == std::string_view::npos ? path : path.substr(0, colon);
+    GameObject* object = context.findObject ? context.findObject(objectPath) : nullptr;
+    if (object == nullptr) {
+        return Fail("no object at path '" + std::string(objectPath) + "'");
+    }
+    if (colon == std::string_view::npos) {
+        return object;
+    }
+    const std::string typeName(path.substr(colon + 1));
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (type == nullptr) {
+        return Fail("unknown type '" + typeName + "' in path '" + std::string(path) + "'");
+    }
+    Component* component = object->GetComponent(*type);
+    if (component == nullptr) {
+        return Fail("'" + std::string(objectPath) + "' has no " + typeName);
+    }
+    return component;
+}
+
+namespace {
+
+Result<void> ReadArgument(PersistentCall& call, const Json& data, LoadContext& context) {
+    const ValueKind wanted = call.method->argument;
+    switch (wanted) {
+    case ValueKind::None:
+        return {};
+    case ValueKind::Bool:
+        if (!data.is_boolean()) {
+            return TypeMismatch("a bool argument", data);
+        }
+        call.argument = data.get<bool>();
+        return {};
+    case ValueKind::Int:
+        if (!data.is_number_integer()) {
+            return TypeMismatch("an integer argument", data);
+        }
+        call.argument = data.get<int>();
+        return {};
+    case ValueKind::Float:
+        if (!data.is_number()) {
+            return TypeMismatch("a number argument", data);
+        }
+        call.argument = data.get<float>();
+        return {};
+    case ValueKind::String:
+        if (!data.is_string()) {
+            return TypeMismatch("a string argument", data);
+        }
+        call.argument = data.get<std::string>();
+        return {};
+    case ValueKind::Object:
+        if (data.is_null()) {
+            call.argument = Ref<Object>();
+            return {};
+        }
+        if (IsAssetReference(data)) {
+            Result<Object*> asset = context.LoadAsset(AssetPathOf(data));
+            if (!asset) {
+                return Fail(asset.error());
+            }
+            call.argument = Ref<Object>(*asset);
+            return {};
+        }
+        if (!data.is_string()) {
+            return TypeMismatch("an object path or {\"asset\": path} argument", data);
+        }
+        context.fixups.push_back([&call, path = data.get<std::string>(), where = context.objectPath,
+                                  &context]() -> Result<void> {
+            Result<Object*> found = ResolveObjectPath(path, context);
+            if (!found) {
+                return Fail(where + ": " + found.error());
+            }
+            call.argument = Ref<Object>(*found);
+            return {};
+        });
+        return {};
+    }
+    return {};
+}
+
+Result<void> ReadCall(PersistentCall& call, ValueKind dynamicKind, const Json& data, LoadContext& context) {
+    if (!data.is_object()) {
+        return TypeMismatch("a call {target, component, method, argument}", data);
+    }
+    for (const char* key : {"target", "component", "method"}) {
+        if (!data.contains(key) || !data[key].is_string()) {
+            return Fail(std::string("a call needs a string '") + key + "'");
+        }
+    }
+    const std::string typeName = data["component"].get<std::string>();
+    call.type = TypeRegistry::Instance().Find(typeName);
+    if (call.type == nullptr) {
+        return Fail("unknown component type '" + typeName + "'");
+    }
+    const std::string methodName = data["method"].get<std::string>();
+    call.method = call.type->FindMethod(methodName);
+    if (call.method == nullptr) {
+        return Fail(typeName + " has no registered method '" + methodName + "'");
+    }
+    call.dynamic = data.value("dynamic", false);
+    if (call.dynamic && call.method->argument != dynamicKind) {
+        return Fail(typeName + "." + methodName + " takes " + ValueKindName(call.method->argument) +
+                    ", the event passes " + ValueKindName(dynamicKind));
+    }
+    if (!call.dynamic) {
+        if (call.method->argument != ValueKind::None && !data.contains("argument")) {
+            return Fail(typeName + "." + methodName + " needs an argument (" +
+                        ValueKindName(call.method->argument) + ")");
+        }
+        if (data.contains("argument")) {
+            if (Result<void> read = ReadArgument(call, data["argument"], context); !read) {
+                return read;
+            }
+        }
+    }
+    context.fixups.push_back(
+        [&call, path = data["target"].get<std::string>(), where = context.objectPath, &context]() -> Result<void> {
+            Result<Object*> found = ResolveObjectPath(path, context);
+            if (!found) {
+                return Fail(where + ": " + found.error());
+            }
+            GameObject* target = dynamic_cast<GameObject*>(*found);
+            if (target == nullptr) {
+                if (auto* component = dynamic_cast<Component*>(*found)) {
+                    target = component->gameObject();
+                }
+            }
+            call.target = target;
+            return {};
+        });
+    return {};
+}
+
+} // namespace
+
+Result<void> ReadPersistentCalls(std::vector<PersistentCall>& calls, ValueKind dynamicKind, const Json& data,
+                                 LoadContext& context) {
+    if (!data.is_array()) {
+        return TypeMismatch("a list of calls", data);
+    }
+    calls.clear();
+    calls.resize(data.size());
+    for (std::size_t index = 0; index < data.size(); ++index) {
+        if (Result<void> read = ReadCall(calls[index], dynamicKind, data[index], context); !read) {
+            return Fail("[" + std::to_string(index) + "]: " + read.error());
+        }
+    }
+    return {};
+}
+
+void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<PersistentCall>& to,
+                         CopyContext& context) {
+    to = from;
+    for (PersistentCall& call : to) {
+        call.target = dynamic_cast<GameObject*>(context.Map(call.target.get()));
+        if (const Ref<Object>* object = std::get_if<Ref<Object>>(&call.argument)) {
+            call.argument = Ref<Object>(context.Map(object->get()));
+        }
+    }
+}
+
+} // namespace Codec
+} // namespace Engine

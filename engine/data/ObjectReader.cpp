@@ -1,0 +1,341 @@
+#include "engine/data/ObjectReader.hpp"
+
+#include "engine/data/FieldCodec.hpp"
+#include "engine/data/Instantiate.hpp"
+#include "engine/io/FileIO.hpp"
+#include "engine/resources/AssetStore.hpp"
+#include "engine/scene/Scene.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+
+// Reads one file's objects; collects every problem rather than stopping at the first.
+class Reader {
+public:
+    explicit Reader(const std::string& displayName) { context_.file = displayName; }
+
+    LoadContext& context() { return context_; }
+
+    std::unique_ptr<GameObject> BuildObject(const Json& spec, const std::string& parentPath) {
+        if (!spec.is_object()) {
+            Report(parentPath, "", "an object must be a JSON object, got " + std::string(spec.type_name()));
+            return nullptr;
+        }
+        const std::string name = spec.value("name", std::string(spec.contains("template") ? "" : "GameObject"));
+        std::unique_ptr<GameObject> object = spec.contains("template") ? FromTemplate(spec, parentPath, name)
+                                                                         : NewObject(spec, parentPath, name);
+        if (object == nullptr) {
+            return nullptr;
+        }
+        const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+        context_.objectPath = path;
+        for (const auto& [key, value] : spec.items()) {
+            if (key == "name" || key == "template" || key == "components" || key == "children") {
+                continue;
+            }
+            if (key == "active") {
+                value.is_boolean() ? object->SetActive(value.get<bool>())
+                                   : Report(path, key, Codec::TypeMismatch("a bool", value).message);
+            } else if (key == "tag") {
+                value.is_string() ? void(object->tag = value.get<std::string>())
+                                  : Report(path, key, Codec::TypeMismatch("a string", value).message);
+            } else if (key == "layer") {
+                value.is_number_integer() ? void(object->layer = value.get<int>())
+                                          : Report(path, key, Codec::TypeMismatch("an integer", value).message);
+            } else if (key == "transform") {
+                ReadFields(*object->transform(), value, path, "transform", true);
+            } else {
+                Report(path, key, "unknown object key (known: name, active, tag, layer, transform, components, "
+                                  "children, template)");
+            }
+        }
+        if (spec.contains("components")) {
+            ReadComponents(*object, spec["components"], path, spec.contains("template"));
+        }
+        if (spec.contains("children")) {
+            const Json& children = spec["children"];
+            if (!children.is_array()) {
+                Report(path, "children", Codec::TypeMismatch("a list of objects", children).message);
+            } else {
+                for (const Json& child : children) {
+                    if (std::unique_ptr<GameObject> built = BuildObject(child, path)) {
+                        object->AddChild(std::move(built));
+                    }
+                }
+            }
+        }
+        return object;
+    }
+
+    // Resolves the references once every object exists.
+    Result<void> Finish() {
+        for (std::size_t index = 0; index < context_.fixups.size(); ++index) {
+            if (Result<void> fixed = context_.fixups[index](); !fixed) {
+                errors_ += context_.file + ": " + fixed.error() + "\n";
+            }
+        }
+        if (errors_.empty()) {
+            return {};
+        }
+        errors_.pop_back();
+        return Fail(errors_);
+    }
+
+    void Report(const std::string& path, const std::string& field, const std::string& message) {
+        errors_ += context_.file;
+        if (!path.empty()) {
+            errors_ += ": " + path;
+        }
+        if (!field.empty()) {
+            errors_ += ": " + field;
+        }
+        errors_ += ": " + message + "\n";
+    }
+
+    bool failed() const { return !errors_.empty(); }
+
+    void ReadFields(Object& target, const Json& spec, const std::string& path, const std::string& where,
+                    bool skipType) {
+        const TypeInfo* type = target.typeInfo();
+        if (!spec.is_object()) {
+            Report(path, where, Codec::TypeMismatch("a JSON object of fields", spec).message);
+            return;
+        }
+        for (const auto& [key, value] : spec.items()) {
+            if ((skipType && key == "type") || key == "enabled") {
+                continue;
+            }
+            const FieldInfo* field = type != nullptr ? type->FindField(key) : nullptr;
+            if (field == nullptr) {
+                Report(path, where + "." + key,
+                       "unknown field of " + (type != nullptr ? type->name() : std::string("an unregistered type")));
+                continue;
+            }
+            if (Result<void> read = field->read(&target, value, context_); !read) {
+                Report(path, where + "." + key, read.error());
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<GameObject> NewObject(const Json& spec, const std::string& parentPath, const std::string& name) {
+        const TypeInfo* transformType = TypeOf<Transform>();
+        if (spec.contains("transform") && spec["transform"].is_object() && spec["transform"].contains("type")) {
+            const Json& typeName = spec["transform"]["type"];
+            const TypeInfo* named =
+                typeName.is_string() ? TypeRegistry::Instance().Find(typeName.get<std::string>()) : nullptr;
+            if (named == nullptr || !named->IsA(*TypeOf<Transform>())) {
+                Report(parentPath.empty() ? name : parentPath + "/" + name, "transform.type",
+                       "unknown transform type " + typeName.dump());
+            } else {
+                transformType = named;
+            }
+        }
+        return std::make_unique<GameObject>(name, *transformType);
+    }
+
+    std::unique_ptr<GameObject> FromTemplate(const Json& spec, const std::string& parentPath, const std::string& name) {
+        const Json& path = spec["template"];
+        const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+        if (!path.is_string()) {
+            Report(where, "template", Codec::TypeMismatch("a template path", path).message);
+            return nullptr;
+        }
+        Result<Object*> asset = AssetStore::Current().Load(path.get<std::string>());
+        auto* original = asset ? dynamic_cast<GameObject*>(*asset) : nullptr;
+        if (original == nullptr) {
+            Report(where, "template", asset ? path.get<std::string>() + " is not a template" : asset.error());
+            return nullptr;
+        }
+        std::unique_ptr<GameObject> copy = CloneTree(*original);
+        if (!name.empty()) {
+            copy->SetName(name);
+        }
+        return copy;
+    }
+
+    void ReadComponents(GameObject& object, const Json& list, const std::string& path, bool overriding) {
+        if (!list.is_array()) {
+            Report(path, "components", Codec::TypeMismatch("a list of components", list).message);
+            return;
+        }
+        for (std::size_t index = 0; index < list.size(); ++index) {
+            const Json& spec = list[index];
+            const std::string where = "components[" + std::to_string(index) + "]";
+            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+                Report(path, where, "a component needs a \"type\"");
+                continue;
+            }
+            const std::string typeName = spec["type"].get<std::string>();
+            const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+            if (type == nullptr || type->kind() != TypeInfo::Kind::Component) {
+                Report(path, where, "unknown component type '" + typeName + "'");
+                continue;
+            }
+            Component* component = overriding ? object.GetComponent(*type) : nullptr;
+            if (component == nullptr) {
+                component = object.AddComponent(*type);
+            }
+            if (component == nullptr) {
+                Report(path, where, typeName + " cannot be made from data (abstract or without a default constructor)");
+                continue;
+            }
+            if (spec.contains("enabled")) {
+                spec["enabled"].is_boolean()
+                    ? component->SetEnabled(spec["enabled"].get<bool>())
+                    : Report(path, where + ".enabled", Codec::TypeMismatch("a bool", spec["enabled"]).message);
+            }
+            ReadFields(*component, spec, path, typeName, true);
+        }
+    }
+
+    LoadContext context_;
+    std::string errors_;
+};
+
+GameObject* FindInRoots(const std::vector<std::unique_ptr<GameObject>>& roots, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& root : roots) {
+        if (root->name() == first) {
+            if (slash == std::string_view::npos) {
+                return root.get();
+            }
+            Transform* found = root->transform()->Find(path.substr(slash + 1));
+            if (found != nullptr) {
+                return found->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+Result<Json> ParseFile(const std::filesystem::path& file, const std::string& displayName) {
+    Result<std::string> text = ReadAllText(file);
+    if (!text) {
+        return Fail(text.error());
+    }
+    try {
+        return Json::parse(*text);
+    } catch (const Json::parse_error& error) {
+        return Fail(displayName + ": not valid JSON: " + error.what());
+    }
+}
+
+} // namespace
+
+Result<void> ReadScene(Scene& scene, const Json& data, const std::string& displayName) {
+    if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
+        return Fail(displayName + ": a scene file is {\"objects\": [...]}");
+    }
+    Reader reader(displayName);
+    std::vector<std::unique_ptr<GameObject>> roots;
+    reader.context().findObject = [&roots](std::string_view path) { return FindInRoots(roots, path); };
+    for (const Json& spec : data["objects"]) {
+        if (std::unique_ptr<GameObject> built = reader.BuildObject(spec, "")) {
+            roots.push_back(std::move(built));
+        }
+    }
+    if (Result<void> finished = reader.Finish(); !finished) {
+        return finished;
+    }
+    for (auto& root : roots) {
+        scene.AddRoot(std::move(root));
+    }
+    return {};
+}
+
+Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::string& displayName) {
+    if (!data.is_object() || !data.contains("object")) {
+        return Fail(displayName + ": a template file is {\"object\": {...}}");
+    }
+    Reader reader(displayName);
+    GameObject* root = nullptr;
+    reader.context().findObject = [&root](std::string_view path) -> GameObject* {
+        if (root == nullptr) {
+            return nullptr;
+        }
+        if (path.empty() || path == ".") {
+            return root;
+        }
+        Transform* found = root->transform()->Find(path);
+        return found != nullptr ? found->gameObject() : nullptr;
+    };
+    std::unique_ptr<GameObject> built = reader.BuildObject(data["object"], "");
+    root = built.get();
+    if (Result<void> finished = reader.Finish(); !finished) {
+        return Fail(finished.error());
+    }
+    return built;
+}
+
+Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::string& displayName) {
+    if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
+        return Fail(displayName + ": a data asset file is {\"type\": \"TypeName\", fields...}");
+    }
+    const std::string typeName = data["type"].get<std::string>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (type == nullptr || type->kind() != TypeInfo::Kind::Asset) {
+        return Fail(displayName + ": unknown data asset type '" + typeName + "'");
+    }
+    std::unique_ptr<Object> asset = type->CreateAsset();
+    if (asset == nullptr) {
+        return Fail(displayName + ": " + typeName + " cannot be made from data");
+    }
+    asset->SetTypeInfo(type);
+    Reader reader(displayName);
+    reader.ReadFields(*asset, data, "", typeName, true);
+    if (Result<void> finished = reader.Finish(); !finished) {
+        return Fail(finished.error());
+    }
+    if (auto* dataAsset = dynamic_cast<DataAsset*>(asset.get())) {
+        dataAsset->OnLoaded();
+    }
+    return asset;
+}
+
+Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& displayName) {
+    Result<Json> data = ParseFile(file, displayName);
+    return data ? ReadScene(scene, *data, displayName) : Result<void>(Fail(data.error()));
+}
+
+Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file, const std::string& displayName) {
+    Result<Json> data = ParseFile(file, displayName);
+    if (!data) {
+        return Fail(data.error());
+    }
+    return ReadTemplate(*data, displayName);
+}
+
+Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& file, const std::string& displayName) {
+    Result<Json> data = ParseFile(file, displayName);
+    if (!data) {
+        return Fail(data.error());
+    }
+    return ReadDataAsset(*data, displayName);
+}
+
+namespace {
+
+// JSON files under the content folder are templates or data assets, told apart by their top key.
+const bool jsonLoader = AssetStore::RegisterLoader(
+    ".json", [](const std::filesystem::path& file, const std::string& path) -> Result<std::unique_ptr<Object>> {
+        Result<Json> data = ParseFile(file, path);
+        if (!data) {
+            return Fail(data.error());
+        }
+        if (data->is_object() && data->contains("object")) {
+            Result<std::unique_ptr<GameObject>> root = ReadTemplate(*data, path);
+            if (!root) {
+                return Fail(root.error());
+            }
+            return std::unique_ptr<Object>(std::move(*root));
+        }
+        return ReadDataAsset(*data, path);
+    });
+
+} // namespace
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/data/TypeRegistry.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace Engine {
+
+TypeRegistry& TypeRegistry::Instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> type) {
+    TypeInfo& added = *type;
+    byType_[type->cppType()] = &added;
+    byName_[type->name()] = std::move(type);
+    return added;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    const auto found = byName_.find(std::string(name));
+    return found != byName_.end() ? found->second.get() : nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    const auto found = byType_.find(type);
+    return found != byType_.end() ? found->second : nullptr;
+}
+
+bool TypeRegistry::SendMessage(GameObject& target, std::string_view method, const Value& argument) {
+    bool called = false;
+    // Indexing: a called method may add components.
+    for (std::size_t index = 0; index < target.components().size(); ++index) {
+        Component& component = *target.components()[index];
+        const TypeInfo* type = component.typeInfo();
+        const MethodInfo* found = type != nullptr ? type->FindMethod(method) : nullptr;
+        if (found != nullptr && component.enabled()) {
+            found->invoke(component, argument);
+            called = true;
+        }
+    }
+    return called;
+}
+
+const TypeInfo* FindTypeInfo(const std::type_info& type) { return TypeRegistry::Instance().Find(type); }
+
+} // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/resources/AssetStore.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Engine {
+namespace {
+
+AssetStore* current = nullptr;
+
+std::unordered_map<std::string, AssetStore::Loader>& Loaders() {
+    static std::unordered_map<std::string, AssetStore::Loader> loaders;
+    return loaders;
+}
+
+std::string Normalise(std::string_view path) {
+    std::string normal(path);
+    std::replace(normal.begin(), normal.end(), '\\', '/');
+    while (!normal.empty() && normal.front() == '/') {
+        normal.erase(normal.begin());
+    }
+    return normal;
+}
+
+} // namespace
+
+AssetStore::AssetStore(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {
+    assert(current == nullptr && "only one engine runs at a time");
+    current = this;
+}
+
+AssetStore::~AssetStore() {
+    loaded_.clear();
+    adopted_.clear();
+    current = nullptr;
+}
+
+AssetStore& AssetStore::Current() {
+    assert(current != nullptr && "no engine is running");
+    return *current;
+}
+
+bool AssetStore::HasCurrent() { return current != nullptr; }
+
+bool AssetStore::RegisterLoader(std::string extension, Loader loader) {
+    Loaders()[std::move(extension)] = std::move(loader);
+    return true;
+}
+
+Result<Object*> AssetStore::Load(std::string_view path) {
+    const std::string name = Normalise(path);
+    if (const auto found = loaded_.find(name); found != loaded_.end()) {
+        return found->second.get();
+    }
+    if (name.empty() || name.find("..") != std::string::npos) {
+        return Fail("'" + std::string(path) + "' is not a content path");
+    }
+    const std::filesystem::path file = root_ / name;
+    const std::string extension = std::filesystem::path(name).extension().string();
+    const auto loader = Loaders().find(extension);
+    if (loader == Loaders().end()) {
+        return Fail("no loader for '" + extension + "' files (" + name + ")");
+    }
+    if (!std::filesystem::is_regular_file(file)) {
+        return Fail("missing asset " + name + " (looked in " + root_.string() + ")");
+    }
+    Result<std::unique_ptr<Object>> asset = loader->second(file, name);
+    if (!asset) {
+        return Fail(asset.error());
+    }
+    Object* loadedAsset = asset->get();
+    loadedAsset->SetName(std::filesystem::path(name).stem().string());
+    loaded_[name] = std::move(*asset);
+    return loadedAsset;
+}
+
+bool AssetStore::Exists(std::string_view path) const {
+    const std::string name = Normalise(path);
+    return loaded_.contains(name) || std::filesystem::is_regular_file(root_ / name);
+}
+
+std::vector<std::string> AssetStore::List(std::string_view folder) const {
+    std::vector<std::string> files;
+    const std::string base = Normalise(folder);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root_ / base, error)) {
+        if (entry.is_regular_file()) {
+            files.push_back((std::filesystem::path(base) / entry.path().filename()).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Object* AssetStore::Adopt(std::unique_ptr<Object> asset) { return adopted_.emplace_back(std::move(asset)).get(); }
+
+void AssetStore::Release(Object& asset) {
+    if (current == nullptr) {
+        return;
+    }
+    for (auto entry = current->loaded_.begin(); entry != current->loaded_.end(); ++entry) {
+        if (entry->second.get() == &asset) {
+            current->loaded_.erase(entry);
+            return;
+        }
+    }
+    const auto adopted = std::find_if(current->adopted_.begin(), current->adopted_.end(),
+                                      [&asset](const auto& held) { return held.get() == &asset; });
+    if (adopted != current->adopted_.end()) {
+        current->adopted_.erase(adopted);
+        return;
+    }
+    Log::Warning("Destroy: " + asset.name() + " is not owned by the engine and was left alone");
+}
+
+} // namespace Engine

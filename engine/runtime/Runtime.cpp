@@ -1,0 +1,93 @@
+#include "engine/runtime/Runtime.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/data/ObjectReader.hpp"
+#include "engine/io/FileIO.hpp"
+#include "engine/io/Paths.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cassert>
+
+namespace Engine {
+namespace {
+
+Runtime* current = nullptr;
+
+std::filesystem::path ContentFolder(const RuntimeOptions& options) {
+    return options.content.empty() ? Paths::ContentPath() : options.content;
+}
+
+// The build list names the scenes by build index: {"scenes": ["Scenes/Start.json", ...]}.
+std::vector<std::string> ReadBuildList(const std::filesystem::path& content) {
+    const std::filesystem::path file = content / "BuildList.json";
+    if (!FileExists(file)) {
+        return {};
+    }
+    Result<std::string> text = ReadAllText(file);
+    const nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::vector<std::string> scenes;
+    if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
+        Log::Error(file.string() + ": a build list is {\"scenes\": [\"Scenes/Name.json\", ...]}");
+        return scenes;
+    }
+    for (const auto& entry : data["scenes"]) {
+        if (entry.is_string()) {
+            scenes.push_back(entry.get<std::string>());
+        } else {
+            Log::Error(file.string() + ": scene entries are paths, got " + entry.dump());
+        }
+    }
+    return scenes;
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), routines_(clock_), assets_(ContentFolder(options_)) {
+    assert(current == nullptr && "only one engine runs at a time");
+    current = this;
+    Random::InitState(options_.seed);
+    if (Paths::ContentPath() != assets_.root()) {
+        Paths::SetContentPath(assets_.root());
+    }
+    scenes_.SetBuildList(ReadBuildList(assets_.root()));
+    scenes_.SetSceneSource([this](Scene& scene, const std::string& path) {
+        return ReadSceneFile(scene, assets_.root() / path, path);
+    });
+}
+
+Runtime::~Runtime() {
+    for (auto& hook : onShutdown) {
+        hook();
+    }
+    scenes_.UnloadAll();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    assert(current != nullptr && "no engine is running");
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+void Runtime::Step() { Step(options_.fixedStep); }
+
+void Runtime::Step(float realSeconds) {
+    clock_.Advance(realSeconds);
+    input_.BeginFrame();
+    lifecycle_.RunStart();
+    lifecycle_.RunUpdate();
+    routines_.RunRoutinePhase();
+    lifecycle_.RunLateUpdate();
+    if (render) {
+        render();
+    }
+    routines_.RunEndOfFrame();
+    lifecycle_.FlushDestroyQueue();
+    scenes_.ProcessPendingLoads();
+}
+
+} // namespace Engine
