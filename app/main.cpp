@@ -1,6 +1,8 @@
-#include <cstdio>
+#include "app/Program.hpp"
 
-int main() {
-    std::puts("nookfinder " NOOKFINDER_VERSION);
-    return 0;
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    return Brambleton::Nookfinder::App::RunProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

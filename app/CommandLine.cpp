@@ -1,0 +1,77 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+
+namespace Brambleton::Nookfinder::App {
+namespace {
+
+template <typename Number>
+Engine::Result<Number> ParseNumber(const std::string& option, const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return Engine::Fail(option + " wants a whole number, got '" + text + "'");
+    }
+    return value;
+}
+
+} // namespace
+
+std::string Usage() {
+    return "usage: nookfinder [play]\n"
+           "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] [--seed S]\n"
+           "       nookfinder --version | --help\n";
+}
+
+Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    std::size_t index = 0;
+    if (index < arguments.size() && arguments[index].rfind("--", 0) != 0) {
+        line.command = arguments[index++];
+    }
+    if (line.command != "play" && line.command != "run") {
+        return Engine::Fail("unknown command '" + line.command + "'");
+    }
+    for (; index < arguments.size(); ++index) {
+        const std::string& option = arguments[index];
+        if (option == "--version" || option == "--help") {
+            line.command = option;
+            return line;
+        }
+        if (option == "--headless") {
+            line.headless = true;
+            continue;
+        }
+        if (index + 1 >= arguments.size()) {
+            return Engine::Fail(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
+        }
+        const std::string& value = arguments[++index];
+        if (option == "--scene") {
+            line.scene = value;
+        } else if (option == "--content") {
+            line.content = value;
+        } else if (option == "--data-dir") {
+            line.dataDir = value;
+        } else if (option == "--frames") {
+            Engine::Result<int> frames = ParseNumber<int>(option, value);
+            if (!frames || *frames < 0) {
+                return Engine::Fail(frames ? option + " cannot be negative" : frames.error());
+            }
+            line.frames = *frames;
+        } else if (option == "--seed") {
+            Engine::Result<std::uint64_t> seed = ParseNumber<std::uint64_t>(option, value);
+            if (!seed) {
+                return Engine::Fail(seed.error());
+            }
+            line.seed = *seed;
+        } else {
+            return Engine::Fail("unknown option '" + option + "'");
+        }
+    }
+    if (line.command == "run" && (!line.headless || line.scene.empty())) {
+        return Engine::Fail("run needs --headless and --scene NAME");
+    }
+    return line;
+}
+
+} // namespace Brambleton::Nookfinder::App

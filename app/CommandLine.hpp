@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line: subcommand and options, parsed into values or a message for the user.
+
+#include "engine/core/Result.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Brambleton::Nookfinder::App {
+
+struct CommandLine {
+    std::string command = "play"; // play, run, --version, --help
+    bool headless = false;
+    std::string scene;
+    int frames = 0;
+    std::string content;
+    std::string dataDir;
+    std::uint64_t seed = 1;
+};
+
+Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+std::string Usage();
+
+} // namespace Brambleton::Nookfinder::App
