@@ -1,0 +1,27 @@
+#pragma once
+// Base of everything drawn in the world (sprites, particles, meshes): its sorting layer and order
+// decide what is drawn on top, and so also which of two equally near touchables a tap reaches.
+
+#include "engine/scene/Component.hpp"
+
+#include <string>
+
+namespace Engine {
+
+class Renderer : public Component {
+public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    std::string sortingLayerNameValue() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder = 0;
+
+    // Draw-order position of the layer (unknown names draw with "Default").
+    int sortingLayerValue() const;
+    // Greater keys are drawn later, on top.
+    long long SortingKey() const { return (static_cast<long long>(sortingLayerValue()) << 32) + sortingOrder; }
+
+private:
+    std::string sortingLayerName_ = "Default";
+};
+
+} // namespace Engine
