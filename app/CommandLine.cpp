@@ -19,7 +19,8 @@ Engine::Result<Number> ParseNumber(const std::string& option, const std::string&
 
 std::string Usage() {
     return "usage: nookfinder [play]\n"
-           "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] [--seed S]\n"
+           "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
+           "[--seed S]\n"
            "       nookfinder --version | --help\n";
 }
 
@@ -43,7 +44,8 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             continue;
         }
         if (index + 1 >= arguments.size()) {
-            return Engine::Fail(option.rfind("--", 0) == 0 ? option + " needs a value" : "unexpected '" + option + "'");
+            return Engine::Fail(option.rfind("--", 0) == 0 ? option + " needs a value"
+                                                           : "unexpected '" + option + "'");
         }
         const std::string& value = arguments[++index];
         if (option == "--scene") {

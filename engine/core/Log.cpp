@@ -22,23 +22,36 @@ const char* LevelName(LogLevel level) {
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     for (LogCapture* capture = activeCapture; capture != nullptr; capture = capture->previous_) {
         capture->entries_.push_back({level, std::string(message)});
     }
     if (level >= printLevel) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
 }
 
-void Log::SetPrintLevel(LogLevel level) { printLevel = level; }
-LogLevel Log::PrintLevel() { return printLevel; }
+void Log::SetPrintLevel(LogLevel level) {
+    printLevel = level;
+}
+LogLevel Log::PrintLevel() {
+    return printLevel;
+}
 
-LogCapture::LogCapture() : previous_(activeCapture) { activeCapture = this; }
+LogCapture::LogCapture() : previous_(activeCapture) {
+    activeCapture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures nest like scopes; unlink this one wherever it sits.

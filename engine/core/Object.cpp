@@ -58,10 +58,16 @@ ObjectTable& Table() {
 
 Object::Object() : id_(Table().Add(this)) {}
 
-Object::~Object() { Table().Remove(id_); }
+Object::~Object() {
+    Table().Remove(id_);
+}
 
-Object* Object::Find(ObjectId id) { return Table().Find(id); }
+Object* Object::Find(ObjectId id) {
+    return Table().Find(id);
+}
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() {
+    return Table().live;
+}
 
 } // namespace Engine

@@ -50,6 +50,8 @@ private:
     bool failed_ = false;
 };
 
-inline Error Fail(std::string message) { return Error{std::move(message)}; }
+inline Error Fail(std::string message) {
+    return Error{std::move(message)};
+}
 
 } // namespace Engine

@@ -12,7 +12,9 @@ std::unordered_map<std::type_index, EnumNames::Members>& Table() {
 
 } // namespace
 
-void EnumNames::Register(std::type_index type, Members members) { Table()[type] = std::move(members); }
+void EnumNames::Register(std::type_index type, Members members) {
+    Table()[type] = std::move(members);
+}
 
 const EnumNames::Members* EnumNames::Find(std::type_index type) {
     const auto found = Table().find(type);

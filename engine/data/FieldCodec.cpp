@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Result<Object*> LoadContext::LoadAsset(std::string_view path) const { return AssetStore::Current().Load(path); }
+Result<Object*> LoadContext::LoadAsset(std::string_view path) const {
+    return AssetStore::Current().Load(path);
+}
 
 std::string LoadContext::Where(std::string_view field) const {
     std::string where = file;
@@ -90,7 +92,9 @@ void CopyRecord(const TypeInfo& type, const void* from, void* to, CopyContext& c
     type.ForEachField([&](const FieldInfo& field) { field.copy(from, to, context); });
 }
 
-bool IsAssetReference(const Json& data) { return data.is_object() && data.contains("asset"); }
+bool IsAssetReference(const Json& data) {
+    return data.is_object() && data.contains("asset");
+}
 
 std::string AssetPathOf(const Json& data) {
     if (data.is_string()) {
@@ -169,15 +173,15 @@ Result<void> ReadArgument(PersistentCall& call, const Json& data, LoadContext& c
         if (!data.is_string()) {
             return TypeMismatch("an object path or {\"asset\": path} argument", data);
         }
-        context.fixups.push_back([&call, path = data.get<std::string>(), where = context.objectPath,
-                                  &context]() -> Result<void> {
-            Result<Object*> found = ResolveObjectPath(path, context);
-            if (!found) {
-                return Fail(where + ": " + found.error());
-            }
-            call.argument = Ref<Object>(*found);
-            return {};
-        });
+        context.fixups.push_back(
+            [&call, path = data.get<std::string>(), where = context.objectPath, &context]() -> Result<void> {
+                Result<Object*> found = ResolveObjectPath(path, context);
+                if (!found) {
+                    return Fail(where + ": " + found.error());
+                }
+                call.argument = Ref<Object>(*found);
+                return {};
+            });
         return {};
     }
     return {};
@@ -218,21 +222,21 @@ Result<void> ReadCall(PersistentCall& call, ValueKind dynamicKind, const Json& d
             }
         }
     }
-    context.fixups.push_back(
-        [&call, path = data["target"].get<std::string>(), where = context.objectPath, &context]() -> Result<void> {
-            Result<Object*> found = ResolveObjectPath(path, context);
-            if (!found) {
-                return Fail(where + ": " + found.error());
+    context.fixups.push_back([&call, path = data["target"].get<std::string>(), where = context.objectPath,
+                              &context]() -> Result<void> {
+        Result<Object*> found = ResolveObjectPath(path, context);
+        if (!found) {
+            return Fail(where + ": " + found.error());
+        }
+        GameObject* target = dynamic_cast<GameObject*>(*found);
+        if (target == nullptr) {
+            if (auto* component = dynamic_cast<Component*>(*found)) {
+                target = component->gameObject();
             }
-            GameObject* target = dynamic_cast<GameObject*>(*found);
-            if (target == nullptr) {
-                if (auto* component = dynamic_cast<Component*>(*found)) {
-                    target = component->gameObject();
-                }
-            }
-            call.target = target;
-            return {};
-        });
+        }
+        call.target = target;
+        return {};
+    });
     return {};
 }
 

@@ -132,7 +132,8 @@ Result<void> ReadField(T& out, const Json& data, LoadContext& context) {
             return TypeMismatch("a string", data);
         }
         out = data.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>) {
+    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                         std::is_same_v<T, Vector4>) {
         return ReadFloats(&out.x, sizeof(T) / sizeof(float), data);
     } else if constexpr (std::is_same_v<T, Color>) {
         if (data.is_array() && data.size() == 3) {

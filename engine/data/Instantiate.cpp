@@ -13,8 +13,8 @@ namespace {
 std::unique_ptr<GameObject> CopyStructure(const GameObject& original, CopyContext& context,
                                           std::vector<std::pair<const Component*, Component*>>& pairs) {
     const TypeInfo* transformType = original.transform()->typeInfo();
-    auto copy = std::make_unique<GameObject>(original.name(), transformType != nullptr ? *transformType
-                                                                                      : *TypeOf<Transform>());
+    auto copy = std::make_unique<GameObject>(
+        original.name(), transformType != nullptr ? *transformType : *TypeOf<Transform>());
     copy->SetActive(original.activeSelf());
     copy->tag = original.tag;
     copy->layer = original.layer;
@@ -27,7 +27,8 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& original, CopyContex
         const TypeInfo* type = component.typeInfo();
         Component* made = type != nullptr ? copy->AddComponent(*type) : nullptr;
         if (made == nullptr) {
-            Log::Error("Instantiate: a component of " + original.name() + " is not registered and was not copied");
+            Log::Error("Instantiate: a component of " + original.name() +
+                       " is not registered and was not copied");
             continue;
         }
         made->SetEnabled(component.enabled());
@@ -62,7 +63,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
     return SceneManager::Current().GetActiveScene()->AddRoot(std::move(copy));
 }
 
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     std::unique_ptr<GameObject> copy = CloneTree(original);
     // Placed before it joins the scene, so that its Awake already sees where it is.
     Transform* placed = copy->transform();

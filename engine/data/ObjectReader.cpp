@@ -23,9 +23,10 @@ public:
             Report(parentPath, "", "an object must be a JSON object, got " + std::string(spec.type_name()));
             return nullptr;
         }
-        const std::string name = spec.value("name", std::string(spec.contains("template") ? "" : "GameObject"));
+        const std::string name =
+            spec.value("name", std::string(spec.contains("template") ? "" : "GameObject"));
         std::unique_ptr<GameObject> object = spec.contains("template") ? FromTemplate(spec, parentPath, name)
-                                                                         : NewObject(spec, parentPath, name);
+                                                                       : NewObject(spec, parentPath, name);
         if (object == nullptr) {
             return nullptr;
         }
@@ -42,13 +43,15 @@ public:
                 value.is_string() ? void(object->tag = value.get<std::string>())
                                   : Report(path, key, Codec::TypeMismatch("a string", value).message);
             } else if (key == "layer") {
-                value.is_number_integer() ? void(object->layer = value.get<int>())
-                                          : Report(path, key, Codec::TypeMismatch("an integer", value).message);
+                value.is_number_integer()
+                    ? void(object->layer = value.get<int>())
+                    : Report(path, key, Codec::TypeMismatch("an integer", value).message);
             } else if (key == "transform") {
                 ReadFields(*object->transform(), value, path, "transform", true);
             } else {
-                Report(path, key, "unknown object key (known: name, active, tag, layer, transform, components, "
-                                  "children, template)");
+                Report(path, key,
+                       "unknown object key (known: name, active, tag, layer, transform, components, "
+                       "children, template)");
             }
         }
         if (spec.contains("components")) {
@@ -110,7 +113,8 @@ public:
             const FieldInfo* field = type != nullptr ? type->FindField(key) : nullptr;
             if (field == nullptr) {
                 Report(path, where + "." + key,
-                       "unknown field of " + (type != nullptr ? type->name() : std::string("an unregistered type")));
+                       "unknown field of " +
+                           (type != nullptr ? type->name() : std::string("an unregistered type")));
                 continue;
             }
             if (Result<void> read = field->read(&target, value, context_); !read) {
@@ -120,9 +124,11 @@ public:
     }
 
 private:
-    std::unique_ptr<GameObject> NewObject(const Json& spec, const std::string& parentPath, const std::string& name) {
+    std::unique_ptr<GameObject> NewObject(const Json& spec, const std::string& parentPath,
+                                          const std::string& name) {
         const TypeInfo* transformType = TypeOf<Transform>();
-        if (spec.contains("transform") && spec["transform"].is_object() && spec["transform"].contains("type")) {
+        if (spec.contains("transform") && spec["transform"].is_object() &&
+            spec["transform"].contains("type")) {
             const Json& typeName = spec["transform"]["type"];
             const TypeInfo* named =
                 typeName.is_string() ? TypeRegistry::Instance().Find(typeName.get<std::string>()) : nullptr;
@@ -136,7 +142,8 @@ private:
         return std::make_unique<GameObject>(name, *transformType);
     }
 
-    std::unique_ptr<GameObject> FromTemplate(const Json& spec, const std::string& parentPath, const std::string& name) {
+    std::unique_ptr<GameObject> FromTemplate(const Json& spec, const std::string& parentPath,
+                                             const std::string& name) {
         const Json& path = spec["template"];
         const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
         if (!path.is_string()) {
@@ -179,13 +186,14 @@ private:
                 component = object.AddComponent(*type);
             }
             if (component == nullptr) {
-                Report(path, where, typeName + " cannot be made from data (abstract or without a default constructor)");
+                Report(path, where,
+                       typeName + " cannot be made from data (abstract or without a default constructor)");
                 continue;
             }
             if (spec.contains("enabled")) {
-                spec["enabled"].is_boolean()
-                    ? component->SetEnabled(spec["enabled"].get<bool>())
-                    : Report(path, where + ".enabled", Codec::TypeMismatch("a bool", spec["enabled"]).message);
+                spec["enabled"].is_boolean() ? component->SetEnabled(spec["enabled"].get<bool>())
+                                             : Report(path, where + ".enabled",
+                                                      Codec::TypeMismatch("a bool", spec["enabled"]).message);
             }
             ReadFields(*component, spec, path, typeName, true);
         }
@@ -301,7 +309,8 @@ Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, cons
     return data ? ReadScene(scene, *data, displayName) : Result<void>(Fail(data.error()));
 }
 
-Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file, const std::string& displayName) {
+Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file,
+                                                     const std::string& displayName) {
     Result<Json> data = ParseFile(file, displayName);
     if (!data) {
         return Fail(data.error());
@@ -309,7 +318,8 @@ Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path
     return ReadTemplate(*data, displayName);
 }
 
-Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& file, const std::string& displayName) {
+Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& file,
+                                                  const std::string& displayName) {
     Result<Json> data = ParseFile(file, displayName);
     if (!data) {
         return Fail(data.error());
@@ -321,7 +331,8 @@ namespace {
 
 // JSON files under the content folder are templates or data assets, told apart by their top key.
 const bool jsonLoader = AssetStore::RegisterLoader(
-    ".json", [](const std::filesystem::path& file, const std::string& path) -> Result<std::unique_ptr<Object>> {
+    ".json",
+    [](const std::filesystem::path& file, const std::string& path) -> Result<std::unique_ptr<Object>> {
         Result<Json> data = ParseFile(file, path);
         if (!data) {
             return Fail(data.error());

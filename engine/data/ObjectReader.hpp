@@ -5,8 +5,8 @@
 // Template file:   {"object": OBJECT}
 // Data asset file: {"type": "TypeName", "field": value, ...}
 // OBJECT:          {"name": "...", "active": true, "tag": "...", "layer": 0,
-//                   "transform": {"type": "RectTransform"?, "position": [x, y, z], "rotation": [x, y, z], ...},
-//                   "components": [{"type": "TypeName", "enabled": true, "field": value, ...}],
+//                   "transform": {"type": "RectTransform"?, "position": [x, y, z], "rotation": [x, y, z],
+//                   ...}, "components": [{"type": "TypeName", "enabled": true, "field": value, ...}],
 //                   "children": [OBJECT, ...]}
 //                  or {"template": "Templates/Thing.json", ...} for an instance of a template, whose
 //                  name, activation, transform and components (matched by type) may be overridden.
@@ -28,8 +28,10 @@ class GameObject;
 class Scene;
 
 Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& displayName);
-Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file, const std::string& displayName);
-Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& file, const std::string& displayName);
+Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file,
+                                                     const std::string& displayName);
+Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& file,
+                                                  const std::string& displayName);
 
 // The same from parsed JSON; displayName names the source in messages.
 Result<void> ReadScene(Scene& scene, const nlohmann::json& data, const std::string& displayName);

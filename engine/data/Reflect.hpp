@@ -104,40 +104,39 @@ public:
     // A field reached through accessors (read into a temporary, then set).
     template <typename M, typename S>
     Reflect& Property(std::string name, M (T::*getter)() const, S (T::*setter)(M)) {
-        type_->fields.push_back(FieldInfo{
-            std::move(name),
-            [getter, setter](void* owner, const Json& data, LoadContext& context) -> Result<void> {
-                T& object = *static_cast<T*>(owner);
-                M value = (object.*getter)();
-                if (Result<void> read = ReadField(value, data, context); !read) {
-                    return read;
-                }
-                (object.*setter)(value);
-                return {};
-            },
-            [getter, setter](const void* from, void* to, CopyContext& context) {
-                M value = (static_cast<T*>(to)->*getter)();
-                CopyField((static_cast<const T*>(from)->*getter)(), value, context);
-                (static_cast<T*>(to)->*setter)(value);
-            }});
+        type_->fields.push_back(
+            FieldInfo{std::move(name),
+                      [getter, setter](void* owner, const Json& data, LoadContext& context) -> Result<void> {
+                          T& object = *static_cast<T*>(owner);
+                          M value = (object.*getter)();
+                          if (Result<void> read = ReadField(value, data, context); !read) {
+                              return read;
+                          }
+                          (object.*setter)(value);
+                          return {};
+                      },
+                      [getter, setter](const void* from, void* to, CopyContext& context) {
+                          M value = (static_cast<T*>(to)->*getter)();
+                          CopyField((static_cast<const T*>(from)->*getter)(), value, context);
+                          (static_cast<T*>(to)->*setter)(value);
+                      }});
         return *this;
     }
 
     template <typename R>
     Reflect& Method(std::string name, R (T::*method)()) {
-        type_->methods.push_back(MethodInfo{std::move(name), ValueKind::None,
-                                            [method](Object& target, const Value&) {
-                                                (static_cast<T&>(target).*method)();
-                                            }});
+        type_->methods.push_back(
+            MethodInfo{std::move(name), ValueKind::None,
+                       [method](Object& target, const Value&) { (static_cast<T&>(target).*method)(); }});
         return *this;
     }
 
     template <typename R, typename A>
     Reflect& Method(std::string name, R (T::*method)(A)) {
-        type_->methods.push_back(MethodInfo{std::move(name), Bind::KindOfArgument<A>(),
-                                            [method](Object& target, const Value& argument) {
-                                                (static_cast<T&>(target).*method)(Bind::ArgumentFrom<A>(argument));
-                                            }});
+        type_->methods.push_back(MethodInfo{
+            std::move(name), Bind::KindOfArgument<A>(), [method](Object& target, const Value& argument) {
+                (static_cast<T&>(target).*method)(Bind::ArgumentFrom<A>(argument));
+            }});
         return *this;
     }
 

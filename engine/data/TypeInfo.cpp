@@ -27,7 +27,9 @@ std::unique_ptr<Component> TypeInfo::CreateComponent() const {
     return createComponent ? createComponent() : nullptr;
 }
 
-std::unique_ptr<Object> TypeInfo::CreateAsset() const { return createAsset ? createAsset() : nullptr; }
+std::unique_ptr<Object> TypeInfo::CreateAsset() const {
+    return createAsset ? createAsset() : nullptr;
+}
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const {
     for (const TypeInfo* type = this; type != nullptr; type = type->base()) {

@@ -27,6 +27,12 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) const {
     return found != byType_.end() ? found->second : nullptr;
 }
 
+void TypeRegistry::ForEachType(const std::function<void(const TypeInfo&)>& visit) const {
+    for (const auto& [name, type] : byName_) {
+        visit(*type);
+    }
+}
+
 bool TypeRegistry::SendMessage(GameObject& target, std::string_view method, const Value& argument) {
     bool called = false;
     // Indexing: a called method may add components.
@@ -42,6 +48,8 @@ bool TypeRegistry::SendMessage(GameObject& target, std::string_view method, cons
     return called;
 }
 
-const TypeInfo* FindTypeInfo(const std::type_info& type) { return TypeRegistry::Instance().Find(type); }
+const TypeInfo* FindTypeInfo(const std::type_info& type) {
+    return TypeRegistry::Instance().Find(type);
+}
 
 } // namespace Engine

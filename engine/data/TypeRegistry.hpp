@@ -10,6 +10,7 @@
 
 #include "engine/data/TypeInfo.hpp"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -26,6 +27,8 @@ public:
     TypeInfo& Add(std::unique_ptr<TypeInfo> type);
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
+    // Every registered type, in no particular order.
+    void ForEachType(const std::function<void(const TypeInfo&)>& visit) const;
 
     // Calls the named method on every component of the object whose type has it; false when none has.
     static bool SendMessage(GameObject& target, std::string_view method, const Value& argument);

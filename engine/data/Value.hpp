@@ -13,7 +13,9 @@ using Value = std::variant<std::monostate, bool, int, float, std::string, Ref<Ob
 
 enum class ValueKind : std::uint8_t { None, Bool, Int, Float, String, Object };
 
-inline ValueKind KindOf(const Value& value) { return static_cast<ValueKind>(value.index()); }
+inline ValueKind KindOf(const Value& value) {
+    return static_cast<ValueKind>(value.index());
+}
 const char* ValueKindName(ValueKind kind);
 
 } // namespace Engine

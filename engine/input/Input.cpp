@@ -19,14 +19,18 @@ InputState::InputState() {
     changedFingers_.reserve(10);
 }
 
-InputState::~InputState() { current = nullptr; }
+InputState::~InputState() {
+    current = nullptr;
+}
 
 InputState& InputState::Current() {
     assert(current != nullptr && "no engine is running");
     return *current;
 }
 
-bool InputState::HasCurrent() { return current != nullptr; }
+bool InputState::HasCurrent() {
+    return current != nullptr;
+}
 
 void InputState::QueueTouch(int fingerId, PointerAction action, Vector2 position) {
     queue_.push_back({Event::Kind::Touch, action, fingerId, false, position});
@@ -69,8 +73,8 @@ void InputState::BeginFrame() {
 }
 
 Touch* InputState::FindTouch(int fingerId) {
-    const auto found =
-        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
+    const auto found = std::find_if(touches_.begin(), touches_.end(),
+                                    [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
     return found != touches_.end() ? &*found : nullptr;
 }
 
@@ -157,24 +161,46 @@ bool InputState::ApplyTouch(const Event& event) {
 
 namespace Input {
 
-int touchCount() { return static_cast<int>(InputState::Current().touches().size()); }
+int touchCount() {
+    return static_cast<int>(InputState::Current().touches().size());
+}
 
 Touch GetTouch(int index) {
     const auto& touches = InputState::Current().touches();
     return index >= 0 && index < static_cast<int>(touches.size()) ? touches[index] : Touch{};
 }
 
-bool GetMouseButtonDown(int button) { return InputState::Current().mouseDown(button); }
-bool GetMouseButton(int button) { return InputState::Current().mouseHeld(button); }
-bool GetMouseButtonUp(int button) { return InputState::Current().mouseUp(button); }
-Vector2 mousePosition() { return InputState::Current().mousePosition(); }
-bool GetKeyDown(KeyCode key) { return InputState::Current().keyDown(key); }
-bool GetKey(KeyCode key) { return InputState::Current().keyHeld(key); }
-bool GetKeyUp(KeyCode key) { return InputState::Current().keyUp(key); }
+bool GetMouseButtonDown(int button) {
+    return InputState::Current().mouseDown(button);
+}
+bool GetMouseButton(int button) {
+    return InputState::Current().mouseHeld(button);
+}
+bool GetMouseButtonUp(int button) {
+    return InputState::Current().mouseUp(button);
+}
+Vector2 mousePosition() {
+    return InputState::Current().mousePosition();
+}
+bool GetKeyDown(KeyCode key) {
+    return InputState::Current().keyDown(key);
+}
+bool GetKey(KeyCode key) {
+    return InputState::Current().keyHeld(key);
+}
+bool GetKeyUp(KeyCode key) {
+    return InputState::Current().keyUp(key);
+}
 
-bool GetButtonDown(std::string_view button) { return button == "Cancel" && GetKeyDown(KeyCode::Escape); }
-bool GetButton(std::string_view button) { return button == "Cancel" && GetKey(KeyCode::Escape); }
-bool GetButtonUp(std::string_view button) { return button == "Cancel" && GetKeyUp(KeyCode::Escape); }
+bool GetButtonDown(std::string_view button) {
+    return button == "Cancel" && GetKeyDown(KeyCode::Escape);
+}
+bool GetButton(std::string_view button) {
+    return button == "Cancel" && GetKey(KeyCode::Escape);
+}
+bool GetButtonUp(std::string_view button) {
+    return button == "Cancel" && GetKeyUp(KeyCode::Escape);
+}
 
 } // namespace Input
 

@@ -6,11 +6,11 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Renderer>("Renderer")
-                              .Base<Component>()
-                              .Property("sortingLayerName", &Renderer::sortingLayerNameValue,
-                                        &Renderer::SetSortingLayerName)
-                              .Field("sortingOrder", &Renderer::sortingOrder);
+const auto registration =
+    Reflect<Renderer>("Renderer")
+        .Base<Component>()
+        .Property("sortingLayerName", &Renderer::sortingLayerNameValue, &Renderer::SetSortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder);
 
 } // namespace
 

@@ -18,7 +18,9 @@ public:
     // Draw-order position of the layer (unknown names draw with "Default").
     int sortingLayerValue() const;
     // Greater keys are drawn later, on top.
-    long long SortingKey() const { return (static_cast<long long>(sortingLayerValue()) << 32) + sortingOrder; }
+    long long SortingKey() const {
+        return (static_cast<long long>(sortingLayerValue()) << 32) + sortingOrder;
+    }
 
 private:
     std::string sortingLayerName_ = "Default";

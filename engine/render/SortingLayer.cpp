@@ -19,7 +19,9 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
     List() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return List(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return List();
+}
 
 int SortingLayer::GetLayerValueFromName(std::string_view name) {
     const auto& list = List();

@@ -42,7 +42,9 @@ AssetStore& AssetStore::Current() {
     return *current;
 }
 
-bool AssetStore::HasCurrent() { return current != nullptr; }
+bool AssetStore::HasCurrent() {
+    return current != nullptr;
+}
 
 bool AssetStore::RegisterLoader(std::string extension, Loader loader) {
     Loaders()[std::move(extension)] = std::move(loader);
@@ -94,7 +96,9 @@ std::vector<std::string> AssetStore::List(std::string_view folder) const {
     return files;
 }
 
-Object* AssetStore::Adopt(std::unique_ptr<Object> asset) { return adopted_.emplace_back(std::move(asset)).get(); }
+Object* AssetStore::Adopt(std::unique_ptr<Object> asset) {
+    return adopted_.emplace_back(std::move(asset)).get();
+}
 
 void AssetStore::Release(Object& asset) {
     if (current == nullptr) {

@@ -10,7 +10,9 @@ bool RoutineHandle::IsRunning() const {
     return RoutineScheduler::HasCurrent() && RoutineScheduler::Current().IsRunning(*this);
 }
 
-void* Routine::promise_type::operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RoutineFramePool::Allocate(size);
+}
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) {
     RoutineFramePool::Deallocate(frame, size);

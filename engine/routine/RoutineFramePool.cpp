@@ -16,8 +16,9 @@ struct FreeFrame {
 // Main-thread only, like everything that runs routines. The lists live for the process.
 std::array<FreeFrame*, kClasses> freeLists{};
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
-
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule - 1;
+}
 
 // The sanitizer build gives every frame its own allocation, so that a use after free is caught.
 #if defined(__SANITIZE_ADDRESS__)

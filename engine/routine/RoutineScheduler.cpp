@@ -45,7 +45,9 @@ RoutineScheduler& RoutineScheduler::Current() {
     return *current;
 }
 
-bool RoutineScheduler::HasCurrent() { return current != nullptr; }
+bool RoutineScheduler::HasCurrent() {
+    return current != nullptr;
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
     if (!routine) {
@@ -129,7 +131,9 @@ void RoutineScheduler::SetAwaited(std::uint32_t slot, RoutineHandle awaited) {
     SetWait(slot, Wait::Routine);
 }
 
-void RoutineScheduler::SetLeaf(std::uint32_t slot, std::coroutine_handle<> leaf) { slots_[slot].leaf = leaf; }
+void RoutineScheduler::SetLeaf(std::uint32_t slot, std::coroutine_handle<> leaf) {
+    slots_[slot].leaf = leaf;
+}
 
 bool RoutineScheduler::HostGone(const Slot& slot) const {
     if (!slot.hasHost) {
@@ -230,9 +234,13 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
     }
 }
 
-void RoutineScheduler::RunRoutinePhase() { RunPhase(false); }
+void RoutineScheduler::RunRoutinePhase() {
+    RunPhase(false);
+}
 
-void RoutineScheduler::RunEndOfFrame() { RunPhase(true); }
+void RoutineScheduler::RunEndOfFrame() {
+    RunPhase(true);
+}
 
 void RoutineScheduler::Compact() {
     std::size_t kept = 0;

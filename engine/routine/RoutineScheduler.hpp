@@ -39,7 +39,15 @@ public:
     void RunEndOfFrame();
 
     // Called by the awaiters of Routine.hpp.
-    enum class Wait : std::uint8_t { Running, NextFrame, Seconds, RealSeconds, EndOfFrame, Condition, Routine };
+    enum class Wait : std::uint8_t {
+        Running,
+        NextFrame,
+        Seconds,
+        RealSeconds,
+        EndOfFrame,
+        Condition,
+        Routine
+    };
     void SetWait(std::uint32_t slot, Wait wait, double until = 0);
     void SetCondition(std::uint32_t slot, std::function<bool()> condition);
     void SetAwaited(std::uint32_t slot, RoutineHandle awaited);

@@ -69,11 +69,17 @@ void Harness::MouseUp(int button, Vector2 screenPosition) {
     runtime_.input().QueueMouseButton(button, false, screenPosition);
 }
 
-void Harness::MouseMove(Vector2 screenPosition) { runtime_.input().QueueMouseMove(screenPosition); }
+void Harness::MouseMove(Vector2 screenPosition) {
+    runtime_.input().QueueMouseMove(screenPosition);
+}
 
-void Harness::KeyDown(KeyCode key) { runtime_.input().QueueKey(key, true); }
+void Harness::KeyDown(KeyCode key) {
+    runtime_.input().QueueKey(key, true);
+}
 
-void Harness::KeyUp(KeyCode key) { runtime_.input().QueueKey(key, false); }
+void Harness::KeyUp(KeyCode key) {
+    runtime_.input().QueueKey(key, false);
+}
 
 void Harness::PressKey(KeyCode key) {
     KeyDown(key);

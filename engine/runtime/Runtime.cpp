@@ -49,9 +49,6 @@ Runtime::Runtime(RuntimeOptions options)
     assert(current == nullptr && "only one engine runs at a time");
     current = this;
     Random::InitState(options_.seed);
-    if (Paths::ContentPath() != assets_.root()) {
-        Paths::SetContentPath(assets_.root());
-    }
     scenes_.SetBuildList(ReadBuildList(assets_.root()));
     scenes_.SetSceneSource([this](Scene& scene, const std::string& path) {
         return ReadSceneFile(scene, assets_.root() / path, path);
@@ -71,9 +68,13 @@ Runtime& Runtime::Current() {
     return *current;
 }
 
-bool Runtime::HasCurrent() { return current != nullptr; }
+bool Runtime::HasCurrent() {
+    return current != nullptr;
+}
 
-void Runtime::Step() { Step(options_.fixedStep); }
+void Runtime::Step() {
+    Step(options_.fixedStep);
+}
 
 void Runtime::Step(float realSeconds) {
     clock_.Advance(realSeconds);

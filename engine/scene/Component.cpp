@@ -21,7 +21,9 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ != nullptr ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     return gameObject_ != nullptr ? gameObject_->name() : Object::name();
@@ -59,8 +61,12 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return RoutineScheduler::Current().Start(std::move(routine), this);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    RoutineScheduler::Current().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { RoutineScheduler::Current().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+    RoutineScheduler::Current().StopAllOf(this);
+}
 
 } // namespace Engine

@@ -103,7 +103,8 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type, std::uint8_t hooks) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type,
+                              std::uint8_t hooks) {
     Component* attached = component.get();
     attached->gameObject_ = this;
     attached->hooks_ = hooks;

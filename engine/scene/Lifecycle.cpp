@@ -25,14 +25,18 @@ Lifecycle::Lifecycle() {
     lateUpdate_.reserve(256);
 }
 
-Lifecycle::~Lifecycle() { current = nullptr; }
+Lifecycle::~Lifecycle() {
+    current = nullptr;
+}
 
 Lifecycle& Lifecycle::Current() {
     assert(current != nullptr && "no engine is running");
     return *current;
 }
 
-bool Lifecycle::HasCurrent() { return current != nullptr; }
+bool Lifecycle::HasCurrent() {
+    return current != nullptr;
+}
 
 void Lifecycle::Refresh(GameObject& object) {
     const bool wasLive = object.live_;
@@ -192,12 +196,21 @@ void Lifecycle::FlushDestroyQueue() {
 }
 
 void Lifecycle::TearDown(GameObject& object) {
+    DisableTree(object);
+    DestroyTree(object);
+}
+
+void Lifecycle::DisableTree(GameObject& object) {
     for (std::size_t index = 0; index < object.components_.size(); ++index) {
         Deactivate(*object.components_[index]);
     }
     for (std::size_t index = 0; index < object.children_.size(); ++index) {
-        TearDown(*object.children_[index]);
+        DisableTree(*object.children_[index]);
     }
+    object.live_ = false;
+}
+
+void Lifecycle::DestroyTree(GameObject& object) {
     for (std::size_t index = 0; index < object.components_.size(); ++index) {
         Component& component = *object.components_[index];
         if (!component.destroyed_) {
@@ -207,7 +220,9 @@ void Lifecycle::TearDown(GameObject& object) {
             }
         }
     }
-    object.live_ = false;
+    for (std::size_t index = 0; index < object.children_.size(); ++index) {
+        DestroyTree(*object.children_[index]);
+    }
 }
 
 void Lifecycle::DestroyNow(Object& object) {
@@ -216,8 +231,9 @@ void Lifecycle::DestroyNow(Object& object) {
         std::unique_ptr<GameObject> owned;
         if (GameObject* parent = gameObject->parent_) {
             auto& siblings = parent->children_;
-            const auto found = std::find_if(siblings.begin(), siblings.end(),
-                                            [gameObject](const auto& child) { return child.get() == gameObject; });
+            const auto found =
+                std::find_if(siblings.begin(), siblings.end(),
+                             [gameObject](const auto& child) { return child.get() == gameObject; });
             owned = std::move(*found);
             siblings.erase(found);
         } else if (gameObject->scene_ != nullptr) {

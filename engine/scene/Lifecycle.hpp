@@ -41,7 +41,10 @@ public:
     static void DestroyNow(Object& object);
 
 private:
+    // Everything in the subtree is disabled first, then destroyed, parents before children.
     static void TearDown(GameObject& object);
+    static void DisableTree(GameObject& object);
+    static void DestroyTree(GameObject& object);
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
     static void CompactList(std::vector<Component*>& list, std::uint32_t Component::*slot, bool& dirty);

@@ -52,8 +52,8 @@ std::unique_ptr<GameObject> Scene::DetachRoot(const GameObject* object) {
 }
 
 int Scene::IndexOfRoot(const GameObject* object) const {
-    const auto found =
-        std::find_if(roots_.begin(), roots_.end(), [object](const auto& root) { return root.get() == object; });
+    const auto found = std::find_if(roots_.begin(), roots_.end(),
+                                    [object](const auto& root) { return root.get() == object; });
     return found == roots_.end() ? -1 : static_cast<int>(found - roots_.begin());
 }
 

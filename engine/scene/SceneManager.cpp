@@ -12,7 +12,9 @@ namespace {
 
 SceneManager* current = nullptr;
 
-std::string SceneNameOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+std::string SceneNameOf(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
 
 void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit, bool includeInactive) {
     if (!includeInactive && !object.activeSelf()) {
@@ -42,9 +44,13 @@ SceneManager& SceneManager::Current() {
     return *current;
 }
 
-bool SceneManager::HasCurrent() { return current != nullptr; }
+bool SceneManager::HasCurrent() {
+    return current != nullptr;
+}
 
-void SceneManager::SetBuildList(std::vector<std::string> scenePaths) { buildList_ = std::move(scenePaths); }
+void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
+    buildList_ = std::move(scenePaths);
+}
 
 int SceneManager::BuildIndexOf(const std::string& sceneName) const {
     for (std::size_t index = 0; index < buildList_.size(); ++index) {
@@ -78,7 +84,8 @@ Result<Scene*> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     return LoadPath(buildList_[buildIndex], mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneName, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneName,
+                                                             LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();
     Result<std::string> path = PathOf(sceneName);
     if (!path) {

@@ -145,14 +145,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         const Transform* above = parent();
         localPosition_ = above != nullptr ? above->InverseTransformPoint(worldPosition) : worldPosition;
-        localRotation_ = above != nullptr ? Quaternion::Inverse(above->rotation()) * worldRotation : worldRotation;
+        localRotation_ =
+            above != nullptr ? Quaternion::Inverse(above->rotation()) * worldRotation : worldRotation;
         localScale_ = above != nullptr ? DivideScale(worldScale, above->lossyScale()) : worldScale;
     }
     OnTransformChanged();
     Lifecycle::Refresh(*self);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->children_.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->children_.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = gameObject()->children_;
@@ -195,7 +198,8 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     const GameObject* self = gameObject();
-    const int count = self->parent_ != nullptr ? childCount() : (self->scene_ ? self->scene_->rootCount() : 1);
+    const int count =
+        self->parent_ != nullptr ? childCount() : (self->scene_ ? self->scene_->rootCount() : 1);
     SetSiblingIndex(count);
 }
 

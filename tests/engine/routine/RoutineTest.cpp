@@ -1,0 +1,215 @@
+#include "engine/routine/Routine.hpp"
+#include "engine/runtime/Harness.hpp"
+#include "engine/runtime/Time.hpp"
+#include "engine/scene/GameObject.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using Engine::GameObject;
+using Engine::Routine;
+using ::testing::ElementsAre;
+
+namespace {
+
+// Notes the frame at which each step of its routines ran, next to its own Update and LateUpdate.
+class Host : public Engine::Component {
+public:
+    std::vector<std::string> journal;
+
+    void Note(const std::string& what) {
+        journal.push_back(what + "@" + std::to_string(Engine::Time::frameCount()));
+    }
+
+    Routine Frames() {
+        Note("begin");
+        co_await Engine::NextFrame{};
+        Note("next");
+        co_await Engine::WaitForEndOfFrame{};
+        Note("end-of-frame");
+    }
+
+    Routine Seconds(float seconds) {
+        co_await Engine::WaitForSeconds{seconds};
+        Note("seconds");
+    }
+
+    Routine Forever() {
+        struct Guard {
+            Host* host;
+            ~Guard() { host->guardReleased = true; }
+        } guard{this};
+        while (true) {
+            co_await Engine::NextFrame{};
+            Note("tick");
+        }
+    }
+
+    Routine Inner() {
+        Note("inner");
+        co_await Engine::NextFrame{};
+        Note("inner-done");
+    }
+
+    Routine Outer() {
+        Note("outer");
+        co_await Inner();
+        Note("outer-done");
+    }
+
+    Routine Failing() {
+        co_await Engine::NextFrame{};
+        throw std::runtime_error("the pond is empty");
+    }
+
+    Routine Catching() {
+        try {
+            co_await Failing();
+        } catch (const std::runtime_error& error) {
+            Note(std::string("caught ") + error.what());
+        }
+    }
+
+    Routine Until(const bool* flag) {
+        co_await Engine::WaitUntil{[flag] { return *flag; }};
+        Note("until");
+    }
+
+    bool guardReleased = false;
+
+protected:
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    Host* MakeHost() {
+        Host* host = GameObject::Create("Host")->AddComponent<Host>();
+        harness.Step(); // started, so its Update notes show where routines resume
+        host->journal.clear();
+        return host;
+    }
+    Engine::Harness harness;
+};
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenInTheRoutinePhaseAndAtTheEndOfTheFrame) {
+    Host* host = MakeHost();
+    host->StartCoroutine(host->Frames());
+    EXPECT_THAT(host->journal, ElementsAre("begin@1"));
+    harness.Step();
+    EXPECT_THAT(host->journal,
+                ElementsAre("begin@1", "Update@2", "next@2", "LateUpdate@2", "end-of-frame@2"));
+}
+
+TEST_F(RoutineTest, SecondsAreCountedInWholeFixedSteps) {
+    Host* host = MakeHost();
+    host->StartCoroutine(host->Seconds(0.05f)); // three steps of 1/60 s
+    harness.Step(2);
+    EXPECT_EQ(std::count(host->journal.begin(), host->journal.end(), "seconds@3"), 0);
+    harness.Step();
+    EXPECT_THAT(host->journal, ::testing::Contains("seconds@4"));
+}
+
+TEST_F(RoutineTest, ScaledTimeStopsWaitsWhenTimeIsFrozen) {
+    Host* host = MakeHost();
+    host->StartCoroutine(host->Seconds(0.01f));
+    Engine::Time::SetTimeScale(0);
+    harness.Step(10);
+    EXPECT_THAT(host->journal, ::testing::Not(::testing::Contains(::testing::HasSubstr("seconds"))));
+    Engine::Time::SetTimeScale(1);
+    harness.Step();
+    EXPECT_THAT(host->journal, ::testing::Contains(::testing::HasSubstr("seconds")));
+}
+
+TEST_F(RoutineTest, RoutinesStopWithTheirHost) {
+    struct Case {
+        const char* what;
+        void (*end)(Host&);
+    };
+    const Case cases[] = {
+        {"disabled", [](Host& host) { host.SetEnabled(false); }},
+        {"deactivated", [](Host& host) { host.gameObject()->SetActive(false); }},
+        {"destroyed", [](Host& host) { Engine::Destroy(host.gameObject()); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Host* host = MakeHost();
+        Engine::Ref<Host> ref(host);
+        Engine::RoutineHandle handle = host->StartCoroutine(host->Forever());
+        harness.Step();
+        EXPECT_TRUE(handle.IsRunning());
+        bool released = false;
+        test.end(*host);
+        if (ref) {
+            released = host->guardReleased;
+        }
+        harness.Step(2);
+        EXPECT_FALSE(handle.IsRunning());
+        if (ref) {
+            EXPECT_TRUE(released) << "the routine's frame is destroyed when its host stops";
+            EXPECT_EQ(std::count(host->journal.begin(), host->journal.end(),
+                                 "tick@" + std::to_string(Engine::Time::frameCount())),
+                      0);
+        }
+    }
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInPlaceAndPassTheirFailuresUp) {
+    Host* host = MakeHost();
+    host->StartCoroutine(host->Outer());
+    harness.Step();
+    EXPECT_THAT(host->journal, ElementsAre("outer@1", "inner@1", "Update@2", "inner-done@2", "outer-done@2",
+                                           "LateUpdate@2"));
+    host->journal.clear();
+    host->StartCoroutine(host->Catching());
+    harness.Step();
+    EXPECT_THAT(host->journal, ::testing::Contains("caught the pond is empty" + std::string("@3")));
+}
+
+TEST_F(RoutineTest, AnUncaughtFailureIsLoggedAndEndsOnlyThatRoutine) {
+    Host* host = MakeHost();
+    Engine::RoutineHandle failing = host->StartCoroutine(host->Failing());
+    Engine::RoutineHandle other = host->StartCoroutine(host->Forever());
+    harness.Step();
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_TRUE(other.IsRunning());
+    EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error, "the pond is empty"));
+}
+
+TEST_F(RoutineTest, WaitUntilChecksAtOnceThenEachFrame) {
+    Host* host = MakeHost();
+    bool ready = true;
+    host->StartCoroutine(host->Until(&ready));
+    EXPECT_THAT(host->journal, ElementsAre("until@1"));
+    ready = false;
+    host->journal.clear();
+    host->StartCoroutine(host->Until(&ready));
+    harness.Step(3);
+    ready = true;
+    harness.Step();
+    EXPECT_THAT(host->journal, ::testing::Contains("until@5"));
+}
+
+TEST_F(RoutineTest, StopEndsARoutineAndAWaiterOnItGoesOn) {
+    Host* host = MakeHost();
+    Engine::RoutineHandle forever = host->StartCoroutine(host->Forever());
+    struct Waiter {
+        static Routine Wait(Engine::RoutineHandle awaited, bool* done) {
+            co_await Engine::WaitForRoutine{awaited};
+            *done = true;
+        }
+    };
+    bool done = false;
+    host->StartCoroutine(Waiter::Wait(forever, &done));
+    harness.Step(2);
+    EXPECT_FALSE(done);
+    host->StopCoroutine(forever);
+    EXPECT_FALSE(forever.IsRunning());
+    harness.Step();
+    EXPECT_TRUE(done);
+}
+
+} // namespace
