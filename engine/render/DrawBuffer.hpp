@@ -1,0 +1,52 @@
+#pragma once
+// Where drawables put their triangles during the render pass: vertices in world space are projected
+// through the current camera into pixels, and consecutive triangles of one texture go out as one call.
+// Its storage is kept from frame to frame, so a steady scene draws without allocating.
+
+#include "engine/math/Color.hpp"
+#include "engine/math/Matrix4x4.hpp"
+#include "engine/math/Rect.hpp"
+#include "engine/math/Vector2.hpp"
+#include "engine/math/Vector3.hpp"
+
+#include <SDL_render.h>
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class RenderTarget;
+class Texture;
+
+struct DrawVertex {
+    Vector3 position; // world units
+    Vector2 uv;       // texture coordinates, (0, 0) at the texture's lower-left corner
+    Color color;      // multiplies the texture, alpha included
+};
+
+class DrawBuffer {
+public:
+    // Starts a camera's drawing: worldToClip is its projection times its view, viewport its pixel rect
+    // (origin bottom-left).
+    void Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect viewport);
+    // Triangles as triples of indices into vertices; a null texture draws plain colour.
+    void AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices,
+                      std::span<const int> indices);
+    // Sends what is pending to the target; the render pass calls it after each camera.
+    void Flush();
+
+private:
+    void Submit(SDL_Texture* texture);
+
+    RenderTarget* target_ = nullptr;
+    Matrix4x4 worldToClip_;
+    Rect viewport_;
+    float targetHeight_ = 0.0f;
+    const Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    bool reportedFailure_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,133 @@
+#include "engine/render/RenderSystem.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/Drawable.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/runtime/Runtime.hpp"
+#include "engine/scene/Transform.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// The system the runtime's render hook calls, so that only it unhooks itself when it goes away.
+RenderSystem* hooked = nullptr;
+
+Result<std::unique_ptr<RenderSystem>> Made(Result<std::unique_ptr<RenderTarget>> target) {
+    if (!target) {
+        return Fail(target.error());
+    }
+    return std::make_unique<RenderSystem>(std::move(*target));
+}
+
+// Pixel rect of a camera in SDL's top-down rows.
+SDL_Rect TopDown(Rect pixels, int targetHeight) {
+    const int left = static_cast<int>(std::lround(pixels.xMin()));
+    const int right = static_cast<int>(std::lround(pixels.xMax()));
+    const int bottom = static_cast<int>(std::lround(pixels.yMin()));
+    const int top = static_cast<int>(std::lround(pixels.yMax()));
+    return {left, targetHeight - top, right - left, top - bottom};
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
+    Screen::SetSize(target_->width(), target_->height());
+}
+
+RenderSystem::~RenderSystem() {
+    if (hooked == this && Runtime::HasCurrent() && &Runtime::Current() == attached_) {
+        attached_->render = nullptr;
+    }
+    if (hooked == this) {
+        hooked = nullptr;
+    }
+}
+
+Result<std::unique_ptr<RenderSystem>> RenderSystem::CreateWindowed(const std::string& title, int width,
+                                                                   int height) {
+    return Made(RenderTarget::OpenWindow(title, width, height));
+}
+
+Result<std::unique_ptr<RenderSystem>> RenderSystem::CreateHeadless(int width, int height) {
+    return Made(RenderTarget::CreateOffscreen(width, height));
+}
+
+void RenderSystem::Attach(Runtime& runtime) {
+    attached_ = &runtime;
+    hooked = this;
+    runtime.render = [this] { RenderFrame(); };
+}
+
+void RenderSystem::RenderFrame() {
+    DrawFrame();
+    target_->Present();
+}
+
+Result<void> RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
+    // A window's shown frame cannot be read back, so draw the same frame again without showing it.
+    if (!target_->offscreen()) {
+        DrawFrame();
+    }
+    return target_->SavePng(path);
+}
+
+void RenderSystem::DrawFrame() {
+    // A window's drawable size changes with resizing and moves between screens.
+    Screen::SetSize(target_->width(), target_->height());
+    SDL_Renderer* renderer = target_->renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const Camera* camera : Camera::allCameras()) {
+        DrawCamera(*camera);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void RenderSystem::DrawCamera(const Camera& camera) {
+    SDL_Renderer* renderer = target_->renderer();
+    const Rect pixels = camera.pixelRect();
+    const SDL_Rect area = TopDown(pixels, target_->height());
+    SDL_RenderSetClipRect(renderer, &area);
+    // The screen has no alpha: the background is always opaque.
+    const Color32 background = ToColor32(camera.backgroundColor);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    const Matrix4x4 view = camera.worldToCameraMatrix();
+    entries_.clear();
+    for (const Drawable* drawable : Drawable::registered()) {
+        if ((camera.cullingMask & (1 << (drawable->drawLayer() & 31))) == 0) {
+            continue;
+        }
+        const DrawOrder order = drawable->drawOrder();
+        // Camera space looks along -z, so the distance in front is -z.
+        const float distance = -view.MultiplyPoint3x4(order.position).z;
+        entries_.push_back({order.sortingKey, distance, drawable->creationOrder(), drawable});
+    }
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        if (a.sortingKey != b.sortingKey) {
+            return a.sortingKey < b.sortingKey;
+        }
+        if (a.distance != b.distance) {
+            return a.distance > b.distance;
+        }
+        return a.creationOrder < b.creationOrder;
+    });
+
+    buffer_.Begin(*target_, camera.projectionMatrix() * view, pixels);
+    for (const Entry& entry : entries_) {
+        entry.drawable->Draw(buffer_);
+    }
+    buffer_.Flush();
+}
+
+} // namespace Engine
