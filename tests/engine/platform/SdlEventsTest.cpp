@@ -1,0 +1,87 @@
+#include "engine/platform/SdlEvents.hpp"
+
+#include "engine/input/Input.hpp"
+#include "engine/runtime/Harness.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode code) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    return event;
+}
+
+class SdlEventsTest : public ::testing::Test {
+protected:
+    void Send(const SDL_Event& event) { events.Handle(event, harness.runtime().input(), nullptr); }
+    Engine::Harness harness;
+    Engine::SdlEvents events;
+};
+
+TEST_F(SdlEventsTest, FingersGetTheLowestFreeIndexAndPixelsFromTheBottomLeft) {
+    Send(Finger(SDL_FINGERDOWN, 7001, 0.5f, 0.25f));
+    Send(Finger(SDL_FINGERDOWN, 9002, 0.1f, 0.1f));
+    harness.Step();
+    ASSERT_EQ(Engine::Input::touchCount(), 2);
+    EXPECT_EQ(Engine::Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Engine::Input::GetTouch(1).fingerId, 1);
+    EXPECT_FLOAT_EQ(Engine::Input::GetTouch(0).position.y, 0.75f) << "SDL's y grows downwards";
+    EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0)) << "finger 0 is the mouse too";
+
+    Send(Finger(SDL_FINGERUP, 7001, 0.5f, 0.25f));
+    harness.Step(2);
+    Send(Finger(SDL_FINGERDOWN, 5555, 0.9f, 0.9f));
+    harness.Step();
+    ASSERT_EQ(Engine::Input::touchCount(), 2);
+    EXPECT_EQ(Engine::Input::GetTouch(1).fingerId, 0) << "the freed index is taken again";
+}
+
+TEST_F(SdlEventsTest, SdlsMouseCopiesOfTouchesAreIgnored) {
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_LEFT;
+    Send(copy);
+    harness.Step();
+    EXPECT_FALSE(Engine::Input::GetMouseButtonDown(0));
+
+    SDL_Event real = copy;
+    real.button.which = 0;
+    Send(real);
+    harness.Step();
+    EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
+}
+
+TEST_F(SdlEventsTest, EscapeAndTheBackKeyAreCancel) {
+    for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+        Send(Key(SDL_KEYDOWN, code));
+        harness.Step();
+        EXPECT_TRUE(Engine::Input::GetButtonDown("Cancel"));
+        Send(Key(SDL_KEYUP, code));
+        harness.Step();
+        EXPECT_TRUE(Engine::Input::GetButtonUp("Cancel"));
+    }
+}
+
+TEST_F(SdlEventsTest, ApplicationEventsAreReported) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_TRUE(events.Handle(quit, harness.runtime().input(), nullptr).quit);
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    EXPECT_TRUE(events.Handle(background, harness.runtime().input(), nullptr).enteredBackground);
+}
+
+} // namespace
