@@ -37,7 +37,8 @@ const auto listenerRegistration = Engine::Reflect<Listener>("AnimatorTestListene
 
 // x of Body is 0 in Idle and 10 in Open, so a cross-fade shows in between. Idle loops for 1 s; Open
 // plays 2 s once, then returns to the default state. Ticks calls Tick at 0 and 0.5 of each 1 s loop;
-// Flash fades Body out and hides Body/Lamp in its first half.
+// Flash fades Body out and hides Body/Lamp in its first half. The Overlay layer rests without a clip
+// or holds Body at x = 3 in Lift.
 constexpr const char* kController = R"({"type": "AnimatorController",
   "parameters": [{"name": "Open", "type": "Trigger"}, {"name": "Level", "type": "Int", "defaultInt": 2}],
   "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
@@ -47,7 +48,8 @@ constexpr const char* kController = R"({"type": "AnimatorController",
     {"name": "Open", "clip": {"asset": "Clips/Open.json"}, "transitions": [
       {"isExit": true, "hasExitTime": true, "exitTime": 1}]},
     {"name": "Ticks", "clip": {"asset": "Clips/Ticks.json"}},
-    {"name": "Flash", "clip": {"asset": "Clips/Flash.json"}}]}]})";
+    {"name": "Flash", "clip": {"asset": "Clips/Flash.json"}}]},
+   {"name": "Overlay", "states": [{"name": "Rest"}, {"name": "Lift", "clip": {"asset": "Clips/Lift.json"}}]}]})";
 constexpr const char* kIdle = R"({"type": "AnimationClip", "length": 1, "loop": true, "curves": [
   {"path": "Body", "property": "localPosition.x", "curve": {"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 0}]}}]})";
 constexpr const char* kOpen = R"({"type": "AnimationClip", "length": 2, "curves": [
@@ -57,6 +59,8 @@ constexpr const char* kTicks = R"({"type": "AnimationClip", "length": 1, "loop":
 constexpr const char* kFlash = R"({"type": "AnimationClip", "length": 1, "curves": [
   {"path": "Body", "property": "color.a", "curve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}},
   {"path": "Body/Lamp", "property": "active", "curve": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}}]})";
+constexpr const char* kLift = R"({"type": "AnimationClip", "length": 1, "curves": [
+  {"path": "Body", "property": "localPosition.x", "curve": {"keys": [{"time": 0, "value": 3}]}}]})";
 constexpr const char* kScene = R"({"objects": [{"name": "Door", "components": [
     {"type": "Animator", "runtimeAnimatorController": {"asset": "Controllers/Door.json"}},
     {"type": "AnimatorTestListener"}],
@@ -70,6 +74,7 @@ protected:
         content.Write("Clips/Open.json", kOpen);
         content.Write("Clips/Ticks.json", kTicks);
         content.Write("Clips/Flash.json", kFlash);
+        content.Write("Clips/Lift.json", kLift);
         content.Write("Scenes/Door.json", kScene);
         Engine::Result<Engine::Scene*> scene = harness.LoadScene("Scenes/Door.json");
         ASSERT_TRUE(scene) << scene.error();
@@ -194,6 +199,58 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsStillAndRestartsWhenEnabled) {
     animator->SetEnabled(true);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_EQ(animator->GetInteger("Level"), 2);
+}
+
+TEST_F(AnimatorTest, LaterLayersOverrideTheBaseWhereTheyAnimate) {
+    ASSERT_EQ(animator->layerCount(), 2);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).length, 1); // a state without a clip
+    animator->Play("Lift");                                              // found in the second layer
+    harness.Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Overlay.Lift"));
+    EXPECT_FLOAT_EQ(body->localPosition().x, 3);
+    animator->Play("Rest", 1);
+    harness.Step();
+    EXPECT_FLOAT_EQ(body->localPosition().x, 0);
+}
+
+TEST_F(AnimatorTest, LoadingProblemsAreLoggedAndTheOffendingPartsDropped) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "AnimationClip", "curves": [{"path": "", "property": "localPosition.w",
+            "curve": {"keys": []}}]})",
+         "unknown animated property 'localPosition.w'"},
+        {R"({"type": "AnimationClip", "curves": [{"path": "", "property": "enabled", "curve": {"keys": []}}]})",
+         "'enabled' needs the \"component\" type"},
+        {R"({"type": "AnimatorController", "layers": [{"states": [{"name": "A", "transitions": [
+            {"destinationState": "B", "hasExitTime": true}]}]}]})",
+         "transition A -> B: no such state"},
+        {R"({"type": "AnimatorController", "layers": [{"states": [{"name": "A"}],
+            "anyStateTransitions": [{"destinationState": "A"}]}]})",
+         "transition Any State -> A: it has neither an exit time nor conditions"},
+        {R"({"type": "AnimatorController", "parameters": [{"name": "N", "type": "Int"}],
+            "layers": [{"states": [{"name": "A", "transitions": [
+            {"destinationState": "A", "conditions": [{"mode": "If", "parameter": "N"}]}]}]}]})",
+         "parameter 'N' cannot be tested with this mode"},
+    };
+    int index = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        const std::string path = "Broken/" + std::to_string(index++) + ".json";
+        content.Write(path, test.file);
+        Engine::Result<Engine::Object*> loaded = Engine::AssetStore::Current().Load(path);
+        ASSERT_TRUE(loaded) << loaded.error();
+        EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error, test.message));
+        if (auto* clip = dynamic_cast<Engine::AnimationClip*>(*loaded)) {
+            EXPECT_TRUE(clip->curves.empty());
+        } else {
+            const auto& states = dynamic_cast<Engine::AnimatorController&>(**loaded).layers[0].states;
+            EXPECT_TRUE(states[0].transitions.empty());
+        }
+    }
 }
 
 } // namespace
