@@ -1,0 +1,69 @@
+#include "engine/audio/AudioClip.hpp"
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/VorbisDecoder.hpp"
+#include "engine/audio/WavDecoder.hpp"
+#include "engine/data/Reflect.hpp"
+#include "engine/io/FileIO.hpp"
+#include "engine/resources/AssetStore.hpp"
+
+namespace Engine {
+namespace {
+
+const auto registration = Reflect<AudioClip>("AudioClip");
+
+Result<std::unique_ptr<Object>> LoadAsset(const std::filesystem::path& file, const std::string& path) {
+    Result<std::unique_ptr<AudioClip>> clip = AudioClip::Load(file, path);
+    if (!clip) {
+        return Fail(clip.error());
+    }
+    return std::unique_ptr<Object>(std::move(*clip));
+}
+
+const bool wavLoader = AssetStore::RegisterLoader(".wav", LoadAsset);
+const bool oggLoader = AssetStore::RegisterLoader(".ogg", LoadAsset);
+
+} // namespace
+
+AudioClip::AudioClip(PcmData pcm) : pcm_(std::move(pcm)) {
+    SetTypeInfo(TypeOf<AudioClip>());
+}
+
+AudioClip::~AudioClip() {
+    AudioSystem::ForgetClip(*this);
+}
+
+Result<std::unique_ptr<AudioClip>> AudioClip::Load(const std::filesystem::path& file,
+                                                   const std::string& displayName) {
+    Result<std::vector<std::uint8_t>> bytes = ReadAllBytes(file);
+    if (!bytes) {
+        return Fail("cannot read the sound " + displayName + ": " + bytes.error());
+    }
+    const std::string extension = file.extension().string();
+    Result<PcmData> pcm = extension == ".ogg" ? DecodeVorbis(*bytes)
+                          : extension == ".wav"
+                              ? DecodeWav(*bytes)
+                              : Result<PcmData>(Fail("unknown sound format '" + extension + "'"));
+    if (!pcm) {
+        return Fail("cannot decode the sound " + displayName + ": " + pcm.error());
+    }
+    auto clip = std::make_unique<AudioClip>(std::move(*pcm));
+    clip->SetName(file.stem().string());
+    return clip;
+}
+
+AudioClip* AudioClip::Create(std::string name, PcmData pcm) {
+    auto clip = std::make_unique<AudioClip>(std::move(pcm));
+    clip->SetName(std::move(name));
+    return static_cast<AudioClip*>(AssetStore::Current().Adopt(std::move(clip)));
+}
+
+float AudioClip::length() const {
+    return pcm_.frequency > 0 ? static_cast<float>(samples()) / static_cast<float>(pcm_.frequency) : 0.0f;
+}
+
+int AudioClip::samples() const {
+    return pcm_.channels > 0 ? static_cast<int>(pcm_.samples.size()) / pcm_.channels : 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,21 @@
+#include "engine/audio/AudioMixerGroup.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float kSilence = -80.0f;
+
+const auto registration =
+    Reflect<AudioMixerGroup>("AudioMixerGroup").Field("volume", &AudioMixerGroup::volume);
+
+} // namespace
+
+float AudioMixerGroup::gain() const {
+    return volume <= kSilence ? 0.0f : std::pow(10.0f, volume / 20.0f);
+}
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+// A channel of the mixer that sources send their sound to: its volume scales every source on it and is
+// what mixer snapshots move.
+
+#include "engine/data/DataAsset.hpp"
+
+namespace Engine {
+
+class AudioMixerGroup : public DataAsset {
+public:
+    float volume = 0.0f; // decibels; -80 and below is silence
+
+    // The volume as a factor on the sound's amplitude.
+    float gain() const;
+};
+
+} // namespace Engine
