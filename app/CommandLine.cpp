@@ -52,6 +52,8 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.scene = value;
         } else if (option == "--content") {
             line.content = value;
+        } else if (option == "--screenshot") {
+            line.screenshot = value;
         } else if (option == "--data-dir") {
             line.dataDir = value;
         } else if (option == "--frames") {

@@ -17,6 +17,7 @@ struct CommandLine {
     int frames = 0;
     std::string content;
     std::string dataDir;
+    std::string screenshot; // a PNG of the last frame, for headless runs
     std::uint64_t seed = 1;
 };
 

@@ -1,8 +1,11 @@
 #include "app/Program.hpp"
 
 #include "app/CommandLine.hpp"
+#include "app/WindowRun.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/SortingLayerSettings.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 #include <cstdio>
@@ -12,12 +15,29 @@ namespace {
 
 constexpr const char* kDemoScene = "Sample";
 constexpr int kDemoFrames = 120;
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
 
 int RunHeadless(const CommandLine& line) {
     Engine::RuntimeOptions options;
     options.content = line.content;
     options.seed = line.seed;
     Engine::Runtime runtime(options);
+    if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
+        Engine::Log::Error(layers.error());
+    }
+    // Headless runs draw off-screen only when a picture of the last frame is wanted.
+    std::unique_ptr<Engine::RenderSystem> graphics;
+    if (!line.screenshot.empty()) {
+        Engine::Result<std::unique_ptr<Engine::RenderSystem>> made =
+            Engine::RenderSystem::CreateHeadless(kShotWidth, kShotHeight);
+        if (!made) {
+            Engine::Log::Error(made.error());
+            return 1;
+        }
+        graphics = std::move(*made);
+        graphics->Attach(runtime);
+    }
     Engine::Result<Engine::Scene*> scene = runtime.scenes().LoadScene(line.scene);
     if (!scene) {
         Engine::Log::Error(scene.error());
@@ -25,6 +45,12 @@ int RunHeadless(const CommandLine& line) {
     }
     for (int frame = 0; frame < line.frames && !runtime.quitRequested(); ++frame) {
         runtime.Step();
+    }
+    if (graphics != nullptr) {
+        if (Engine::Result<void> saved = graphics->SaveScreenshot(line.screenshot); !saved) {
+            Engine::Log::Error(saved.error());
+            return 1;
+        }
     }
     std::printf("run: scene %s, %d frames, %.2f s of game time\n", line.scene.c_str(), line.frames,
                 runtime.clock().time);
@@ -55,8 +81,10 @@ int RunProgram(const std::vector<std::string>& arguments) {
         Engine::Paths::SetPersistentDataPath(line.dataDir);
     }
     if (line.command == "play") {
-        // Until the window and the menu exist, playing shows the sample scene headless.
-        std::printf("nookfinder: no window yet; running the headless demo\n");
+        if (!line.headless && DisplayAvailable()) {
+            return RunWindow(line);
+        }
+        std::printf("nookfinder: no display; running the headless demo\n");
         line.scene = kDemoScene;
         line.frames = kDemoFrames;
     }

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.hpp"
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/data/ObjectReader.hpp"
@@ -83,6 +84,7 @@ void Runtime::Step(float realSeconds) {
     lifecycle_.RunUpdate();
     routines_.RunRoutinePhase();
     lifecycle_.RunLateUpdate();
+    AudioSystem::Update(clock_.unscaledDeltaTime);
     if (render) {
         render();
     }

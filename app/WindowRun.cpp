@@ -1,0 +1,99 @@
+#include "app/WindowRun.hpp"
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/SdlEvents.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/SortingLayerSettings.hpp"
+#include "engine/runtime/Runtime.hpp"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace Brambleton::Nookfinder::App {
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+
+// Real seconds between two calls.
+class FrameClock {
+public:
+    FrameClock() : last_(SDL_GetPerformanceCounter()) {}
+    float Lap() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float seconds =
+            static_cast<float>(now - last_) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last_ = now;
+        return seconds;
+    }
+
+private:
+    Uint64 last_;
+};
+
+} // namespace
+
+bool DisplayAvailable() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
+        return false;
+    }
+    Engine::SdlEvents::ConfigureHints();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    return SDL_GetNumVideoDisplays() > 0;
+}
+
+int RunWindow(const CommandLine& line) {
+    Engine::RuntimeOptions options;
+    options.content = line.content;
+    options.seed = line.seed;
+    Engine::Runtime runtime(options);
+    if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
+        Engine::Log::Error(layers.error());
+    }
+    Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
+        Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight);
+    if (!graphics) {
+        Engine::Log::Error(graphics.error());
+        return 1;
+    }
+    (*graphics)->Attach(runtime);
+    // Real speakers when there are any; otherwise one warning and silence with the same timing.
+    Engine::AudioSystem::Open(Engine::AudioSystem::Mode::Auto);
+    Engine::Result<Engine::Scene*> first =
+        line.scene.empty() ? runtime.scenes().LoadScene(0) : runtime.scenes().LoadScene(line.scene);
+    if (!first) {
+        Engine::Log::Error(first.error());
+        return 1;
+    }
+
+    Engine::SdlEvents events;
+    FrameClock clock;
+    bool background = false;
+    while (!runtime.quitRequested()) {
+        const Engine::SdlEventResult happened = events.Pump(runtime.input(), (*graphics)->target().window());
+        if (happened.quit) {
+            break;
+        }
+        const bool wasBackground = background;
+        background = (background || happened.enteredBackground) && !happened.enteredForeground;
+        if (background != wasBackground) {
+            Engine::AudioSystem::SetPaused(background);
+        }
+        if (background) {
+            // Nothing runs in the background; wait for the next event instead of spinning.
+            SDL_WaitEvent(nullptr);
+            clock.Lap();
+            continue;
+        }
+        runtime.Step(clock.Lap());
+    }
+    Engine::AudioSystem::Close();
+    return 0;
+}
+
+} // namespace Brambleton::Nookfinder::App

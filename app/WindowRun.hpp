@@ -1,0 +1,15 @@
+#pragma once
+// Playing in a real window: SDL events in, frames at the display's rate out, quitting when the window
+// closes, and standing still while the application is in the background.
+
+#include "app/CommandLine.hpp"
+
+namespace Brambleton::Nookfinder::App {
+
+// Whether a real display can be used (not SDL's dummy driver, and a video device that opens).
+bool DisplayAvailable();
+
+// Runs the game in a window until it is closed; returns the exit code.
+int RunWindow(const CommandLine& line);
+
+} // namespace Brambleton::Nookfinder::App
