@@ -1,0 +1,29 @@
+#include "engine/ui/CanvasGroup.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace Engine {
+namespace {
+
+const auto registration = Reflect<CanvasGroup>("CanvasGroup")
+                              .Base<Component>()
+                              .Field("alpha", &CanvasGroup::alpha)
+                              .Field("interactable", &CanvasGroup::interactable)
+                              .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+
+} // namespace
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    for (const GameObject* step = &object; step != nullptr; step = step->parent()) {
+        for (const auto& component : step->components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group != nullptr && group->enabled() && !group->interactable) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace Engine

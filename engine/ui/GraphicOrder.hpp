@@ -1,0 +1,24 @@
+#pragma once
+// The order the user interface is drawn and hit in: canvases by sorting order (ties in hierarchy order),
+// and within a canvas its tree depth first, parents before their children. Drawing walks it forwards,
+// pointer hits backwards.
+
+#include <vector>
+
+namespace Engine {
+
+class Graphic;
+
+struct OrderedGraphic {
+    Graphic* graphic;
+    // The product of the canvas groups above it.
+    float alpha;
+    // False when a canvas group above it lets pointers through.
+    bool blocksRaycasts;
+};
+
+// Fits the root canvases to the screen, then lists the live graphics of every active canvas in drawing
+// order (reusing the list's storage).
+void CollectGraphics(std::vector<OrderedGraphic>& ordered);
+
+} // namespace Engine

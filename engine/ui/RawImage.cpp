@@ -1,0 +1,20 @@
+#include "engine/ui/RawImage.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/VertexHelper.hpp"
+
+namespace Engine {
+namespace {
+
+const auto registration = Reflect<RawImage>("RawImage").Base<Graphic>().Field("uvRect", &RawImage::uvRect);
+
+} // namespace
+
+void RawImage::PopulateMesh(VertexHelper& mesh) const {
+    if (const RectTransform* area = rectTransform()) {
+        mesh.AddQuad(area->rect(), uvRect, color());
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/ui/Text.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/data/EnumNames.hpp"
+#include "engine/data/Reflect.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/VertexHelper.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+const auto registration = Reflect<Text>("Text")
+                              .Base<Graphic>()
+                              .Property("text", &Text::text, &Text::SetText)
+                              .Field("font", &Text::font)
+                              .Field("fontSize", &Text::fontSize)
+                              .Field("alignment", &Text::alignment)
+                              .Field("horizontalOverflow", &Text::horizontalOverflow);
+const bool anchors = RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                               {"UpperCenter", TextAnchor::UpperCenter},
+                                               {"UpperRight", TextAnchor::UpperRight},
+                                               {"MiddleLeft", TextAnchor::MiddleLeft},
+                                               {"MiddleCenter", TextAnchor::MiddleCenter},
+                                               {"MiddleRight", TextAnchor::MiddleRight},
+                                               {"LowerLeft", TextAnchor::LowerLeft},
+                                               {"LowerCenter", TextAnchor::LowerCenter},
+                                               {"LowerRight", TextAnchor::LowerRight}});
+const bool wrapModes = RegisterEnum<Text::HorizontalWrapMode>(
+    {{"Wrap", Text::HorizontalWrapMode::Wrap}, {"Overflow", Text::HorizontalWrapMode::Overflow}});
+
+// 0, 1, 2 for left, centre, right.
+int Column(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+
+// 0, 1, 2 for upper, middle, lower.
+int Row(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
+
+} // namespace
+
+Text::Text() = default;
+Text::~Text() = default;
+
+float Text::PixelScale() const {
+    const float scale = transform()->lossyScale().x;
+    return scale > 0 ? scale : 1.0f;
+}
+
+void Text::Refresh() const {
+    const RectTransform* area = rectTransform();
+    Font* face = font.get() != nullptr ? font.get() : Font::Default();
+    const float scale = PixelScale();
+    Rendering wanted{text_, face != nullptr ? face->id() : ObjectId{},
+                     static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 0, alignment};
+    if (horizontalOverflow == HorizontalWrapMode::Wrap && area != nullptr) {
+        wanted.wrapWidth = std::max(1, static_cast<int>(std::lround(area->rect().width * scale)));
+    }
+    if (wanted == rendered_) {
+        return;
+    }
+    rendered_ = wanted;
+    picture_.reset();
+    TTF_Font* sized = face != nullptr && wanted.pixelSize > 0 ? face->AtSize(wanted.pixelSize) : nullptr;
+    if (text_.empty() || sized == nullptr) {
+        return;
+    }
+    static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                            TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(sized, kWrappedAlign[Column(alignment)]);
+    SDL_Surface* drawn =
+        TTF_RenderUTF8_Blended_Wrapped(sized, text_.c_str(), SDL_Color{255, 255, 255, 255}, wanted.wrapWidth);
+    SDL_Surface* rgba =
+        drawn != nullptr ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(drawn);
+    if (rgba == nullptr) {
+        Log::Error("cannot draw the text of " + gameObject()->name() + ": " + TTF_GetError());
+        return;
+    }
+    picture_ = std::make_unique<Texture>(rgba);
+}
+
+const Texture* Text::mainTexture() const {
+    Refresh();
+    return picture_.get();
+}
+
+void Text::PopulateMesh(VertexHelper& mesh) const {
+    const RectTransform* area = rectTransform();
+    const Texture* picture = mainTexture();
+    if (area == nullptr || picture == nullptr) {
+        return;
+    }
+    const Rect box = area->rect();
+    const float scale = PixelScale();
+    const float width = static_cast<float>(picture->width()) / scale;
+    const float height = static_cast<float>(picture->height()) / scale;
+    const float x = box.xMin() + (box.width - width) * 0.5f * static_cast<float>(Column(alignment));
+    const float y = box.yMax() - height - (box.height - height) * 0.5f * static_cast<float>(Row(alignment));
+    mesh.AddQuad({x, y, width, height}, {0, 0, 1, 1}, color());
+}
+
+} // namespace Engine
