@@ -1,0 +1,72 @@
+#include "toolkit/core/singleton/MonoSingletonBase.hpp"
+
+#include "toolkit/core/singleton/ManagedEnvironment.hpp"
+#include "toolkit/core/singleton/RuntimeBinding.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/scene/Lifecycle.hpp"
+
+#include <typeindex>
+
+namespace Brambleton::Tools {
+namespace {
+
+const auto registration = Engine::Reflect<MonoSingletonBase>("MonoSingletonBase").Base<Engine::Component>();
+
+} // namespace
+
+MonoSingletonBase::MonoSingletonBase() {
+    BindQuit();
+}
+
+bool MonoSingletonBase::IsManaged() const {
+    return env == ManagedEnvironment::CurrentEnvironment() || env != DEFAULT_ENV_VALUE;
+}
+
+void MonoSingletonBase::OnClose() {
+    Engine::Destroy(this);
+}
+
+bool MonoSingletonBase::IsQuitting() {
+    BindQuit();
+    return quit;
+}
+
+void MonoSingletonBase::BindQuit() {
+    BindToRuntime(&ResetQuit, &OnApplicationQuit);
+}
+
+void MonoSingletonBase::ResetQuit() {
+    quit = false;
+}
+
+void MonoSingletonBase::OnApplicationQuit() {
+    quit = true;
+}
+
+void MonoSingletonBase::Start() {
+    ManagedEnvironment& registry = ManagedEnvironment::Instance();
+    const std::type_index type(typeid(*this));
+    IEnvironmentObject* registered = registry.Get(type);
+    if (registered == nullptr) {
+        registry.Set(type, *this);
+        Adopt();
+    } else if (registered != this) {
+        // A duplicate stays alive; it only gives up its service.
+        Deinit();
+    }
+}
+
+void MonoSingletonBase::OnDestroy() {
+    Deinit();
+}
+
+void MonoSingletonBase::Adopt() {
+    env = ManagedEnvironment::CurrentEnvironment();
+    if (!isInit) {
+        Init();
+        isInit = true;
+    }
+}
+
+} // namespace Brambleton::Tools
