@@ -5,6 +5,7 @@
 #include "engine/render/Screen.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/UserInterfacePass.hpp"
 
 #include <SDL.h>
 
@@ -88,6 +89,7 @@ void RenderSystem::DrawFrame() {
         DrawCamera(*camera);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    DrawUserInterface(buffer_, *target_);
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {

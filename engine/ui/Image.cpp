@@ -11,7 +11,7 @@ namespace {
 const auto registration = Reflect<Image>("Image")
                               .Base<Graphic>()
                               .Field("sprite", &Image::sprite)
-                              .Field("type", &Image::type)
+                              .Field("imageType", &Image::type)
                               .Field("preserveAspect", &Image::preserveAspect)
                               .Field("fillMethod", &Image::fillMethod)
                               .Field("fillOrigin", &Image::fillOrigin)

@@ -13,6 +13,7 @@ public:
     enum class FillMethod { Horizontal, Vertical };
 
     Ref<Sprite> sprite;
+    // Read from data as "imageType" ("type" names the component there).
     Type type = Type::Simple;
     // Fits the sprite inside the rectangle with its own aspect ratio, placed by the pivot.
     bool preserveAspect = false;
