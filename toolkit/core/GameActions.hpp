@@ -1,8 +1,9 @@
 #pragma once
-// Static helpers of the tool library: a plain null test and component searches over a hierarchy (the
-// object itself, then each child in order with its whole subtree).
+// Static helpers of the tool library: a plain null test, component searches over a hierarchy (the
+// object itself, then each child in order with its whole subtree), and the ready-made waits.
 
 #include "toolkit/core/extensions/HierarchyExtensions.hpp"
+#include "toolkit/core/routine/GameActionWaits.hpp"
 
 #include "engine/core/Ref.hpp"
 
@@ -13,7 +14,7 @@
 
 namespace Brambleton::Tools {
 
-class GameActions {
+class GameActions : public GameActionWaits {
 public:
     // True when the reference was never set; unlike Extensions::IsNull, a destroyed object is not null.
     template <typename T>

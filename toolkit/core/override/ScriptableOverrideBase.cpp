@@ -1,4 +1,5 @@
 #include "toolkit/core/override/ScriptableOverrideBase.hpp"
+#include "toolkit/core/singleton/RuntimeBinding.hpp"
 
 #include "toolkit/core/guid/GUID.hpp"
 
@@ -24,14 +25,17 @@ void ScriptableOverrideBase::InitGUID() {
     }
 }
 
+void ScriptableOverrideBase::Forget() {
+    _scriptables.clear();
+}
+
 const std::vector<Engine::Ref<ScriptableOverrideBase>>&
 ScriptableOverrideBase::Gathered(std::type_index kind, const Engine::TypeInfo* type) {
     if (const auto kept = _scriptables.find(kind); kept != _scriptables.end()) {
         return kept->second;
     }
-    if (_scriptables.empty() && Engine::Runtime::HasCurrent()) {
-        Engine::Runtime::Current().onShutdown.push_back([] { _scriptables.clear(); });
-    }
+    // Every engine run gathers afresh: what an earlier run gathered (even while shutting down) is dropped.
+    Tools::BindToRuntime(&ScriptableOverrideBase::Forget, &ScriptableOverrideBase::Forget);
     // Kept before Init runs, so that an Init asking for its own kind sees the list instead of loading again.
     std::vector<Engine::Ref<ScriptableOverrideBase>>& datas = _scriptables[kind];
     if (type == nullptr) {

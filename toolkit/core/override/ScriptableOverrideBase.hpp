@@ -51,6 +51,7 @@ private:
 
     // By kind; emptied when the engine shuts down, since its assets go with it.
     static std::unordered_map<std::type_index, std::vector<Engine::Ref<ScriptableOverrideBase>>> _scriptables;
+    static void Forget();
 };
 
 } // namespace Brambleton::Tools

@@ -1,0 +1,134 @@
+#include "game/progress/SaveManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/data/Reflect.hpp"
+#include "engine/io/FileIO.hpp"
+#include "engine/io/Paths.hpp"
+#include "toolkit/core/singleton/RuntimeBinding.hpp"
+
+namespace Brambleton::Nookfinder {
+namespace {
+
+const auto registration = Engine::Reflect<SaveManager>("SaveManager").Base<Tools::MonoSingletonBase>();
+
+constexpr const char* kReadFailure = "SaveManager : Something went wrong while saving the file...";
+
+} // namespace
+
+SaveManager::SaveFile::SaveFile() : SaveFileData(NewSaveFileData()) {
+    lastYAnchoredPosition = 0;
+}
+
+SaveManager::SaveFile::SaveFile(SaveFileData read) : SaveFileData(std::move(read)) {
+    lastYAnchoredPosition = 0;
+}
+
+void SaveManager::Init() {
+    Tools::BindToRuntime(&SaveManager::ResetStatics, &SaveManager::ResetStatics);
+    Engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
+    LoadOrCreateBaseFile();
+}
+
+void SaveManager::LoadOrCreateBaseFile() {
+    const std::filesystem::path path = SavePath();
+    if (Engine::FileExists(path)) {
+        SaveData = std::make_unique<SaveFile>(loadSaveData(path));
+    } else {
+        SaveData = std::make_unique<SaveFile>();
+        saveMemory(*SaveData);
+    }
+    isInitialized = true;
+}
+
+SaveManager::SaveFile SaveManager::loadSaveData(const std::filesystem::path& path) {
+    return ReadOrFallBack(path);
+}
+
+SaveManager::SaveFile SaveManager::ReadOrFallBack(const std::filesystem::path& path) {
+    SaveFile fallBack;
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(path);
+    Engine::Result<SaveFileData> read =
+        bytes ? DecodeSaveFile(*bytes) : Engine::Result<SaveFileData>(Engine::Fail(bytes.error()));
+    if (read) {
+        return SaveFile(std::move(*read));
+    }
+    Engine::Log::Error(kReadFailure);
+    Engine::Log::Info("SaveManager: " + path.string() + ": " + read.error());
+    // Keep what could not be read, so that the next save does not destroy the only copy.
+    if (Engine::FileExists(path)) {
+        if (Engine::Result<void> kept = Engine::CopyFile(path, DamagedCopyPath()); !kept) {
+            Engine::Log::Error("SaveManager: could not keep the damaged save file: " + kept.error());
+        }
+    }
+    return fallBack;
+}
+
+void SaveManager::saveMemory(const SaveFile& fileData) {
+    const std::vector<std::uint8_t> bytes = EncodeSaveFile(fileData);
+    if (Engine::Result<void> written = Engine::WriteAllBytesAtomic(SavePath(), bytes); !written) {
+        Engine::Log::Error("SaveManager: the progress could not be saved: " + written.error());
+    }
+}
+
+void SaveManager::SaveOnFile() {
+    if (SaveData != nullptr) {
+        saveMemory(*SaveData);
+    }
+}
+
+void SaveManager::deleteSaveFile() {
+    if (Engine::Result<void> deleted = Engine::DeleteFile(SavePath()); !deleted) {
+        Engine::Log::Error("SaveManager: the save file could not be deleted: " + deleted.error());
+    }
+}
+
+void SaveManager::createNewOrErase() {
+    deleteSaveFile();
+    SaveData = std::make_unique<SaveFile>();
+    saveMemory(*SaveData);
+}
+
+void SaveManager::ResetAll() {
+    createNewOrErase();
+}
+
+SaveManager::ActStatus SaveManager::GetActStatus(int StoryIndex, int actIndex) {
+    return SaveData->stories.at(static_cast<std::size_t>(StoryIndex))
+        .actStatuses.at(static_cast<std::size_t>(actIndex));
+}
+
+void SaveManager::UpdateActUnlockAll() {
+    if (SaveData == nullptr) {
+        const std::filesystem::path path = SavePath();
+        SaveData = std::make_unique<SaveFile>(Engine::FileExists(path) ? ReadOrFallBack(path) : SaveFile());
+    }
+    for (Story& story : SaveData->stories) {
+        for (ActStatus& status : story.actStatuses) {
+            if (status == ActStatus::LOCKED) {
+                status = ActStatus::WIN;
+            }
+        }
+    }
+    saveMemory(*SaveData);
+}
+
+std::filesystem::path SaveManager::SavePath() {
+    return Engine::Paths::PersistentDataPath() / (SaveFileName + ".dat");
+}
+
+std::filesystem::path SaveManager::DamagedCopyPath() {
+    return Engine::Paths::PersistentDataPath() / (SaveFileName + ".dat.damaged");
+}
+
+void SaveManager::ResetStatics() {
+    SaveData.reset();
+    isInitialized = false;
+    focusedOnStory = 0;
+    focusedOnAct = 0;
+    lastActWin = 0;
+    lastYAnchoredPosition = 0;
+    animationString.clear();
+    wasInGame = false;
+}
+
+} // namespace Brambleton::Nookfinder

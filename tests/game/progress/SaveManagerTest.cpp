@@ -1,0 +1,131 @@
+#include "game/progress/SaveManager.hpp"
+
+#include "engine/io/FileIO.hpp"
+#include "engine/io/Paths.hpp"
+#include "engine/runtime/Harness.hpp"
+#include "support/TempContent.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using Brambleton::Nookfinder::ActStatus;
+using Brambleton::Nookfinder::SaveManager;
+
+namespace {
+
+constexpr const char* kReadFailure = "SaveManager : Something went wrong while saving the file...";
+
+std::uintmax_t FileSize(const std::filesystem::path& path) {
+    return std::filesystem::file_size(path);
+}
+
+class SaveManagerTest : public ::testing::Test {
+protected:
+    SaveManagerTest() { Engine::Paths::SetPersistentDataPath(data.root()); }
+    ~SaveManagerTest() override { Engine::Paths::SetPersistentDataPath({}); }
+
+    // The service as the application start brings it up.
+    SaveManager* Start() {
+        SaveManager* manager = SaveManager::Instance();
+        harness.Step();
+        return manager;
+    }
+
+    TestSupport::TempContent data; // the persistent data folder
+    Engine::Harness harness;
+};
+
+TEST_F(SaveManagerTest, TheFirstRunCreatesTheFileWithOnlyFirstActsOpen) {
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_TRUE(SaveManager::isInitialized);
+    ASSERT_TRUE(Engine::FileExists(SaveManager::SavePath()));
+    EXPECT_EQ(SaveManager::SavePath().filename(), "Nookfinder_file.dat");
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(SaveManager::SavePath());
+    Engine::Result<Brambleton::Nookfinder::SaveFileData> read =
+        Brambleton::Nookfinder::DecodeSaveFile(*bytes);
+    ASSERT_TRUE(read) << read.error();
+    for (int story = 0; story < SaveManager::NumberOfStory; ++story) {
+        EXPECT_EQ(SaveManager::GetActStatus(story, 0), ActStatus::AVAILABLE);
+        EXPECT_EQ(SaveManager::GetActStatus(story, 1), ActStatus::LOCKED);
+        EXPECT_EQ(SaveManager::GetActStatus(story, 2), ActStatus::LOCKED);
+        EXPECT_EQ(read->stories[story], SaveManager::SaveData->stories[story]);
+    }
+}
+
+TEST_F(SaveManagerTest, SavedProgressIsReadBackAtTheNextStart) {
+    Start();
+    SaveManager::SaveData->stories[3].actStatuses = {ActStatus::WIN, ActStatus::WIN, ActStatus::AVAILABLE};
+    SaveManager::SaveOnFile();
+    SaveManager::SaveData.reset();
+    SaveManager::Instance()->LoadOrCreateBaseFile();
+    EXPECT_EQ(SaveManager::GetActStatus(3, 1), ActStatus::WIN);
+    EXPECT_EQ(SaveManager::GetActStatus(3, 2), ActStatus::AVAILABLE);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndFreshProgressIsUsed) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {{"zero bytes", ""}, {"garbage", "not a save file at all"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        std::ofstream(SaveManager::SavePath(), std::ios::binary) << test.bytes;
+        Engine::LogCapture logs;
+        SaveManager::SaveData.reset();
+        Start()->LoadOrCreateBaseFile();
+        EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, kReadFailure));
+        EXPECT_EQ(SaveManager::GetActStatus(0, 0), ActStatus::AVAILABLE);
+        EXPECT_EQ(FileSize(SaveManager::SavePath()), test.bytes.size()) << "left alone until the next save";
+        Engine::Result<std::string> kept = Engine::ReadAllText(SaveManager::DamagedCopyPath());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, test.bytes);
+        SaveManager::SaveOnFile();
+        EXPECT_GT(FileSize(SaveManager::SavePath()), 1000u);
+        EXPECT_EQ(*Engine::ReadAllText(SaveManager::DamagedCopyPath()), test.bytes)
+            << "the copy survives the save";
+    }
+}
+
+TEST_F(SaveManagerTest, ResetAllWithNoFileCreatesOne) {
+    Start();
+    SaveManager::deleteSaveFile();
+    ASSERT_FALSE(Engine::FileExists(SaveManager::SavePath()));
+    SaveManager::SaveData->stories[0].actStatuses[1] = ActStatus::WIN;
+    SaveManager::ResetAll();
+    EXPECT_TRUE(Engine::FileExists(SaveManager::SavePath()));
+    EXPECT_EQ(SaveManager::GetActStatus(0, 1), ActStatus::LOCKED);
+}
+
+TEST_F(SaveManagerTest, UnlockAllTurnsOnlyLockedActsIntoWins) {
+    Start();
+    SaveManager::SaveData->stories[2].actStatuses = {ActStatus::WIN, ActStatus::AVAILABLE, ActStatus::LOCKED};
+    SaveManager::UpdateActUnlockAll();
+    EXPECT_EQ(SaveManager::GetActStatus(2, 0), ActStatus::WIN);
+    EXPECT_EQ(SaveManager::GetActStatus(2, 1), ActStatus::AVAILABLE);
+    EXPECT_EQ(SaveManager::GetActStatus(2, 2), ActStatus::WIN);
+    SaveManager::SaveData.reset();
+    SaveManager::UpdateActUnlockAll(); // reads the file first
+    EXPECT_EQ(SaveManager::GetActStatus(2, 1), ActStatus::AVAILABLE);
+}
+
+TEST_F(SaveManagerTest, EveryNewSaveFilePutsTheMenuBackToTheTop) {
+    Start();
+    SaveManager::lastYAnchoredPosition = 420;
+    SaveManager::ResetAll();
+    EXPECT_EQ(SaveManager::lastYAnchoredPosition, 0);
+    SaveManager::lastYAnchoredPosition = 420;
+    SaveManager::Instance()->LoadOrCreateBaseFile();
+    EXPECT_EQ(SaveManager::lastYAnchoredPosition, 0);
+}
+
+TEST_F(SaveManagerTest, TheServiceSurvivesSceneLoads) {
+    Engine::Ref<SaveManager> manager(Start());
+    harness.runtime().scenes().SetBuildList({"Scenes/Sample.json"});
+    ASSERT_TRUE(harness.runtime().scenes().LoadScene("Sample"));
+    EXPECT_TRUE(manager);
+    EXPECT_EQ(SaveManager::Instance(), manager.get());
+}
+
+} // namespace
