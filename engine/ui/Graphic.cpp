@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.hpp"
 
 #include "engine/data/Reflect.hpp"
+#include "engine/runtime/Runtime.hpp"
 #include "engine/runtime/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -60,6 +61,10 @@ Color Graphic::tint() const {
 }
 
 float Graphic::Now() const {
+    // Objects outlive the engine in tests and tools; without a clock every fade is over.
+    if (!Runtime::HasCurrent()) {
+        return fadeStart_ + fadeDuration_;
+    }
     return fadeUnscaled_ ? Time::unscaledTime() : Time::time();
 }
 

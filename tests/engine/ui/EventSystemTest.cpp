@@ -1,5 +1,6 @@
 #include "UiFixture.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventInterfaces.hpp"
@@ -123,6 +124,30 @@ TEST_F(EventSystemTest, AButtonShowsItsStatesThroughItsImageTint) {
 
     Get<Button>("Canvas/Button")->SetInteractable(false);
     EXPECT_EQ(image->tint(), colors.disabledColor);
+}
+
+TEST_F(EventSystemTest, AnAnimatedButtonSetsTheTriggerOfItsStateAndClearsTheOthers) {
+    // The controller has no "Selected" or "Disabled" trigger: those states set nothing and log nothing.
+    content.Write("Controllers/Button.json", R"({"type": "AnimatorController",
+        "parameters": [{"name": "Normal", "type": "Trigger"}, {"name": "Highlighted", "type": "Trigger"},
+                       {"name": "Pressed", "type": "Trigger"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]})");
+    LoadObjects(
+        ScaledCanvas("Canvas", Element("Button", R"("sizeDelta": [200, 100])",
+                                       R"({"type": "Image"}, {"type": "Button", "transition": "Animation"},
+                             {"type": "Animator", "runtimeAnimatorController": {"asset": "Controllers/Button.json"}})")));
+    auto* animator = Get<Animator>("Canvas/Button");
+
+    harness.TouchDown(0, kCentre);
+    harness.Step();
+    EXPECT_TRUE(animator->GetBool("Pressed"));
+    EXPECT_FALSE(animator->GetBool("Normal"));
+    EXPECT_FALSE(animator->GetBool("Highlighted"));
+    harness.TouchUp(0, kCentre);
+    harness.Step();
+    EXPECT_FALSE(animator->GetBool("Pressed")) << "released into Selected, which this controller lacks";
+    EXPECT_EQ(harness.logs().Count(LogLevel::Error), 0u);
+    EXPECT_EQ(harness.logs().Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(EventSystemTest, PointerOverTellsRaycastTargetsFromEmptySpace) {
