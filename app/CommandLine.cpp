@@ -30,7 +30,7 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
     if (index < arguments.size() && arguments[index].rfind("--", 0) != 0) {
         line.command = arguments[index++];
     }
-    if (line.command != "play" && line.command != "run") {
+    if (line.command != "play" && line.command != "run" && line.command != "progress") {
         return Engine::Fail("unknown command '" + line.command + "'");
     }
     for (; index < arguments.size(); ++index) {
@@ -39,8 +39,10 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.command = option;
             return line;
         }
-        if (option == "--headless") {
-            line.headless = true;
+        if (option == "--headless" || option == "--reset" || option == "--unlock-all") {
+            (option == "--headless" ? line.headless
+             : option == "--reset"  ? line.reset
+                                    : line.unlockAll) = true;
             continue;
         }
         if (index + 1 >= arguments.size()) {

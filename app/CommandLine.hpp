@@ -11,13 +11,15 @@
 namespace Brambleton::Nookfinder::App {
 
 struct CommandLine {
-    std::string command = "play"; // play, run, --version, --help
+    std::string command = "play"; // play, run, progress, --version, --help
     bool headless = false;
     std::string scene;
     int frames = 0;
     std::string content;
     std::string dataDir;
     std::string screenshot; // a PNG of the last frame, for headless runs
+    bool reset = false;     // progress: erase the progress first
+    bool unlockAll = false; // progress: open every locked act as won
     std::uint64_t seed = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "app/Program.hpp"
 
 #include "app/CommandLine.hpp"
+#include "app/ProgressCommand.hpp"
 #include "app/WindowRun.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/Paths.hpp"
@@ -79,6 +80,9 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (!line.dataDir.empty()) {
         Engine::Paths::SetPersistentDataPath(line.dataDir);
+    }
+    if (line.command == "progress") {
+        return RunProgress(line);
     }
     if (line.command == "play") {
         if (!line.headless && DisplayAvailable()) {

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Brambleton::Nookfinder::ActStatus;
 using Brambleton::Nookfinder::SaveManager;
@@ -68,7 +74,13 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndFreshProgressIsUsed) {
         const char* what;
         std::string bytes;
     };
-    const Case cases[] = {{"zero bytes", ""}, {"garbage", "not a save file at all"}};
+    const std::vector<std::uint8_t> good = Brambleton::Nookfinder::EncodeSaveFile(SaveManager::SaveFile());
+    std::string wrongRoot(good.begin(), good.end());
+    wrongRoot.replace(wrongRoot.find("SaveFile"), 8, "SaveFilf");
+    const Case cases[] = {{"zero bytes", ""},
+                          {"garbage", "not a save file at all"},
+                          {"truncated", std::string(good.begin(), good.begin() + 700)},
+                          {"wrong root type", wrongRoot}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         std::ofstream(SaveManager::SavePath(), std::ios::binary) << test.bytes;
@@ -85,6 +97,31 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndFreshProgressIsUsed) {
         EXPECT_GT(FileSize(SaveManager::SavePath()), 1000u);
         EXPECT_EQ(*Engine::ReadAllText(SaveManager::DamagedCopyPath()), test.bytes)
             << "the copy survives the save";
+    }
+}
+
+TEST_F(SaveManagerTest, KillingTheProcessInTheMiddleOfSavingNeverLeavesAnUnreadableFile) {
+    Start();
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves as fast as it can, changing the progress each time, until it is killed.
+            for (int round = 0;; ++round) {
+                SaveManager::SaveData->stories[round % 5].actStatuses[1] =
+                    round % 2 == 0 ? ActStatus::WIN : ActStatus::AVAILABLE;
+                SaveManager::SaveOnFile();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * attempt));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(SaveManager::SavePath());
+        ASSERT_TRUE(bytes) << bytes.error();
+        Engine::Result<Brambleton::Nookfinder::SaveFileData> read =
+            Brambleton::Nookfinder::DecodeSaveFile(*bytes);
+        EXPECT_TRUE(read) << "attempt " << attempt << ": " << read.error();
     }
 }
 

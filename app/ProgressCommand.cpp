@@ -1,0 +1,56 @@
+#include "app/ProgressCommand.hpp"
+
+#include "engine/runtime/Runtime.hpp"
+#include "game/progress/SaveManager.hpp"
+
+#include <cstdio>
+
+namespace Brambleton::Nookfinder::App {
+namespace {
+
+const char* StatusName(ActStatus status) {
+    switch (status) {
+    case ActStatus::LOCKED:
+        return "LOCKED";
+    case ActStatus::AVAILABLE:
+        return "AVAILABLE";
+    case ActStatus::WIN:
+        return "WIN";
+    }
+    return "?";
+}
+
+} // namespace
+
+std::string DescribeProgress() {
+    std::string lines;
+    for (int story = 0; story < SaveManager::NumberOfStory; ++story) {
+        lines += "story " + std::to_string(story + 1) + ":";
+        for (int act = 0; act < 3; ++act) {
+            lines += std::string(" ") + StatusName(SaveManager::GetActStatus(story, act));
+        }
+        lines += "\n";
+    }
+    return lines;
+}
+
+int RunProgress(const CommandLine& line) {
+    Engine::RuntimeOptions options;
+    options.content = line.content;
+    Engine::Runtime runtime(options);
+    // Adoption loads or creates the file, as at the game's start.
+    if (SaveManager::Instance() == nullptr || !SaveManager::isInitialized) {
+        std::fprintf(stderr, "nookfinder: the progress could not be loaded\n");
+        return 1;
+    }
+    if (line.reset) {
+        SaveManager::ResetAll();
+    }
+    if (line.unlockAll) {
+        SaveManager::UpdateActUnlockAll();
+    }
+    std::printf("%s", DescribeProgress().c_str());
+    return 0;
+}
+
+} // namespace Brambleton::Nookfinder::App
