@@ -1,0 +1,43 @@
+#include "toolkit/audio/AudioPlayer.hpp"
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/runtime/Time.hpp"
+
+namespace Brambleton::Tools {
+
+void AudioPlayer::Hold() {
+    Engine::AudioSource* source = elements.get();
+    const Engine::AudioClip* clip = source != nullptr ? source->clip.get() : nullptr;
+    // The pitch is left out on purpose: the emitter stays reserved for the recorded length.
+    lifetime = clip != nullptr ? clip->length() : 0;
+    if (source != nullptr) {
+        source->Play();
+    }
+    Player::Hold();
+}
+
+void AudioPlayer::Releasing() {
+    if (Engine::AudioSource* source = elements.get()) {
+        source->Stop();
+    }
+}
+
+void AudioPlayer::Updating() {
+    if (!loop) {
+        lifetime -= Engine::Time::deltaTime();
+    }
+}
+
+void AudioPlayer::Pausing() {
+    if (Engine::AudioSource* source = elements.get()) {
+        source->Pause();
+    }
+}
+
+void AudioPlayer::Resuming() {
+    if (Engine::AudioSource* source = elements.get()) {
+        source->UnPause();
+    }
+}
+
+} // namespace Brambleton::Tools

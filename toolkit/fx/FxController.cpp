@@ -1,0 +1,17 @@
+#include "toolkit/fx/FxController.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+using Self = FxController;
+const auto registration = Engine::Reflect<Self>("FxController")
+                              .Base<Controller<>>()
+                              .Field<int>("positionPlay", &Self::positionPlay)
+                              .Field<std::vector<FxContainer>>("resources", &Self::resources)
+                              .Method("Play", static_cast<void (Self::*)(int)>(&Self::Play))
+                              .Method("Pause", static_cast<void (Self::*)()>(&Self::Pause))
+                              .Method("Resume", static_cast<void (Self::*)()>(&Self::Resume))
+                              .Method("Abort", static_cast<void (Self::*)()>(&Self::Abort));
+} // namespace
+} // namespace Brambleton::Tools

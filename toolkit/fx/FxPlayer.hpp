@@ -1,0 +1,51 @@
+#pragma once
+// The player of one pooled effect instance: it restarts every particle system of the instance at the
+// spawn position, optionally follows an object, and ends after the longest emission duration (never,
+// when a system loops, until it is aborted).
+
+#include "toolkit/interaction/Player.hpp"
+
+#include "engine/core/Ref.hpp"
+#include "engine/math/Vector3.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/scene/GameObject.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Brambleton::Tools {
+
+class FxPlayer : public Player<std::vector<Engine::Ref<Engine::ParticleSystem>>> {
+public:
+    // Bit flags: what of the followed object is followed.
+    enum class FollowMode : std::int32_t { None = 0, Position = 1, Rotation = 2, All = 3 };
+
+    // The template's name: the pool key the instance returns to.
+    std::string fxId;
+    Engine::Ref<Engine::GameObject> toFollow;
+    FollowMode mode = FollowMode::None;
+    // Any of the instance's systems loops.
+    bool loop = false;
+    // The spawn position; once held with Position following, the spawn position relative to the followed
+    // object.
+    Engine::Vector3 offsetPosition;
+
+    // -1 (endless) when looping.
+    float Lifetime() const override { return loop ? -1.f : lifetime; }
+    // The systems decide the lifetime; a written one is ignored.
+    void SetLifetime(float) override {}
+    void Hold() override;
+    bool ReleaseCondition() override { return lifetime <= 0; }
+    // Stops emitting; live particles finish their own life, unless the effect was paused.
+    void Releasing() override;
+    void Updating() override;
+    void Pausing() override;
+    void Resuming() override;
+
+private:
+    bool Follows(FollowMode bit) const;
+    void Follow(Engine::ParticleSystem& system, const Engine::GameObject& followed) const;
+};
+
+} // namespace Brambleton::Tools
