@@ -2,6 +2,8 @@
 
 #include "engine/resources/AssetStore.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace Engine {
 
 Result<Object*> LoadContext::LoadAsset(std::string_view path) const {
@@ -26,6 +28,8 @@ Error TypeMismatch(const char* expected, const Json& data) {
     return Fail(std::string("expected ") + expected + ", got " + data.type_name() + " " + data.dump());
 }
 
+namespace {
+
 Result<void> ReadFloats(float* out, std::size_t count, const Json& data) {
     if (!data.is_array() || data.size() != count) {
         return TypeMismatch(("a list of " + std::to_string(count) + " numbers").c_str(), data);
@@ -37,6 +41,125 @@ Result<void> ReadFloats(float* out, std::size_t count, const Json& data) {
         out[index] = data[index].get<float>();
     }
     return {};
+}
+
+bool IsAssetReference(const Json& data) {
+    return data.is_object() && data.contains("asset");
+}
+
+std::string AssetPathOf(const Json& data) {
+    if (data.is_string()) {
+        return data.get<std::string>();
+    }
+    const Json& path = data["asset"];
+    return path.is_string() ? path.get<std::string>() : std::string();
+}
+
+} // namespace
+
+Result<void> ReadValue(bool& out, const Json& data) {
+    if (!data.is_boolean()) {
+        return TypeMismatch("a bool", data);
+    }
+    out = data.get<bool>();
+    return {};
+}
+
+Result<void> ReadValue(float& out, const Json& data) {
+    if (!data.is_number()) {
+        return TypeMismatch("a number", data);
+    }
+    out = data.get<float>();
+    return {};
+}
+
+Result<void> ReadValue(double& out, const Json& data) {
+    if (!data.is_number()) {
+        return TypeMismatch("a number", data);
+    }
+    out = data.get<double>();
+    return {};
+}
+
+Result<void> ReadValue(std::string& out, const Json& data) {
+    if (!data.is_string()) {
+        return TypeMismatch("a string", data);
+    }
+    out = data.get<std::string>();
+    return {};
+}
+
+Result<void> ReadValue(Vector2& out, const Json& data) {
+    return ReadFloats(&out.x, 2, data);
+}
+Result<void> ReadValue(Vector3& out, const Json& data) {
+    return ReadFloats(&out.x, 3, data);
+}
+Result<void> ReadValue(Vector4& out, const Json& data) {
+    return ReadFloats(&out.x, 4, data);
+}
+Result<void> ReadValue(Rect& out, const Json& data) {
+    return ReadFloats(&out.x, 4, data);
+}
+
+Result<void> ReadValue(Color& out, const Json& data) {
+    if (data.is_array() && data.size() == 3) {
+        out.a = 1;
+        return ReadFloats(&out.r, 3, data);
+    }
+    return ReadFloats(&out.r, 4, data);
+}
+
+Result<void> ReadValue(Quaternion& out, const Json& data) {
+    if (data.is_array() && data.size() == 3) {
+        Vector3 euler;
+        if (Result<void> read = ReadFloats(&euler.x, 3, data); !read) {
+            return read;
+        }
+        out = Quaternion::Euler(euler);
+        return {};
+    }
+    return ReadFloats(&out.x, 4, data);
+}
+
+Result<long long> ReadInteger(const Json& data, long long min, long long max) {
+    if (!data.is_number_integer()) {
+        return TypeMismatch("an integer", data);
+    }
+    if (data.is_number_unsigned() && data.get<unsigned long long>() > static_cast<unsigned long long>(max)) {
+        return Fail("the integer " + data.dump() + " is too large here");
+    }
+    const long long value = data.get<long long>();
+    if (value < min || value > max) {
+        return Fail("the integer " + data.dump() + " is out of range [" + std::to_string(min) + ", " +
+                    std::to_string(max) + "]");
+    }
+    return value;
+}
+
+Result<std::size_t> ListSize(const Json& data, std::size_t expected) {
+    if (!data.is_array() || (expected != 0 && data.size() != expected)) {
+        return TypeMismatch(expected != 0 ? ("a list of " + std::to_string(expected)).c_str() : "a list",
+                            data);
+    }
+    return data.size();
+}
+
+const Json& ListEntry(const Json& data, std::size_t index) {
+    return data[index];
+}
+
+Result<ReferenceText> ReadReference(const Json& data, bool targetLivesInScenes) {
+    if (data.is_null()) {
+        return ReferenceText{};
+    }
+    if (IsAssetReference(data) || (data.is_string() && !targetLivesInScenes)) {
+        return ReferenceText{ReferenceText::Kind::Asset, AssetPathOf(data)};
+    }
+    if (!data.is_string()) {
+        return TypeMismatch("an object path, an {\"asset\": path} or null", data);
+    }
+    return ReferenceText{ReferenceText::Kind::ObjectPath, data.get<std::string>()};
 }
 
 Result<std::int64_t> ReadEnum(std::type_index type, const Json& data) {
@@ -90,18 +213,6 @@ Result<void> ReadRecord(const TypeInfo& type, void* record, const Json& data, Lo
 
 void CopyRecord(const TypeInfo& type, const void* from, void* to, CopyContext& context) {
     type.ForEachField([&](const FieldInfo& field) { field.copy(from, to, context); });
-}
-
-bool IsAssetReference(const Json& data) {
-    return data.is_object() && data.contains("asset");
-}
-
-std::string AssetPathOf(const Json& data) {
-    if (data.is_string()) {
-        return data.get<std::string>();
-    }
-    const Json& path = data["asset"];
-    return path.is_string() ? path.get<std::string>() : std::string();
 }
 
 Result<Object*> ResolveObjectPath(std::string_view path, LoadContext& context) {

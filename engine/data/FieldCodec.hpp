@@ -18,9 +18,11 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -29,6 +31,8 @@ namespace Engine {
 
 using Json = nlohmann::json;
 
+// The JSON work itself lives in FieldCodec.cpp: these templates only route each field type to it, so the
+// many files that register types do not each compile the JSON library.
 namespace Codec {
 
 template <typename T>
@@ -48,9 +52,35 @@ struct IsEvent : std::false_type {};
 template <typename... A>
 struct IsEvent<Event<A...>> : std::true_type {};
 
+// "expected <what>, got <type> <text>", for every reader's type errors.
 Error TypeMismatch(const char* expected, const Json& data);
-Result<void> ReadFloats(float* out, std::size_t count, const Json& data);
+
+Result<void> ReadValue(bool& out, const Json& data);
+Result<void> ReadValue(float& out, const Json& data);
+Result<void> ReadValue(double& out, const Json& data);
+Result<void> ReadValue(std::string& out, const Json& data);
+Result<void> ReadValue(Vector2& out, const Json& data);
+Result<void> ReadValue(Vector3& out, const Json& data);
+Result<void> ReadValue(Vector4& out, const Json& data);
+Result<void> ReadValue(Color& out, const Json& data);
+Result<void> ReadValue(Rect& out, const Json& data);
+Result<void> ReadValue(Quaternion& out, const Json& data);
+// Any whole number within [min, max].
+Result<long long> ReadInteger(const Json& data, long long min, long long max);
 Result<std::int64_t> ReadEnum(std::type_index type, const Json& data);
+
+// A list's length, or an error when the data is not a list (of `expected` entries, when that is not 0).
+Result<std::size_t> ListSize(const Json& data, std::size_t expected);
+const Json& ListEntry(const Json& data, std::size_t index);
+
+// How a reference is written: null, an asset path, or a path to an object of the same file.
+struct ReferenceText {
+    enum class Kind { None, Asset, ObjectPath } kind = Kind::None;
+    std::string path;
+};
+// An untagged string names an asset when the target type cannot live in a scene.
+Result<ReferenceText> ReadReference(const Json& data, bool targetLivesInScenes);
+
 Result<void> ReadRecord(const TypeInfo& type, void* record, const Json& data, LoadContext& context);
 void CopyRecord(const TypeInfo& type, const void* from, void* to, CopyContext& context);
 Result<void> ReadPersistentCalls(std::vector<PersistentCall>& calls, ValueKind dynamicKind, const Json& data,
@@ -59,8 +89,6 @@ void CopyPersistentCalls(const std::vector<PersistentCall>& from, std::vector<Pe
                          CopyContext& context);
 // Resolves a reference read from data: an object path of the file, or an asset.
 Result<Object*> ResolveObjectPath(std::string_view path, LoadContext& context);
-bool IsAssetReference(const Json& data);
-std::string AssetPathOf(const Json& data);
 
 template <typename T>
 constexpr ValueKind DynamicKind() {
@@ -101,16 +129,29 @@ T* Narrow(Object* object) {
     }
 }
 
+// The length a fixed array must have; 0 for lists of any length.
+template <typename T>
+constexpr std::size_t FixedSize() {
+    if constexpr (IsArray<T>::value) {
+        return std::tuple_size_v<T>;
+    } else {
+        return 0;
+    }
+}
+
+template <typename T>
+constexpr bool IsPlainValue =
+    std::is_same_v<T, bool> || std::is_floating_point_v<T> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+    std::is_same_v<T, Color> || std::is_same_v<T, Rect> || std::is_same_v<T, Quaternion>;
+
 } // namespace Codec
 
 template <typename T>
 Result<void> ReadField(T& out, const Json& data, LoadContext& context) {
     using namespace Codec;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!data.is_boolean()) {
-            return TypeMismatch("a bool", data);
-        }
-        out = data.get<bool>();
+    if constexpr (IsPlainValue<T>) {
+        return ReadValue(out, data);
     } else if constexpr (std::is_enum_v<T>) {
         Result<std::int64_t> value = ReadEnum(std::type_index(typeid(T)), data);
         if (!value) {
@@ -118,96 +159,60 @@ Result<void> ReadField(T& out, const Json& data, LoadContext& context) {
         }
         out = static_cast<T>(*value);
     } else if constexpr (std::is_integral_v<T>) {
-        if (!data.is_number_integer()) {
-            return TypeMismatch("an integer", data);
+        Result<long long> value = ReadInteger(data, static_cast<long long>(std::numeric_limits<T>::min()),
+                                              static_cast<long long>(std::numeric_limits<T>::max()));
+        if (!value) {
+            return Fail(value.error());
         }
-        out = data.get<T>();
-    } else if constexpr (std::is_floating_point_v<T>) {
-        if (!data.is_number()) {
-            return TypeMismatch("a number", data);
+        out = static_cast<T>(*value);
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+        Result<std::size_t> size = ListSize(data, FixedSize<T>());
+        if (!size) {
+            return Fail(size.error());
         }
-        out = data.get<T>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!data.is_string()) {
-            return TypeMismatch("a string", data);
+        if constexpr (IsVector<T>::value) {
+            out.clear();
+            out.resize(*size);
         }
-        out = data.get<std::string>();
-    } else if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                         std::is_same_v<T, Vector4>) {
-        return ReadFloats(&out.x, sizeof(T) / sizeof(float), data);
-    } else if constexpr (std::is_same_v<T, Color>) {
-        if (data.is_array() && data.size() == 3) {
-            out.a = 1;
-            return ReadFloats(&out.r, 3, data);
-        }
-        return ReadFloats(&out.r, 4, data);
-    } else if constexpr (std::is_same_v<T, Rect>) {
-        return ReadFloats(&out.x, 4, data);
-    } else if constexpr (std::is_same_v<T, Quaternion>) {
-        if (data.is_array() && data.size() == 3) {
-            Vector3 euler;
-            if (Result<void> read = ReadFloats(&euler.x, 3, data); !read) {
-                return read;
-            }
-            out = Quaternion::Euler(euler);
-            return {};
-        }
-        return ReadFloats(&out.x, 4, data);
-    } else if constexpr (IsVector<T>::value) {
-        if (!data.is_array()) {
-            return TypeMismatch("a list", data);
-        }
-        out.clear();
-        out.resize(data.size());
-        for (std::size_t index = 0; index < data.size(); ++index) {
-            if (Result<void> read = ReadField(out[index], data[index], context); !read) {
-                return Fail("[" + std::to_string(index) + "]: " + read.error());
-            }
-        }
-    } else if constexpr (IsArray<T>::value) {
-        if (!data.is_array() || data.size() != out.size()) {
-            return TypeMismatch(("a list of " + std::to_string(out.size())).c_str(), data);
-        }
-        for (std::size_t index = 0; index < out.size(); ++index) {
-            if (Result<void> read = ReadField(out[index], data[index], context); !read) {
+        for (std::size_t index = 0; index < *size; ++index) {
+            if (Result<void> read = ReadField(out[index], ListEntry(data, index), context); !read) {
                 return Fail("[" + std::to_string(index) + "]: " + read.error());
             }
         }
     } else if constexpr (IsRef<T>::value) {
         using Target = std::remove_cvref_t<decltype(*out.get())>;
-        if (data.is_null()) {
-            out = nullptr;
-            return {};
+        constexpr bool livesInScenes =
+            std::is_base_of_v<GameObject, Target> || std::is_base_of_v<Component, Target>;
+        Result<ReferenceText> reference = ReadReference(data, livesInScenes);
+        if (!reference) {
+            return Fail(reference.error());
         }
-        if (IsAssetReference(data) || (data.is_string() && !std::is_base_of_v<GameObject, Target> &&
-                                       !std::is_base_of_v<Component, Target>)) {
-            Result<Object*> asset = context.LoadAsset(AssetPathOf(data));
+        if (reference->kind == ReferenceText::Kind::None) {
+            out = nullptr;
+        } else if (reference->kind == ReferenceText::Kind::Asset) {
+            Result<Object*> asset = context.LoadAsset(reference->path);
             if (!asset) {
                 return Fail(asset.error());
             }
             out = Narrow<Target>(*asset);
             if (out.get() == nullptr) {
-                return Fail("the asset '" + AssetPathOf(data) + "' is not a " + typeid(Target).name());
+                return Fail("the asset '" + reference->path + "' is not a " + TypeNameOf<Target>());
             }
-            return {};
+        } else {
+            // Objects of this file may not exist yet: resolve once they all do.
+            context.fixups.push_back(
+                [&out, path = reference->path, where = context.objectPath, &context]() -> Result<void> {
+                    Result<Object*> found = ResolveObjectPath(path, context);
+                    if (!found) {
+                        return Fail(where + ": " + found.error());
+                    }
+                    out = Narrow<Target>(*found);
+                    if (out.get() == nullptr) {
+                        return Fail(where + ": '" + path + "' has no " + TypeNameOf<Target>());
+                    }
+                    return {};
+                });
         }
-        if (!data.is_string()) {
-            return TypeMismatch("an object path, an {\"asset\": path} or null", data);
-        }
-        // Objects of this file may not exist yet: resolve once they all do.
-        const std::string path = data.get<std::string>();
-        const std::string where = context.objectPath;
-        context.fixups.push_back([&out, path, where, &context]() -> Result<void> {
-            Result<Object*> found = ResolveObjectPath(path, context);
-            if (!found) {
-                return Fail(where + ": " + found.error());
-            }
-            out = Narrow<Target>(*found);
-            if (out.get() == nullptr) {
-                return Fail(where + ": '" + path + "' has no " + TypeNameOf<Target>());
-            }
-            return {};
-        });
     } else if constexpr (IsEvent<T>::value) {
         return ReadPersistentCalls(out.persistent, DynamicKind<T>(), data, context);
     } else {
