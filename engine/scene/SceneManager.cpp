@@ -154,8 +154,10 @@ Result<Scene*> SceneManager::LoadPath(const std::string& path, LoadSceneMode mod
         active_ = added;
     }
     added->SetLoaded(true);
-    for (std::size_t index = 0; index < sceneLoaded.size(); ++index) {
-        sceneLoaded[index](*added, mode);
+    // A copy: listeners may add or remove listeners while they are called.
+    const auto loadedListeners = sceneLoaded;
+    for (const auto& listener : loadedListeners) {
+        listener(*added, mode);
     }
     return added;
 }
@@ -180,8 +182,9 @@ void SceneManager::Unload(std::unique_ptr<Scene> scene) {
     }
     const std::string name = scene->name();
     scene.reset();
-    for (std::size_t index = 0; index < sceneUnloaded.size(); ++index) {
-        sceneUnloaded[index](name);
+    const auto unloadedListeners = sceneUnloaded;
+    for (const auto& listener : unloadedListeners) {
+        listener(name);
     }
 }
 

@@ -62,7 +62,8 @@ public:
     void DontDestroyOnLoad(GameObject* object);
     Scene& persistentScene() { return *persistent_; }
 
-    // Listeners, called after a scene went live and after one was unloaded.
+    // Listeners, called after a scene went live and after one was unloaded. A listener may add or remove
+    // listeners (itself too) while it is called; the change applies from the next notification.
     std::vector<std::function<void(Scene&, LoadSceneMode)>> sceneLoaded;
     std::vector<std::function<void(const std::string& sceneName)>> sceneUnloaded;
 
