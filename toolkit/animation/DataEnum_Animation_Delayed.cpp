@@ -1,0 +1,32 @@
+#include "toolkit/animation/DataEnum_Animation_Delayed.hpp"
+
+#include "toolkit/core/routine/CoroutineHolder.hpp"
+#include "toolkit/core/routine/GameActionWaits.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<DataEnum_Animation_Delayed>("DataEnum_Animation_Delayed")
+                              .Base<DataEnum_Animation>()
+                              .Field("delay", &DataEnum_Animation_Delayed::delay);
+} // namespace
+
+void DataEnum_Animation_Delayed::Play() {
+    Init();
+    PlayWith(delay);
+}
+
+void DataEnum_Animation_Delayed::PlayWith(float amount) {
+    if (type != ParameterType::Trigger) {
+        DataEnum_Animation::Play(item.get(), animator.get(), trigger, forceEnabled, type, amount);
+        return;
+    }
+    // The selector may be gone when the delay ends: the timer keeps copies of what it sets.
+    CoroutineHolder::HoldCoroutine(
+        GameActionWaits::Timer(amount, [gm = item, an = animator, name = trigger, force = forceEnabled] {
+            DataEnum_Animation::Play(gm.get(), an.get(), name, force, ParameterType::Trigger, 0);
+        }));
+}
+
+} // namespace Brambleton::Tools

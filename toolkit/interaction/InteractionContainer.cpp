@@ -1,0 +1,28 @@
+#include "toolkit/interaction/InteractionContainer.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/scene/GameObject.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<InteractionContainer>("InteractionContainer")
+                              .Base<Container<>>()
+                              .Field("fireEnabled", &InteractionContainer::fireEnabled)
+                              .Field("triggers", &InteractionContainer::triggers)
+                              .Field("selectors", &InteractionContainer::selectors)
+                              .Field("events", &InteractionContainer::events);
+} // namespace
+
+bool InteractionContainer::Play(Engine::GameObject*, InteractionPlayer& player) {
+    const Controller<>* referenced = reference.get();
+    if (referenced != nullptr && fireEnabled && !referenced->gameObject()->activeInHierarchy()) {
+        return false;
+    }
+    Extensions::Play(triggers);
+    events.Invoke();
+    player.elements = &selectors;
+    player.Hold();
+    return true;
+}
+
+} // namespace Brambleton::Tools
