@@ -275,6 +275,34 @@ TEST_F(TouchEventManagerTest, BothRangesCastThePressIn3DAfter2DTookItWithEachHit
     EXPECT_EQ(ProbeOn("Solid")->hitNormal, (Vector3{0, 0, -1}));
 }
 
+TEST_F(TouchEventManagerTest, MultipleTouchOffersThePressToEveryHitAlongTheRay) {
+    using Range = TouchEventManager::TouchRange;
+    const struct {
+        const char* name;
+        Range range;
+        bool multiple;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"2D, first taker only", Range::Dimension_2, false, {"Near press 1"}},
+        {"2D, every hit", Range::Dimension_2, true, {"Near press 1", "Far press 1"}},
+        {"3D, first taker only", Range::Dimension_3, false, {"Near press 1"}},
+        {"3D, every hit", Range::Dimension_3, true, {"Near press 1", "Far press 1"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string collider = row.range == Range::Dimension_2 ? kBox2D : kBox3D;
+        Load(Object("Far", {0, 0, 4}, collider + ", " + kProbe) + ", " +
+                 Object("Near", {0, 0, 0}, collider + ", " + kProbe),
+             row.range);
+        manager->multipleTouch = row.multiple;
+        harness.TouchDown(1, Pixel(0, 0));
+        harness.Step();
+        EXPECT_EQ(Probe::Journal(), row.expected);
+        harness.TouchUp(1, Pixel(0, 0));
+        harness.Step();
+    }
+}
+
 TEST_F(TouchEventManagerTest, TriggerCollidersAreTouchableOnlyWhenAskedFor) {
     Load(Object("Trigger", {0, 0, 0}, R"({"type": "BoxCollider2D", "isTrigger": true}, )" + kProbe) + ", " +
          Object("Back", {0, 0, 1}, kBox2D + ", " + kProbe));
@@ -424,6 +452,21 @@ TEST_F(TouchEventManagerTest, RegisterTouchHandsAPressOverWithoutACastToEnabledT
     manager->RegisterTouch(probe, press);
     manager->ReleaseAll();
     EXPECT_THAT(Probe::Journal(), ElementsAre("Box press 4", "Box release Cancel -1"));
+}
+
+TEST_F(TouchEventManagerTest, LoadingASceneRetiresTheDispatcherAndTheNextOneDispatchesAlone) {
+    const std::string box = Object("Box", {0, 0, 0}, kBox2D + ", " + kProbe);
+    Load(box);
+    harness.TouchDown(1, Pixel(0, 0));
+    harness.Step();
+    ASSERT_EQ(manager->OnRelease.listenerCount(), 1u);
+
+    Load(box);
+    EXPECT_EQ(harness.runtime().scenes().FindObjectsOfType<TouchEventManager>().size(), 1u);
+    harness.TouchUp(1, Pixel(0, 0));
+    harness.Step();
+    harness.Tap(Pixel(0, 0), 2);
+    EXPECT_THAT(Probe::Journal(), ElementsAre("Box press 2", "Box release Release 2"));
 }
 
 TEST_F(TouchEventManagerTest, PositionsComeFromTheTouchWithTheIdElseTheMouse) {
