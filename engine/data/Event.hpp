@@ -8,6 +8,7 @@
 #include "engine/data/TypeInfo.hpp"
 #include "engine/data/Value.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,10 +47,18 @@ public:
                 InvokePersistentCall(call, nullptr);
             }
         }
-        // A listener may remove itself (or others) while the list is walked.
-        for (std::size_t index = 0; index < listeners_.size(); ++index) {
-            const std::shared_ptr<Listener> listener = listeners_[index].second;
-            (*listener)(args...);
+        // Listeners may add or remove listeners (themselves too) while the list is walked: removed ones are
+        // blanked and dropped once the outermost walk is over, so no entry shifts under the walk.
+        ++walking_;
+        const std::size_t count = listeners_.size();
+        for (std::size_t index = 0; index < count; ++index) {
+            if (const std::shared_ptr<Listener> listener = listeners_[index].second) {
+                (*listener)(args...);
+            }
+        }
+        if (--walking_ == 0 && blanked_) {
+            std::erase_if(listeners_, [](const auto& entry) { return entry.second == nullptr; });
+            blanked_ = false;
         }
     }
 
@@ -58,10 +67,31 @@ public:
         return lastId_;
     }
     void RemoveListener(ListenerId id) {
-        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+        if (walking_ == 0) {
+            std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+            return;
+        }
+        for (auto& entry : listeners_) {
+            if (entry.first == id && entry.second != nullptr) {
+                entry.second = nullptr;
+                blanked_ = true;
+            }
+        }
     }
-    void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
+    void RemoveAllListeners() {
+        for (auto& entry : listeners_) {
+            blanked_ = blanked_ || entry.second != nullptr;
+            entry.second = nullptr;
+        }
+        if (walking_ == 0) {
+            listeners_.clear();
+            blanked_ = false;
+        }
+    }
+    std::size_t listenerCount() const {
+        return static_cast<std::size_t>(std::count_if(
+            listeners_.begin(), listeners_.end(), [](const auto& entry) { return entry.second != nullptr; }));
+    }
 
     std::vector<PersistentCall> persistent;
 
@@ -78,8 +108,10 @@ private:
         }
     }
 
-    std::vector<std::pair<ListenerId, std::shared_ptr<Listener>>> listeners_;
+    mutable std::vector<std::pair<ListenerId, std::shared_ptr<Listener>>> listeners_;
     ListenerId lastId_ = 0;
+    mutable int walking_ = 0;
+    mutable bool blanked_ = false;
 };
 
 } // namespace Engine

@@ -204,3 +204,22 @@ TEST_F(ObjectReaderTest, DataAssetsLoadThroughTheRegistry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EventTest, ListenersThatRemoveThemselvesWhileCalledSkipNoOne) {
+    Engine::Event<int> event;
+    std::vector<std::string> heard;
+    Engine::Event<int>::ListenerId first = 0;
+    first = event.AddListener([&](int value) {
+        heard.push_back("first " + std::to_string(value));
+        event.RemoveListener(first);
+    });
+    event.AddListener([&](int value) { heard.push_back("second " + std::to_string(value)); });
+    event.AddListener([&](int) { event.AddListener([&](int) { heard.push_back("late"); }); });
+    event.Invoke(1);
+    event.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1", "second 2", "late"}));
+}
+
+} // namespace
