@@ -7,19 +7,15 @@
 #include "engine/runtime/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 
-#include <benchmark/benchmark.h>
+#include "bench/support/AllocationCounter.hpp"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <benchmark/benchmark.h>
 
 namespace {
 
 using Brambleton::Tools::InteractionContainer;
 using Brambleton::Tools::InteractionController;
 using Brambleton::Tools::Selector;
-
-std::atomic<std::size_t> allocations{0};
 
 Selector Aim(InteractionController* target, const char* id, float delay) {
     Selector selector;
@@ -56,36 +52,18 @@ void BM_InteractionFrame(benchmark::State& state) {
         fire.Fire();
         runtime.Step();
     }
-    const std::size_t before = allocations.load();
+    const std::size_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
         fire.Fire();
         runtime.Step();
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
     state.counters["live sparks"] = static_cast<double>(churn->GetPlayers("spark")->size());
 }
 
 BENCHMARK(BM_InteractionFrame)->Arg(100)->Unit(benchmark::kNanosecond);
 
 } // namespace
-
-// Counting replacements of the global allocation functions; they pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

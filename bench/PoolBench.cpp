@@ -11,20 +11,17 @@
 #include "engine/resources/AssetStore.hpp"
 #include "engine/runtime/Harness.hpp"
 
+#include "bench/support/AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-std::atomic<std::size_t> allocations{0};
 
 using Brambleton::Tools::AudioClipBank;
 using Brambleton::Tools::DataEnum_AudioClipBank;
@@ -95,18 +92,18 @@ void BM_PooledMinute(benchmark::State& state) {
     auto* spark =
         dynamic_cast<Engine::GameObject*>(*Engine::AssetStore::Current().Load("Templates/Spark.json"));
     const DataEnum_AudioClipBank tick(bank, "Tick");
-    const std::size_t start = allocations.load();
+    const std::size_t start = BenchSupport::AllocationCount();
     PooledAudioManager::Instance();
     PooledFxManager::Instance();
     PlayOneMinute(harness, tick, *spark);
 
-    const std::size_t before = allocations.load();
+    const std::size_t before = BenchSupport::AllocationCount();
     std::chrono::nanoseconds playing{0};
     for (auto _ : state) {
         playing += PlayOneMinute(harness, tick, *spark);
     }
     // Read before the counters are written: adding one allocates.
-    const std::size_t warm = allocations.load() - before;
+    const std::size_t warm = BenchSupport::AllocationCount() - before;
     const double minutes = static_cast<double>(state.iterations());
     state.counters["allocs/warm-up"] = static_cast<double>(before - start);
     state.counters["allocs/minute"] = static_cast<double>(warm) / minutes;
@@ -118,23 +115,5 @@ void BM_PooledMinute(benchmark::State& state) {
 BENCHMARK(BM_PooledMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-// Counting replacements of the global allocation functions; they pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

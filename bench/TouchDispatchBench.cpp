@@ -11,15 +11,11 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
+#include "bench/support/AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 namespace {
-
-std::atomic<std::size_t> allocations{0};
 
 using Brambleton::Tools::ITouchableAndRelease;
 using Brambleton::Tools::PointerData;
@@ -65,12 +61,12 @@ void BM_PressPerFrame(benchmark::State& state) {
         step();
     }
     const int pressesBefore = pad->presses;
-    const std::size_t before = allocations.load();
+    const std::size_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
         step();
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
     state.counters["presses/frame"] = static_cast<double>(pad->presses - pressesBefore) / frames;
     state.counters["ns/frame"] =
         benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -79,23 +75,5 @@ void BM_PressPerFrame(benchmark::State& state) {
 BENCHMARK(BM_PressPerFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// Counting replacements of the global allocation functions; they pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();
