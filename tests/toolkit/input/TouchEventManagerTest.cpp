@@ -366,6 +366,19 @@ TEST_F(TouchEventManagerTest, PauseCancelsHeldPressesZeroesTheCountsAndDeliversN
                 ElementsAre("Box press 1", "Box release Cancel -1", "Box press 3", "Box drag Stay 2"));
 }
 
+TEST_F(TouchEventManagerTest, AbortEndsTheDispatchRoutineAfterItsFrameAndLaunchStartsANewOne) {
+    Load(Object("Box", {0, 0, 0}, kBox2D + ", " + kProbe));
+    manager->Abort();
+    harness.Step();
+    harness.Tap(Pixel(0, 0), 1);
+    EXPECT_THAT(Probe::Journal(), IsEmpty());
+
+    manager->Launch();
+    harness.Step();
+    harness.Tap(Pixel(0, 0), 2);
+    EXPECT_THAT(Probe::Journal(), ElementsAre("Box press 2", "Box release Release 2"));
+}
+
 TEST_F(TouchEventManagerTest, AThrowingListenerIsLoggedAndUnsubscribedAndTheOthersStillHearTheRecord) {
     Load("");
     int throwingCalls = 0;
@@ -393,6 +406,9 @@ TEST_F(TouchEventManagerTest, AThrowingListenerIsLoggedAndUnsubscribedAndTheOthe
     EXPECT_EQ(manager->OnDrag.listenerCount(), 0u);
     EXPECT_EQ(harness.logs().Count(Engine::LogLevel::Error), 2u);
     EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error, "the reeds are wet"));
+    // The dispatcher's teardown releases everything, after this test's locals are gone.
+    EXPECT_TRUE(
+        manager->OnRelease.RemoveListener(PointerEvent::Listener::Wrap(&releaseTag, [](PointerData) {})));
 }
 
 TEST_F(TouchEventManagerTest, AThrowingPressHandlerIsLoggedAndThePressGoesOnToTheNextTouchable) {
