@@ -17,6 +17,13 @@ Engine::Result<Number> ParseNumber(const std::string& option, const std::string&
 
 } // namespace
 
+Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
+    Engine::RuntimeOptions options;
+    options.content = line.content;
+    options.seed = line.seed;
+    return options;
+}
+
 std::string Usage() {
     return "usage: nookfinder [play]\n"
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "

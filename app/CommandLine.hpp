@@ -2,6 +2,7 @@
 // The program's command line: subcommand and options, parsed into values or a message for the user.
 
 #include "engine/core/Result.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,8 @@ struct CommandLine {
 };
 
 Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+// The engine settings the command line chooses (content folder, random seed).
+Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line);
 std::string Usage();
 
 } // namespace Brambleton::Nookfinder::App

@@ -6,7 +6,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/render/SortingLayerSettings.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 #include <cstdio>
@@ -20,13 +19,8 @@ constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 720;
 
 int RunHeadless(const CommandLine& line) {
-    Engine::RuntimeOptions options;
-    options.content = line.content;
-    options.seed = line.seed;
-    Engine::Runtime runtime(options);
-    if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
-        Engine::Log::Error(layers.error());
-    }
+    Engine::Runtime runtime(RuntimeOptionsOf(line));
+    LoadContentSettings(runtime);
     // Headless runs draw off-screen only when a picture of the last frame is wanted.
     std::unique_ptr<Engine::RenderSystem> graphics;
     if (!line.screenshot.empty()) {

@@ -35,9 +35,7 @@ std::string DescribeProgress() {
 }
 
 int RunProgress(const CommandLine& line) {
-    Engine::RuntimeOptions options;
-    options.content = line.content;
-    Engine::Runtime runtime(options);
+    Engine::Runtime runtime(RuntimeOptionsOf(line));
     // Adoption loads or creates the file, as at the game's start.
     if (SaveManager::Instance() == nullptr || !SaveManager::isInitialized) {
         std::fprintf(stderr, "nookfinder: the progress could not be loaded\n");

@@ -35,6 +35,12 @@ private:
 
 } // namespace
 
+void LoadContentSettings(Engine::Runtime& runtime) {
+    if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
+        Engine::Log::Error(layers.error());
+    }
+}
+
 bool DisplayAvailable() {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
@@ -48,13 +54,8 @@ bool DisplayAvailable() {
 }
 
 int RunWindow(const CommandLine& line) {
-    Engine::RuntimeOptions options;
-    options.content = line.content;
-    options.seed = line.seed;
-    Engine::Runtime runtime(options);
-    if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
-        Engine::Log::Error(layers.error());
-    }
+    Engine::Runtime runtime(RuntimeOptionsOf(line));
+    LoadContentSettings(runtime);
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
         Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight);
     if (!graphics) {

@@ -6,6 +6,9 @@
 
 namespace Brambleton::Nookfinder::App {
 
+// Reads the content's settings (sorting layers) into the engine; problems are logged.
+void LoadContentSettings(Engine::Runtime& runtime);
+
 // Whether a real display can be used (not SDL's dummy driver, and a video device that opens).
 bool DisplayAvailable();
 

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include "bench/support/AllocationCounter.hpp"
+#include "bench/support/SteadyFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -55,17 +55,8 @@ void BM_Animators(benchmark::State& state) {
         object->AddComponent<Ticker>();
         object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     }
-    for (int warm = 0; warm < 120; ++warm) {
-        runtime.Step();
-    }
-    const std::size_t before = BenchSupport::AllocationCount();
-    for (auto _ : state) {
-        runtime.Step();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
-    state.counters["ns/animator"] =
-        benchmark::Counter(frames * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    BenchSupport::MeasureSteadyFrames(
+        state, [&runtime] { runtime.Step(); }, count, "ns/animator");
 }
 
 BENCHMARK(BM_Animators)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include "bench/support/AllocationCounter.hpp"
+#include "bench/support/SteadyFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -39,17 +39,8 @@ void BM_Frame(benchmark::State& state) {
         auto* drifter = Engine::GameObject::Create("Drifter")->AddComponent<Drifter>();
         drifter->StartCoroutine(drifter->Tick());
     }
-    for (int warm = 0; warm < 120; ++warm) {
-        runtime.Step();
-    }
-    const std::size_t before = BenchSupport::AllocationCount();
-    for (auto _ : state) {
-        runtime.Step();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
-    state.counters["ns/object"] =
-        benchmark::Counter(frames * objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    BenchSupport::MeasureSteadyFrames(
+        state, [&runtime] { runtime.Step(); }, objects, "ns/object");
 }
 
 BENCHMARK(BM_Frame)->Arg(1000)->Unit(benchmark::kMicrosecond);
