@@ -8,10 +8,6 @@ using Self = AudioController;
 const auto registration = Engine::Reflect<Self>("AudioController")
                               .Base<Controller<>>()
                               .Field<int>("positionPlay", &Self::positionPlay)
-                              .Field<std::vector<AudioContainer>>("resources", &Self::resources)
-                              .Method("Play", static_cast<void (Self::*)(int)>(&Self::Play))
-                              .Method("Pause", static_cast<void (Self::*)()>(&Self::Pause))
-                              .Method("Resume", static_cast<void (Self::*)()>(&Self::Resume))
-                              .Method("Abort", static_cast<void (Self::*)()>(&Self::Abort));
+                              .Field<std::vector<AudioContainer>>("resources", &Self::resources);
 } // namespace
 } // namespace Brambleton::Tools

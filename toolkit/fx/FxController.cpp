@@ -8,10 +8,6 @@ using Self = FxController;
 const auto registration = Engine::Reflect<Self>("FxController")
                               .Base<Controller<>>()
                               .Field<int>("positionPlay", &Self::positionPlay)
-                              .Field<std::vector<FxContainer>>("resources", &Self::resources)
-                              .Method("Play", static_cast<void (Self::*)(int)>(&Self::Play))
-                              .Method("Pause", static_cast<void (Self::*)()>(&Self::Pause))
-                              .Method("Resume", static_cast<void (Self::*)()>(&Self::Resume))
-                              .Method("Abort", static_cast<void (Self::*)()>(&Self::Abort));
+                              .Field<std::vector<FxContainer>>("resources", &Self::resources);
 } // namespace
 } // namespace Brambleton::Tools

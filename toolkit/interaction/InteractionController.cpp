@@ -12,11 +12,7 @@ const auto registration = Engine::Reflect<Self>("InteractionController")
                               .Base<Controller<>>()
                               .Field<int>("positionPlay", &Self::positionPlay)
                               .Field<std::vector<InteractionContainer>>("resources", &Self::resources)
-                              .Field("_name", &Self::_name)
-                              .Method("Play", static_cast<void (Self::*)(int)>(&Self::Play))
-                              .Method("Pause", static_cast<void (Self::*)()>(&Self::Pause))
-                              .Method("Resume", static_cast<void (Self::*)()>(&Self::Resume))
-                              .Method("Abort", static_cast<void (Self::*)()>(&Self::Abort));
+                              .Field("_name", &Self::_name);
 } // namespace
 
 const std::string& InteractionController::name() const {
