@@ -112,6 +112,10 @@ struct WaitForEndOfFrame {
 };
 
 // Goes on at once when the condition already holds, else checks it in each later routine phase.
+// GCC 12 may destroy the temporaries of a `co_await` expression twice when it sits in a loop; a condition
+// that owns state (a lambda capturing a shared_ptr, say) must then be awaited through a named WaitUntil:
+//   Engine::WaitUntil ready{[state] { return state->ready; }};
+//   co_await ready;
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using Engine::GameObject;
@@ -191,6 +192,29 @@ TEST_F(RoutineTest, WaitUntilChecksAtOnceThenEachFrame) {
     ready = true;
     harness.Step();
     EXPECT_THAT(host->journal, ::testing::Contains("until@5"));
+}
+
+struct Ticks {
+    int count = 0;
+};
+
+// A condition that owns what it reads, awaited again and again: named, as Routine.hpp asks.
+Routine WaitRounds(std::shared_ptr<Ticks> ticks, int* rounds) {
+    for (int round = 0; round < 5; ++round) {
+        Engine::WaitUntil third{[ticks] { return ++ticks->count % 3 == 0; }};
+        co_await third;
+        ++*rounds;
+    }
+}
+
+TEST_F(RoutineTest, ConditionsThatOwnTheirStateSurviveWaitsInALoop) {
+    Host* host = MakeHost();
+    auto ticks = std::make_shared<Ticks>();
+    int rounds = 0;
+    host->StartCoroutine(WaitRounds(ticks, &rounds));
+    harness.Step(20);
+    EXPECT_EQ(rounds, 5);
+    EXPECT_EQ(ticks.use_count(), 1) << "every copy of the condition was released";
 }
 
 TEST_F(RoutineTest, StopEndsARoutineAndAWaiterOnItGoesOn) {
