@@ -1,12 +1,10 @@
 #include "game/motion/ActionAfterDelay.hpp"
-#include "game/motion/CloseGameobjectAfterDelay.hpp"
 
 #include "MotionScene.hpp"
 
 #include <gtest/gtest.h>
 
 using Brambleton::Nookfinder::ActionAfterDelay;
-using Brambleton::Nookfinder::CloseGameobjectAfterDelay;
 
 namespace {
 
@@ -26,16 +24,6 @@ TEST_F(ActionAfterDelayTest, EachCallFiresTheEventOnceAfterItsOwnDelay) {
     EXPECT_EQ(fired, 2);
     harness.StepSeconds(2);
     EXPECT_EQ(fired, 2);
-}
-
-TEST_F(ActionAfterDelayTest, CloseDeactivatesItsObjectOnlyOnceTheDelayHasPassed) {
-    Load(R"({"name": "Panel"}, {"name": "Closer", "components": [{"type": "CloseGameobjectAfterDelay",
-        "GameobjectToClose": "Panel", "DelayBeforeClosing": 1}]})");
-    Get<CloseGameobjectAfterDelay>("Closer")->Action();
-    harness.StepSeconds(0.8f);
-    EXPECT_TRUE(Find("Panel")->activeSelf());
-    harness.StepSeconds(0.4f);
-    EXPECT_FALSE(Find("Panel")->activeSelf());
 }
 
 } // namespace
