@@ -13,8 +13,8 @@
 #include "toolkit/audio/AudioPlayer.hpp"
 #include "toolkit/audio/DataEnum_AudioClipBank.hpp"
 #include "toolkit/audio/DataEnum_AudioSourceBank.hpp"
-#include "toolkit/audio/PlayerPool.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
+#include "toolkit/interaction/PlayerPool.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Ref.hpp"

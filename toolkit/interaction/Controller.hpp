@@ -6,6 +6,7 @@
 
 #include "toolkit/interaction/Container.hpp"
 #include "toolkit/interaction/Player.hpp"
+#include "toolkit/interaction/PlayerPool.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -95,9 +96,9 @@ public:
             return;
         }
         T2& entry = resources[static_cast<std::size_t>(index)];
-        T1& player = TakePlayer();
+        T1& player = pool_.Take();
         if (!entry.Play(gameObject(), player)) {
-            free_.push_back(&player);
+            pool_.Return(&player);
             return;
         }
         AddPlayer(entry.Id(), &player);
@@ -167,7 +168,7 @@ public:
         const auto found = std::find(players.begin(), players.end(), static_cast<T1*>(item));
         if (found != players.end()) {
             players.erase(found);
-            free_.push_back(static_cast<T1*>(item));
+            pool_.Return(item);
         }
     }
 
@@ -198,20 +199,6 @@ private:
         }
     }
 
-    T1& TakePlayer() {
-        if (free_.empty()) {
-            made_.push_back(std::make_unique<T1>());
-            return *made_.back();
-        }
-        T1* player = free_.back();
-        free_.pop_back();
-        player->abort = false;
-        player->pause = false;
-        player->lifetime = 0;
-        player->onRelease.clear();
-        return *player;
-    }
-
     void ReleaseAll() {
         std::vector<T1*> live;
         for (const auto& group : containers) {
@@ -223,9 +210,8 @@ private:
         }
     }
 
-    // Every player this controller ever made; `free_` lists those not playing.
-    std::vector<std::unique_ptr<T1>> made_;
-    std::vector<T1*> free_;
+    // Every player this controller ever made, lent to its entries while they play.
+    PlayerPool<T1> pool_;
 };
 
 } // namespace Brambleton::Tools

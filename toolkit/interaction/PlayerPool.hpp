@@ -1,7 +1,7 @@
 #pragma once
-// The players a manager hands out itself (controllers lend their own): made on demand and taken back
-// once released, so steady play makes none. A handed-out player is valid until its release handlers have
-// run; the pool re-uses it afterwards.
+// Players made on demand and taken back once released, so steady play makes none: each controller lends
+// its entries players from one, and the pooled managers hand out theirs from one. A handed-out player is
+// valid until its release handlers have run; the pool re-uses it afterwards.
 
 #include "toolkit/interaction/Player.hpp"
 
