@@ -3,13 +3,17 @@
 #include "engine/core/Log.hpp"
 #include "engine/data/EnumNames.hpp"
 #include "engine/data/Reflect.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/CameraCanvasDrawable.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -17,11 +21,15 @@ namespace {
 const auto registration = Reflect<Canvas>("Canvas")
                               .Base<Component>()
                               .Field("renderMode", &Canvas::renderMode)
+                              .Field("worldCamera", &Canvas::worldCamera)
+                              .Field("planeDistance", &Canvas::planeDistance)
+                              .Field("sortingLayerName", &Canvas::sortingLayerName)
                               .Field("sortingOrder", &Canvas::sortingOrder)
                               .Field("overrideSorting", &Canvas::overrideSorting)
                               .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
 const bool renderModes =
-    RegisterEnum<Canvas::RenderMode>({{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}});
+    RegisterEnum<Canvas::RenderMode>({{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+                                      {"ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera}});
 
 std::vector<Canvas*> activeCanvases;
 
@@ -36,6 +44,9 @@ Canvas* CanvasAbove(const GameObject& object) {
 }
 
 } // namespace
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
 
 void Canvas::SetScaleFactor(float factor) {
     scaleFactor_ = factor > 0 ? factor : 1.0f;
@@ -81,6 +92,10 @@ void Canvas::FitToScreen() {
     if (area->sizeDelta() != size) {
         area->SetSizeDelta(size);
     }
+    if (const Camera* camera = facingCamera()) {
+        FitToCamera(*camera, screen);
+        return;
+    }
     const Vector2 pivotOnScreen = Vector2::Scale(screen, area->pivot());
     const Vector3 position{pivotOnScreen.x, pivotOnScreen.y, 0};
     if (area->position() != position) {
@@ -92,12 +107,37 @@ void Canvas::FitToScreen() {
     }
 }
 
+Camera* Canvas::facingCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera) {
+        return nullptr;
+    }
+    Camera* chosen = worldCamera.get();
+    return chosen != nullptr ? chosen : Camera::main();
+}
+
+void Canvas::FitToCamera(const Camera& camera, Vector2 screen) {
+    RectTransform& area = *rectTransform();
+    // World units per screen pixel on the canvas plane.
+    const float viewHeight =
+        camera.orthographic ? 2.0f * camera.orthographicSize
+                            : 2.0f * planeDistance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float perPixel = viewHeight / std::max(screen.y, 1.0f);
+    const Vector2 pivot = area.pivot();
+    area.SetPosition(camera.ViewportToWorldPoint({pivot.x, pivot.y, planeDistance}));
+    area.SetRotation(camera.transform()->rotation());
+    const float scale = scaleFactor_ * perPixel;
+    area.SetLocalScale({scale, scale, scale});
+}
+
 const std::vector<Canvas*>& Canvas::active() {
     return activeCanvases;
 }
 
 void Canvas::OnEnable() {
     activeCanvases.push_back(this);
+    if (renderMode == RenderMode::ScreenSpaceCamera) {
+        drawable_ = std::make_unique<CameraCanvasDrawable>(*this);
+    }
     if (rectTransform() == nullptr) {
         Log::Error("the canvas " + gameObject()->name() + " has a plain Transform; it needs a RectTransform");
     }
@@ -115,6 +155,7 @@ void Canvas::Update() {
 
 void Canvas::OnDisable() {
     std::erase(activeCanvases, this);
+    drawable_.reset();
 }
 
 } // namespace Engine

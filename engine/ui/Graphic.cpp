@@ -1,10 +1,12 @@
 #include "engine/ui/Graphic.hpp"
 
 #include "engine/data/Reflect.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/runtime/Runtime.hpp"
 #include "engine/runtime/Time.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Engine {
@@ -39,8 +41,21 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     if (area == nullptr) {
         return false;
     }
-    // Overlay canvases place their elements in screen pixels, so world space is screen space.
-    const Vector3 local = area->InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    // Overlay canvases place their elements in screen pixels, so world space is screen space; a camera
+    // canvas is hit where the pointer's ray meets its plane.
+    Vector3 world{screenPoint.x, screenPoint.y, 0};
+    if (const Canvas* canvas = this->canvas(); canvas != nullptr) {
+        const Canvas* root = canvas->rootCanvas();
+        if (const Camera* camera = root->facingCamera()) {
+            world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, root->planeDistance});
+        }
+    }
+    // What a mask hides cannot be touched.
+    if (const std::optional<Rect> clip = RectMask2D::ClipRectFor(*gameObject());
+        clip && !clip->Contains({world.x, world.y})) {
+        return false;
+    }
+    const Vector3 local = area->InverseTransformPoint(world);
     return area->rect().Contains({local.x, local.y}) && IsRaycastLocationValid(screenPoint, nullptr);
 }
 

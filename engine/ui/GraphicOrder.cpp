@@ -33,17 +33,18 @@ bool IsOwnLayer(const GameObject& object) {
     return canvas != nullptr && canvas->enabled() && canvas->overrideSorting;
 }
 
-void Walk(const GameObject& object, Inherited inherited, std::vector<OrderedGraphic>& ordered) {
+void Walk(const Canvas& layer, const GameObject& object, Inherited inherited,
+          std::vector<OrderedGraphic>& ordered) {
     inherited = ApplyGroups(object, inherited);
     for (const auto& component : object.components()) {
         auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (graphic != nullptr && graphic->isActiveAndEnabled()) {
-            ordered.push_back({graphic, inherited.alpha, inherited.blocksRaycasts});
+            ordered.push_back({graphic, &layer, inherited.alpha, inherited.blocksRaycasts});
         }
     }
     for (const auto& child : object.children()) {
         if (child->activeSelf() && !IsOwnLayer(*child)) {
-            Walk(*child, inherited, ordered);
+            Walk(layer, *child, inherited, ordered);
         }
     }
 }
@@ -71,15 +72,26 @@ void CollectGraphics(std::vector<OrderedGraphic>& ordered) {
             layers.push_back(canvas);
         }
     }
+    // Camera canvases lie under every overlay.
     std::sort(layers.begin(), layers.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOverlay = a->rootCanvas()->facingCamera() == nullptr;
+        const bool bOverlay = b->rootCanvas()->facingCamera() == nullptr;
+        if (aOverlay != bOverlay) {
+            return bOverlay;
+        }
         if (a->sortingOrder != b->sortingOrder) {
             return a->sortingOrder < b->sortingOrder;
         }
         return ComesBeforeInScenes(*a->gameObject(), *b->gameObject());
     });
     for (const Canvas* layer : layers) {
-        Walk(*layer->gameObject(), FromAncestors(*layer->gameObject()), ordered);
+        Walk(*layer, *layer->gameObject(), FromAncestors(*layer->gameObject()), ordered);
     }
+}
+
+void CollectLayerGraphics(const Canvas& layer, std::vector<OrderedGraphic>& ordered) {
+    ordered.clear();
+    Walk(layer, *layer.gameObject(), FromAncestors(*layer.gameObject()), ordered);
 }
 
 } // namespace Engine

@@ -7,10 +7,13 @@
 
 namespace Engine {
 
+class Canvas;
 class Graphic;
 
 struct OrderedGraphic {
     Graphic* graphic;
+    // The canvas it is drawn with: its root canvas, or the nearest one above that sorts on its own.
+    const Canvas* layer;
     // The product of the canvas groups above it.
     float alpha;
     // False when a canvas group above it lets pointers through.
@@ -20,5 +23,7 @@ struct OrderedGraphic {
 // Fits the root canvases to the screen, then lists the live graphics of every active canvas in drawing
 // order (reusing the list's storage).
 void CollectGraphics(std::vector<OrderedGraphic>& ordered);
+// The live graphics of one canvas layer, in drawing order.
+void CollectLayerGraphics(const Canvas& layer, std::vector<OrderedGraphic>& ordered);
 
 } // namespace Engine

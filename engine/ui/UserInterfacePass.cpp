@@ -4,8 +4,11 @@
 #include "engine/render/RenderTarget.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/GraphicOrder.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/VertexHelper.hpp"
 
 #include <vector>
@@ -26,8 +29,36 @@ Scratch& scratch() {
 
 } // namespace
 
+void DrawGraphics(DrawBuffer& buffer, const std::vector<OrderedGraphic>& graphics,
+                  const Canvas* cameraCanvas) {
+    VertexHelper& mesh = scratch().mesh;
+    for (const OrderedGraphic& entry : graphics) {
+        // Camera canvases draw with their camera's world, overlays over everything.
+        if (cameraCanvas == nullptr && entry.layer->rootCanvas()->facingCamera() != nullptr) {
+            continue;
+        }
+        const Graphic& graphic = *entry.graphic;
+        Color tint = graphic.tint();
+        tint.a *= entry.alpha;
+        mesh.Clear();
+        graphic.PopulateMesh(mesh);
+        if (mesh.indices.empty()) {
+            continue;
+        }
+        buffer.SetClipRect(RectMask2D::ClipRectFor(*graphic.gameObject()));
+        const Matrix4x4 world = graphic.transform()->localToWorldMatrix();
+        for (DrawVertex& vertex : mesh.vertices) {
+            vertex.position = world.MultiplyPoint3x4(vertex.position);
+            vertex.color = vertex.color * tint;
+        }
+        buffer.AddTriangles(graphic.mainTexture(), mesh.vertices, mesh.indices);
+    }
+    buffer.SetClipRect(std::nullopt);
+}
+
 void DrawUserInterface(DrawBuffer& buffer, RenderTarget& target) {
     Scratch& kept = scratch();
+    LayoutRebuilder::RebuildPending();
     CollectGraphics(kept.graphics);
     if (kept.graphics.empty()) {
         return;
@@ -37,22 +68,7 @@ void DrawUserInterface(DrawBuffer& buffer, RenderTarget& target) {
     const float height = static_cast<float>(Screen::height());
     buffer.Begin(target, Matrix4x4::Ortho(0, width, 0, height, -1.0f, 1.0f),
                  Rect{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())});
-    for (const OrderedGraphic& entry : kept.graphics) {
-        const Graphic& graphic = *entry.graphic;
-        Color tint = graphic.tint();
-        tint.a *= entry.alpha;
-        kept.mesh.Clear();
-        graphic.PopulateMesh(kept.mesh);
-        if (kept.mesh.indices.empty()) {
-            continue;
-        }
-        const Matrix4x4 world = graphic.transform()->localToWorldMatrix();
-        for (DrawVertex& vertex : kept.mesh.vertices) {
-            vertex.position = world.MultiplyPoint3x4(vertex.position);
-            vertex.color = vertex.color * tint;
-        }
-        buffer.AddTriangles(graphic.mainTexture(), kept.mesh.vertices, kept.mesh.indices);
-    }
+    DrawGraphics(buffer, kept.graphics, nullptr);
     buffer.Flush();
 }
 

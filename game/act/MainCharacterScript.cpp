@@ -1,0 +1,26 @@
+#include "game/act/MainCharacterScript.hpp"
+
+#include "game/act/GameManager.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace Brambleton::Nookfinder {
+
+namespace {
+
+const auto registration = Engine::Reflect<MainCharacterScript>("MainCharacterScript")
+                              .Base<Engine::Component>()
+                              .Field("gameManager", &MainCharacterScript::gameManager)
+                              .Field("imageSpriteRenderer", &MainCharacterScript::imageSpriteRenderer)
+                              .Method("ActionOnTouch", &MainCharacterScript::ActionOnTouch);
+
+} // namespace
+
+void MainCharacterScript::ActionOnTouch() {
+    if (GameManager* manager = gameManager.get()) {
+        manager->HandleCharacterTouch();
+    }
+}
+
+} // namespace Brambleton::Nookfinder
