@@ -11,6 +11,7 @@
 
 #include <SDL_render.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,10 +34,15 @@ public:
     // Triangles as triples of indices into vertices; a null texture draws plain colour.
     void AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices,
                       std::span<const int> indices);
+    // Limits the triangles that follow to a rectangle in world units, within the viewport (none: to the
+    // viewport). An empty rectangle draws nothing. Begin starts without a limit and leaves the renderer's
+    // clip as the render pass set it.
+    void SetClipRect(std::optional<Rect> area);
     // Sends what is pending to the target; the render pass calls it after each camera.
     void Flush();
 
 private:
+    Vector2 ToPixels(Vector3 world) const;
     void Submit(SDL_Texture* texture);
 
     RenderTarget* target_ = nullptr;
@@ -44,6 +50,8 @@ private:
     Rect viewport_;
     float targetHeight_ = 0.0f;
     const Texture* texture_ = nullptr;
+    std::optional<Rect> clip_;
+    bool clipEmpty_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool reportedFailure_ = false;

@@ -7,6 +7,8 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/EventInterfaces.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/IInitializePotentialDragHandler.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 
 #include <algorithm>
 
@@ -95,6 +97,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 GameObject* EventSystem::RaycastTopmost(Vector2 screenPoint) const {
     // Collected for each query: handlers run between queries and may change the interface.
+    LayoutRebuilder::RebuildPending();
     CollectGraphics(graphics_);
     for (auto entry = graphics_.rbegin(); entry != graphics_.rend(); ++entry) {
         if (entry->blocksRaycasts && entry->graphic->raycastTarget && entry->graphic->Raycast(screenPoint)) {
@@ -243,6 +246,9 @@ void EventSystem::Press(Pointer& pointer, GameObject* over) {
     data.pointerPress = pressed;
     data.rawPointerPress = over;
     data.pointerDrag = HandlerAbove<IDragHandler>(over);
+    Execute<IInitializePotentialDragHandler>(
+        data.pointerDrag.get(),
+        [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Release(Pointer& pointer, GameObject* over) {

@@ -33,7 +33,7 @@ public:
 
     // Whether a screen point inside its rectangle really hits it (shaped hit areas override this).
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
-    // The screen point is inside its rectangle and a valid location.
+    // The screen point is inside its rectangle, not clipped away by a RectMask2D, and a valid location.
     bool Raycast(Vector2 screenPoint) const;
 
     // Fades the tint drawn over color() (selectable transitions use it) over unscaled or scaled time.

@@ -1,0 +1,15 @@
+#include "engine/ui/RectOffset.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Engine {
+namespace {
+
+const auto registration = Reflect<RectOffset>("RectOffset")
+                              .Field("left", &RectOffset::left)
+                              .Field("right", &RectOffset::right)
+                              .Field("top", &RectOffset::top)
+                              .Field("bottom", &RectOffset::bottom);
+
+} // namespace
+} // namespace Engine
