@@ -96,6 +96,7 @@ void Canvas::FitToScreen() {
         FitToCamera(*camera, screen);
         return;
     }
+    worldUnitsPerPixel_ = 1.0f;
     const Vector2 pivotOnScreen = Vector2::Scale(screen, area->pivot());
     const Vector3 position{pivotOnScreen.x, pivotOnScreen.y, 0};
     if (area->position() != position) {
@@ -122,6 +123,7 @@ void Canvas::FitToCamera(const Camera& camera, Vector2 screen) {
         camera.orthographic ? 2.0f * camera.orthographicSize
                             : 2.0f * planeDistance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float perPixel = viewHeight / std::max(screen.y, 1.0f);
+    worldUnitsPerPixel_ = perPixel;
     const Vector2 pivot = area.pivot();
     area.SetPosition(camera.ViewportToWorldPoint({pivot.x, pivot.y, planeDistance}));
     area.SetRotation(camera.transform()->rotation());

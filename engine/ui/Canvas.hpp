@@ -52,6 +52,8 @@ public:
     // Fits a root canvas to the current screen and scale (and a camera canvas to its camera's view);
     // cheap when nothing changed.
     void FitToScreen();
+    // World units that one screen pixel covers on the canvas: 1 for overlays, whose world is the screen.
+    float worldUnitsPerPixel() const { return worldUnitsPerPixel_; }
     // The camera a camera canvas faces, or none for overlays (and camera canvases without a camera).
     Camera* facingCamera() const;
 
@@ -68,6 +70,7 @@ private:
     void FitToCamera(const Camera& camera, Vector2 screen);
 
     float scaleFactor_ = 1.0f;
+    float worldUnitsPerPixel_ = 1.0f;
     std::unique_ptr<CameraCanvasDrawable> drawable_;
 };
 

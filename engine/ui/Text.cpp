@@ -5,6 +5,7 @@
 #include "engine/data/Reflect.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/VertexHelper.hpp"
 
@@ -52,7 +53,10 @@ Text::Text() = default;
 Text::~Text() = default;
 
 float Text::PixelScale() const {
-    const float scale = transform()->lossyScale().x;
+    // Screen pixels per unit of the text's rectangle, so that the letters are drawn at the size they show.
+    const Canvas* area = canvas();
+    const float perPixel = area != nullptr ? area->rootCanvas()->worldUnitsPerPixel() : 1.0f;
+    const float scale = transform()->lossyScale().x / perPixel;
     return scale > 0 ? scale : 1.0f;
 }
 
