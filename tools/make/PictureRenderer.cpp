@@ -30,6 +30,9 @@ struct Scope {
     double strokeWidth = 0; // pixels
     float opacity = 1;
     int depth = 0;
+    // A merged group draws all its strokes before any of its fills, so one outline goes round all of it.
+    bool strokes = true;
+    bool fills = true;
 };
 
 class Drawer {
@@ -83,16 +86,24 @@ private:
         node.AllowOnly({kind,       "at",       "rotate",      "scale",  "flip",       "opacity",
                         "fill",     "stroke",   "strokeWidth", "radius", "tips",       "colors",
                         "area",     "avoid",    "count",       "seed",   "scaleRange", "rotateRange",
-                        "flipHalf", "variants", "spacing"});
+                        "flipHalf", "variants", "spacing",     "merge"});
         const Scope scope = Inner(node, outer);
-        if (kind == "group")
+        if (kind == "group" && node.Bool("merge", false)) {
+            Scope pass = scope;
+            pass.fills = false;
+            DrawList(node["group"], pass);
+            pass.fills = scope.fills;
+            pass.strokes = false;
+            DrawList(node["group"], pass);
+        } else if (kind == "group") {
             DrawList(node["group"], scope);
-        else if (kind == "use")
+        } else if (kind == "use") {
             DrawUse(node, node["use"], scope, node.Find("colors"));
-        else if (kind == "scatter")
+        } else if (kind == "scatter") {
             DrawScatter(node, scope);
-        else
+        } else {
             DrawShape(node, kind, scope);
+        }
     }
 
     Scope Inner(const Description& node, const Scope& outer) const {
@@ -219,9 +230,9 @@ private:
                 geometry.Fail(parsed.error());
             lines = std::move(*parsed);
         }
-        if (scope.fill && kind != "line")
+        if (scope.fills && scope.fill && kind != "line")
             Fill(lines, *scope.fill, scope.opacity);
-        if (scope.stroke && scope.strokeWidth > 0)
+        if (scope.strokes && scope.stroke && scope.strokeWidth > 0)
             Fill(StrokeOutline(lines, scope.strokeWidth), *scope.stroke, scope.opacity);
     }
 

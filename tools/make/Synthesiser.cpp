@@ -106,11 +106,12 @@ std::vector<std::int16_t> Synthesise(const SoundDescription& sound) {
     for (const Note& note : sound.notes)
         AddNote(note, mix);
 
-    // Loud mixes are scaled down as a whole rather than clipped, which would crackle.
-    double peak = 0.0;
+    // Loud mixes are scaled down as a whole rather than clipped, which would crackle; then the volume
+    // applies.
+    double peak = 1.0;
     for (double value : mix)
-        peak = std::max(peak, std::abs(value * sound.volume));
-    const double gain = peak > 1.0 ? sound.volume / peak : sound.volume;
+        peak = std::max(peak, std::abs(value));
+    const double gain = sound.volume / peak;
     std::vector<std::int16_t> samples(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i)
         samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix[i] * gain, -1.0, 1.0) * 32767.0));
