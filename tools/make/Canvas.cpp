@@ -16,11 +16,6 @@ std::uint8_t ToByte(float value) {
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
 
-Color Canvas::At(int x, int y) const {
-    const float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
 std::vector<std::uint8_t> Canvas::ToRgba8() const {
     std::vector<std::uint8_t> bytes(pixels_.size());
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {

@@ -25,9 +25,6 @@ public:
         p[3] = premultiplied.a * coverage + p[3] * keep;
     }
 
-    // The premultiplied colour at a pixel.
-    Color At(int x, int y) const;
-
     // Straight-alpha bytes, row by row from the top, four per pixel.
     std::vector<std::uint8_t> ToRgba8() const;
 

@@ -396,13 +396,6 @@ const nlohmann::json& PictureRenderer::Figure(const std::string& path) {
     return figures_.emplace(path, std::move(*json)).first->second;
 }
 
-Engine::Result<Canvas> PictureRenderer::RenderFile(const std::filesystem::path& file) {
-    auto json = ReadJsonFile(file);
-    if (!json)
-        return Engine::Fail(json.error());
-    return Render(*json, file.string());
-}
-
 Engine::Result<Canvas> PictureRenderer::Render(const nlohmann::json& picture, const std::string& name) {
     try {
         const Description root(picture, "");

@@ -17,7 +17,6 @@ class PictureRenderer {
 public:
     explicit PictureRenderer(std::filesystem::path sourceRoot);
 
-    Engine::Result<Canvas> RenderFile(const std::filesystem::path& file);
     // `name` stands for the description in error messages.
     Engine::Result<Canvas> Render(const nlohmann::json& picture, const std::string& name);
 
