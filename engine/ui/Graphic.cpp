@@ -9,6 +9,8 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -39,6 +41,11 @@ bool Graphic::IsRaycastLocationValid(Vector2, const Camera*) const {
 bool Graphic::Raycast(Vector2 screenPoint) const {
     const RectTransform* area = rectTransform();
     if (area == nullptr) {
+        return false;
+    }
+    // An element scaled to nothing (a hidden icon) has no area to touch.
+    const Vector3 scale = area->lossyScale();
+    if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) {
         return false;
     }
     // Overlay canvases place their elements in screen pixels, so world space is screen space; a camera

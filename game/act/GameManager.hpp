@@ -117,6 +117,8 @@ public:
     static GameManager* Instance() { return instance_.get(); }
 
     bool Inputlocked() const { return inputLocked; }
+    // The character's find has started (its touch counted); it ignores further touches.
+    bool CharacterTouched() const { return characterTouched_; }
     // Every write pauses or resumes the touch dispatcher, also when the value does not change.
     void SetInputlocked(bool value);
     void SetGameStarted(bool pGamestarted);

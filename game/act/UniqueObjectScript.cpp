@@ -32,6 +32,10 @@ void UniqueObjectScript::Awake() {
     interactionController_ = gameObject()->GetComponent<Tools::InteractionController>();
 }
 
+Tools::InteractionController* UniqueObjectScript::interactionController() const {
+    return interactionController_.get();
+}
+
 void UniqueObjectScript::SetGameManagerRef(GameManager* pGameManager) {
     isFound = false;
     flightStarted_ = false;

@@ -31,7 +31,7 @@ public:
 
     bool IsFound() const { return isFound; }
     void SetIsFound(bool value) { isFound = value; }
-    Tools::InteractionController* interactionController() const { return interactionController_.get(); }
+    Tools::InteractionController* interactionController() const;
 
     void SetGameManagerRef(GameManager* pGameManager);
     // Bound to the find interaction: the sound and the lift above the scene.

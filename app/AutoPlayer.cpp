@@ -1,0 +1,271 @@
+#include "app/AutoPlayer.hpp"
+
+#include "game/act/GameManager.hpp"
+#include "game/act/UniqueObjectScript.hpp"
+
+#include "engine/physics/Physics2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/runtime/Harness.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+#include "toolkit/input/TouchEventManager.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace Brambleton::Nookfinder::App {
+namespace {
+
+// Keeps taps off the tab bar on the right and the buttons in the corners.
+constexpr float kMarginLeft = 170;
+constexpr float kMarginRight = 190;
+constexpr float kMarginY = 130;
+// Finger speed of a drag, pixels per frame.
+constexpr float kDragStep = 30;
+constexpr int kReachAttempts = 8;
+constexpr int kTapAttempts = 4;
+
+Engine::Vector2 ScreenSize() {
+    return {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+}
+
+std::string SceneName() {
+    const Engine::Scene* scene = Engine::SceneManager::Current().GetActiveScene();
+    return scene != nullptr ? scene->name() : std::string{};
+}
+
+struct Pending {
+    Engine::GameObject* object;
+    std::string kind;
+};
+
+// What is still hidden: the character until it has been touched, the items until they are found.
+std::vector<Pending> StillHidden(const GameManager& act) {
+    std::vector<Pending> hidden;
+    if (Engine::GameObject* character = act.HiddenCharacter.get();
+        character != nullptr && !act.CharacterTouched()) {
+        hidden.push_back({character, "character"});
+    }
+    for (const auto& item : act.UniqueItems) {
+        if (const UniqueObjectScript* script = item.get(); script != nullptr && !script->isFound) {
+            hidden.push_back({script->gameObject(), "unique item"});
+        }
+    }
+    for (const auto& item : act.collectibleItems) {
+        if (const UniqueObjectScript* script = item.get(); script != nullptr && !script->isFound) {
+            hidden.push_back({script->gameObject(), "collectible"});
+        }
+    }
+    return hidden;
+}
+
+bool Touched(const GameManager& act, const Engine::GameObject& thing) {
+    if (&thing == act.HiddenCharacter.get()) {
+        return act.CharacterTouched();
+    }
+    const auto* script = thing.GetComponent<UniqueObjectScript>();
+    return script != nullptr && script->isFound;
+}
+
+} // namespace
+
+AutoPlayer::AutoPlayer(Engine::Harness& harness, Engine::RenderSystem* graphics,
+                       std::filesystem::path screenshots)
+    : harness_(harness), graphics_(graphics), screenshots_(std::move(screenshots)) {}
+
+double AutoPlayer::gameTime() const {
+    return harness_.runtime().clock().time;
+}
+
+Engine::Result<void> AutoPlayer::WaitFor(const std::function<bool()>& condition, float seconds,
+                                         const std::string& what) {
+    const double until = gameTime() + seconds;
+    while (!condition()) {
+        if (gameTime() > until) {
+            return Engine::Fail("autoplay: gave up waiting for " + what + " in " + SceneName());
+        }
+        harness_.Step();
+    }
+    return {};
+}
+
+void AutoPlayer::Tap(Engine::Vector2 screen) {
+    harness_.Tap(screen);
+}
+
+Engine::Result<void> AutoPlayer::PlayAct() {
+    Engine::Ref<GameManager> act;
+    if (auto waited = WaitFor([&] { return (act = GameManager::Instance()).get() != nullptr; }, 2, "an act");
+        !waited) {
+        return waited;
+    }
+    const std::string actScene = SceneName();
+    if (auto opened = WaitFor(
+            [&] {
+                const GameManager* manager = act.get();
+                return manager != nullptr && manager->ActOpened && !manager->Inputlocked();
+            },
+            60, "the act to open");
+        !opened) {
+        return opened;
+    }
+    while (true) {
+        GameManager* manager = act.get();
+        if (manager == nullptr) {
+            return Engine::Fail("autoplay: the act " + actScene + " went away before its victory");
+        }
+        std::vector<Pending> hidden = StillHidden(*manager);
+        if (hidden.empty()) {
+            break;
+        }
+        // The nearest first, as a child looks around where the picture already is.
+        const Engine::Vector2 centre = ScreenSize() * 0.5f;
+        const auto nearest =
+            std::min_element(hidden.begin(), hidden.end(), [&](const Pending& a, const Pending& b) {
+                return (ScreenOf(*a.object) - centre).sqrMagnitude() <
+                       (ScreenOf(*b.object) - centre).sqrMagnitude();
+            });
+        if (auto found = Find(*manager, *nearest->object, nearest->kind); !found) {
+            return found;
+        }
+    }
+    if (auto won = WaitFor([&] { return act.get() != nullptr && act.get()->inVictory; }, 10, "the victory");
+        !won) {
+        return won;
+    }
+    harness_.StepSeconds(1.0f);
+    Shoot("victory_" + actScene);
+    if (auto next = WaitFor([&] { return act.get() == nullptr && SceneName() != actScene; }, 60,
+                            "the scene after " + actScene);
+        !next) {
+        return next;
+    }
+    ++actsWon_;
+    std::printf("scene: %s loaded at %.2f s\n", SceneName().c_str(), gameTime());
+    return {};
+}
+
+Engine::Result<void> AutoPlayer::Find(GameManager& act, Engine::GameObject& thing, const std::string& kind) {
+    const std::string name = thing.name();
+    Engine::Ref<Engine::GameObject> held = &thing;
+    for (int attempt = 0; attempt < kTapAttempts && !Touched(act, thing); ++attempt) {
+        if (auto reached = Reach(thing); !reached) {
+            return reached;
+        }
+        Tap(ScreenOf(thing));
+        // A tap that missed (a drag still settling, another thing in front) is tried again.
+        (void)WaitFor([&] { return Touched(act, thing); }, 1.0f, name);
+    }
+    if (!Touched(act, thing)) {
+        return Engine::Fail("autoplay: tapping " + name + " did not find it");
+    }
+    // Its flight ends on its tab (or on the reveal spot), where it is hidden; then the tab reacts.
+    if (auto landed = WaitFor([&] { return held.get() == nullptr || !held.get()->activeInHierarchy(); }, 10,
+                              "the flight of " + name);
+        !landed) {
+        return landed;
+    }
+    harness_.StepSeconds(act.delay_bookmark_validation + 0.1f);
+    ++finds_;
+    std::printf("find %d: %s (%s) at %.2f s\n", finds_, name.c_str(), kind.c_str(), gameTime());
+    char shot[32];
+    std::snprintf(shot, sizeof shot, "find_%02d", finds_);
+    Shoot(shot);
+    return {};
+}
+
+Engine::Result<void> AutoPlayer::Reach(Engine::GameObject& thing) {
+    // How far the thing moves on screen per pixel of finger movement, learnt from each drag.
+    Engine::Vector2 gain{1, 1};
+    const Engine::Vector2 size = ScreenSize();
+    const Engine::Vector2 aim{(kMarginLeft + size.x - kMarginRight) * 0.5f, size.y * 0.5f};
+    for (int attempt = 0; attempt < kReachAttempts; ++attempt) {
+        const Engine::Vector2 before = ScreenOf(thing);
+        if (InSafeArea(before)) {
+            return {};
+        }
+        const Engine::Vector2 wanted = aim - before;
+        const Engine::Vector2 finger{wanted.x / gain.x, wanted.y / gain.y};
+        const Engine::Vector2 from = FreeSpot();
+        const Engine::Vector2 to{std::clamp(from.x + finger.x, 10.0f, size.x - 10),
+                                 std::clamp(from.y + finger.y, 10.0f, size.y - 10)};
+        Drag(from, to);
+        harness_.StepSeconds(0.8f); // the pan glides and springs back inside its limits
+        const Engine::Vector2 moved = ScreenOf(thing) - before;
+        const Engine::Vector2 dragged = to - from;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float push = axis == 0 ? dragged.x : dragged.y;
+            const float response = axis == 0 ? moved.x : moved.y;
+            float& learnt = axis == 0 ? gain.x : gain.y;
+            if (std::abs(push) > 20 && std::abs(response) > 5) {
+                learnt = std::clamp(response / push, -5.0f, 5.0f);
+            }
+        }
+    }
+    const Engine::Vector2 last = ScreenOf(thing);
+    // At the picture's edge the camera stops; what is on screen can still be tapped.
+    if (last.x >= 20 && last.x <= size.x - 150 && last.y >= 20 && last.y <= size.y - 20) {
+        return {};
+    }
+    return Engine::Fail("autoplay: cannot bring " + thing.name() + " into view");
+}
+
+void AutoPlayer::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    const Engine::Vector2 path = to - from;
+    const int steps = std::max(2, static_cast<int>(std::ceil(path.magnitude() / kDragStep)));
+    harness_.TouchDown(0, from);
+    harness_.Step();
+    for (int step = 1; step <= steps; ++step) {
+        harness_.TouchMove(0, from + path * (static_cast<float>(step) / static_cast<float>(steps)));
+        harness_.Step();
+    }
+    harness_.TouchUp(0, to);
+    harness_.Step();
+}
+
+Engine::Vector2 AutoPlayer::FreeSpot() const {
+    const Engine::Vector2 size = ScreenSize();
+    const Engine::Camera* camera = Engine::Camera::main();
+    for (float y = 0.5f; y < 0.95f; y += 0.1f) {
+        for (float x = 0.5f; x < 0.95f; x += 0.1f) {
+            for (float sign : {1.0f, -1.0f}) {
+                const Engine::Vector2 spot{size.x * (0.5f + sign * (x - 0.5f)),
+                                           size.y * (0.5f + sign * (y - 0.5f))};
+                const Engine::Vector3 world = camera->ScreenToWorldPoint({spot.x, spot.y, 10});
+                if (Engine::Physics2D::OverlapPoint({world.x, world.y}) == nullptr) {
+                    return spot;
+                }
+            }
+        }
+    }
+    return size * 0.5f;
+}
+
+Engine::Vector2 AutoPlayer::ScreenOf(const Engine::GameObject& thing) const {
+    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(thing.transform()->position());
+    return {screen.x, screen.y};
+}
+
+bool AutoPlayer::InSafeArea(Engine::Vector2 screen) const {
+    const Engine::Vector2 size = ScreenSize();
+    return screen.x >= kMarginLeft && screen.x <= size.x - kMarginRight && screen.y >= kMarginY &&
+           screen.y <= size.y - kMarginY;
+}
+
+void AutoPlayer::Shoot(const std::string& name) {
+    if (graphics_ == nullptr || screenshots_.empty()) {
+        return;
+    }
+    std::filesystem::create_directories(screenshots_);
+    if (auto saved = graphics_->SaveScreenshot(screenshots_ / (name + ".png")); !saved) {
+        std::fprintf(stderr, "autoplay: %s\n", saved.error().c_str());
+    }
+}
+
+} // namespace Brambleton::Nookfinder::App

@@ -1,0 +1,62 @@
+#pragma once
+// Plays acts as a child would, only through touches at screen positions: it pans the picture with drags
+// until a hidden thing is in view, taps it, waits for its flight and its tab, and goes on until the
+// scene after the act has loaded. It knows where things hide by asking the act, as a child's eyes would.
+
+#include "engine/core/Result.hpp"
+#include "engine/math/Vector2.hpp"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Engine {
+class GameObject;
+class Harness;
+class RenderSystem;
+} // namespace Engine
+
+namespace Brambleton::Nookfinder {
+class GameManager;
+}
+
+namespace Brambleton::Nookfinder::App {
+
+class AutoPlayer {
+public:
+    // Screenshots go to `screenshots` when it is not empty (which needs `graphics`).
+    AutoPlayer(Engine::Harness& harness, Engine::RenderSystem* graphics, std::filesystem::path screenshots);
+
+    // Plays the act scene that is loaded until the scene that follows it has loaded; the error says
+    // where it got stuck.
+    Engine::Result<void> PlayAct();
+
+    int actsWon() const { return actsWon_; }
+    int finds() const { return finds_; }
+    double gameTime() const;
+
+    // Taps at a screen position (down, a frame, up, a frame).
+    void Tap(Engine::Vector2 screen);
+    // Drags the picture until the thing is inside the part of the screen free of tabs and buttons.
+    Engine::Result<void> Reach(Engine::GameObject& thing);
+    // Steps until the condition holds; the error names what was awaited.
+    Engine::Result<void> WaitFor(const std::function<bool()>& condition, float seconds,
+                                 const std::string& what);
+
+private:
+    Engine::Result<void> Find(GameManager& act, Engine::GameObject& thing, const std::string& kind);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    // A place to start a drag that is not over anything touchable.
+    Engine::Vector2 FreeSpot() const;
+    Engine::Vector2 ScreenOf(const Engine::GameObject& thing) const;
+    bool InSafeArea(Engine::Vector2 screen) const;
+    void Shoot(const std::string& name);
+
+    Engine::Harness& harness_;
+    Engine::RenderSystem* graphics_;
+    std::filesystem::path screenshots_;
+    int actsWon_ = 0;
+    int finds_ = 0;
+};
+
+} // namespace Brambleton::Nookfinder::App
