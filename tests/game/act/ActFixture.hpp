@@ -39,6 +39,7 @@ protected:
 
     // Loads the act; the save file is created first, as the application start does.
     void LoadAct(std::uint64_t seed = 7) {
+        harness.reset(); // one engine at a time: the old one goes before the new one starts
         harness = std::make_unique<Engine::Harness>(
             Engine::RuntimeOptions{.content = FixtureContent(), .seed = seed});
         ASSERT_NE(Brambleton::Nookfinder::SaveManager::Instance(), nullptr);
