@@ -28,6 +28,7 @@ std::string Usage() {
     return "usage: nookfinder [play]\n"
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
            "[--seed S]\n"
+           "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
            "       nookfinder --version | --help\n";
 }
 
@@ -37,7 +38,8 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
     if (index < arguments.size() && arguments[index].rfind("--", 0) != 0) {
         line.command = arguments[index++];
     }
-    if (line.command != "play" && line.command != "run" && line.command != "progress") {
+    if (line.command != "play" && line.command != "run" && line.command != "progress" &&
+        line.command != "check-content") {
         return Engine::Fail("unknown command '" + line.command + "'");
     }
     for (; index < arguments.size(); ++index) {
@@ -50,6 +52,14 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             (option == "--headless" ? line.headless
              : option == "--reset"  ? line.reset
                                     : line.unlockAll) = true;
+            continue;
+        }
+        if (line.command == "check-content" && option == "--fix") {
+            line.fix = true;
+            continue;
+        }
+        if (line.command == "check-content" && option.rfind("--", 0) != 0) {
+            line.scenes.push_back(option);
             continue;
         }
         if (index + 1 >= arguments.size()) {
@@ -83,6 +93,9 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
     }
     if (line.command == "run" && (!line.headless || line.scene.empty())) {
         return Engine::Fail("run needs --headless and --scene NAME");
+    }
+    if (line.command == "check-content" && line.scenes.empty()) {
+        return Engine::Fail("check-content needs at least one SCENE");
     }
     return line;
 }

@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include "app/CheckContentCommand.hpp"
 #include "app/CommandLine.hpp"
 #include "app/ProgressCommand.hpp"
 #include "app/WindowRun.hpp"
@@ -77,6 +78,9 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (line.command == "progress") {
         return RunProgress(line);
+    }
+    if (line.command == "check-content") {
+        return RunCheckContent(line);
     }
     if (line.command == "play") {
         if (!line.headless && DisplayAvailable()) {
