@@ -27,8 +27,13 @@ public:
     // else adds a T to a new scene object; the adopted object is initialised once.
     static T* GetInstance();
     static T* AutoLoader() { return AutoLoad::GetItem<T>(); }
+    // The live T of the current environment, else the first active unclaimed T in the loaded scenes
+    // (adopted), else null: for callers that can do without the service and must not bring one into being.
+    static T* TryGetInstance();
 
 private:
+    // True when the environment has a live T, after adopting the first active unclaimed one if need be.
+    static bool RegisteredOrAdopted(ManagedEnvironment& registry, std::type_index type);
     static T* FindUnclaimed();
     static T* CreateBare();
 
@@ -41,17 +46,40 @@ T* MonoSingleton<T>::GetInstance() {
     const std::lock_guard guard(_lock);
     ManagedEnvironment& registry = ManagedEnvironment::Instance();
     const std::type_index type(typeid(T));
-    if (registry.Get(type) == nullptr && !IsQuitting()) {
-        T* chosen = FindUnclaimed();
-        if (chosen != nullptr) {
-            registry.Set(type, *chosen);
-        } else if ((chosen = AutoLoader()) == nullptr) {
+    if (!IsQuitting() && !RegisteredOrAdopted(registry, type)) {
+        T* chosen = AutoLoader();
+        if (chosen == nullptr) {
             chosen = CreateBare();
             registry.Set(type, *chosen);
         }
         chosen->Adopt();
     }
     return dynamic_cast<T*>(registry.Get(type));
+}
+
+template <typename T>
+T* MonoSingleton<T>::TryGetInstance() {
+    const std::lock_guard guard(_lock);
+    ManagedEnvironment& registry = ManagedEnvironment::Instance();
+    const std::type_index type(typeid(T));
+    if (!IsQuitting()) {
+        RegisteredOrAdopted(registry, type);
+    }
+    return dynamic_cast<T*>(registry.Get(type));
+}
+
+template <typename T>
+bool MonoSingleton<T>::RegisteredOrAdopted(ManagedEnvironment& registry, std::type_index type) {
+    if (registry.Get(type) != nullptr) {
+        return true;
+    }
+    T* unclaimed = FindUnclaimed();
+    if (unclaimed == nullptr) {
+        return false;
+    }
+    registry.Set(type, *unclaimed);
+    unclaimed->Adopt();
+    return true;
 }
 
 template <typename T>

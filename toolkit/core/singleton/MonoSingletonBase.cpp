@@ -6,8 +6,6 @@
 #include "engine/data/Reflect.hpp"
 #include "engine/scene/Lifecycle.hpp"
 
-#include <typeindex>
-
 namespace Brambleton::Tools {
 namespace {
 
@@ -45,8 +43,11 @@ void MonoSingletonBase::OnApplicationQuit() {
 }
 
 void MonoSingletonBase::Start() {
+    RegisterAs(typeid(*this));
+}
+
+void MonoSingletonBase::RegisterAs(std::type_index type) {
     ManagedEnvironment& registry = ManagedEnvironment::Instance();
-    const std::type_index type(typeid(*this));
     IEnvironmentObject* registered = registry.Get(type);
     if (registered == nullptr) {
         registry.Set(type, *this);

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.hpp"
 
 #include <string>
+#include <typeindex>
 
 namespace Brambleton::Tools {
 
@@ -41,9 +42,15 @@ protected:
     // shutdown.
     MonoSingletonBase();
 
-    // Derived components that override these call them first.
+    // Derived components that override these call them first (or, for Start, RegisterAs instead).
     void Start() override;
     void OnDestroy() override;
+
+    // What Start does under the object's own runtime type: registers this object for `type` in the current
+    // environment when nothing live is registered there, and adopts it; a duplicate only gives up. A
+    // service looked up through its base type, whatever derived type stands in for it, starts with
+    // RegisterAs(typeid(Base)).
+    void RegisterAs(std::type_index type);
 
     // Stamps the current environment on this object and runs Init once.
     void Adopt();

@@ -1,0 +1,71 @@
+#include "game/menu/MainMenu_CheatScript.hpp"
+
+#include "game/menu/MenuManager.hpp"
+#include "game/progress/SaveManager.hpp"
+#include "toolkit/core/platform/PlatformIdentifier.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/data/Instantiate.hpp"
+#include "engine/data/Reflect.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace Brambleton::Nookfinder {
+namespace {
+
+using Self = MainMenu_CheatScript;
+const auto registration = Engine::Reflect<Self>("MainMenu_CheatScript")
+                              .Base<Engine::Component>()
+                              .Field("ButtonPrefab", &Self::ButtonPrefab)
+                              .Field("MenuCanvas", &Self::MenuCanvas)
+                              .Field("CornerTopRight", &Self::CornerTopRight)
+                              .Field("CornerBottomLeft", &Self::CornerBottomLeft)
+                              .Field("DeleteButtonCornerTopRight", &Self::DeleteButtonCornerTopRight)
+                              .Field("DeleteButtonCornerBottomLeft", &Self::DeleteButtonCornerBottomLeft)
+                              .Field("menuManager", &Self::menuManager);
+
+} // namespace
+
+void MainMenu_CheatScript::Start() {
+    if (!Tools::PlatformIdentifier::IsDevelopmentBuild()) {
+        return;
+    }
+    if (ButtonPrefab == nullptr || MenuCanvas == nullptr) {
+        Engine::Log::Error("MainMenu_CheatScript on " + gameObject()->name() +
+                           ": needs a ButtonPrefab and a MenuCanvas");
+        return;
+    }
+    if (Engine::Button* unlockAll = MakeButton(CornerTopRight, CornerBottomLeft)) {
+        unlockAll->onClick.AddListener(&SaveManager::UpdateActUnlockAll);
+    }
+    if (Engine::Button* deleteSave = MakeButton(DeleteButtonCornerTopRight, DeleteButtonCornerBottomLeft)) {
+        if (auto* label = deleteSave->gameObject()->GetComponentInChildren<Engine::Text>()) {
+            label->SetText("Delete Save");
+        }
+        deleteSave->onClick.AddListener([manager = menuManager] {
+            if (MenuManager* menu = manager.get()) {
+                menu->DeleteSaveAndReset();
+            }
+        });
+    }
+}
+
+Engine::Button* MainMenu_CheatScript::MakeButton(Engine::Vector2 topRight, Engine::Vector2 bottomLeft) const {
+    Engine::Transform* canvas = MenuCanvas->transform();
+    Engine::GameObject* made = Engine::Instantiate(*ButtonPrefab, canvas);
+    made->transform()->SetSiblingIndex(canvas->childCount() - 1);
+    if (auto* area = dynamic_cast<Engine::RectTransform*>(made->transform())) {
+        area->SetAnchorMax(topRight);
+        area->SetAnchorMin(bottomLeft);
+        area->SetOffsetMin({});
+        area->SetOffsetMax({});
+    }
+    auto* button = made->GetComponent<Engine::Button>();
+    if (button == nullptr) {
+        Engine::Log::Error("MainMenu_CheatScript on " + gameObject()->name() + ": " + ButtonPrefab->name() +
+                           " has no Button");
+    }
+    return button;
+}
+
+} // namespace Brambleton::Nookfinder

@@ -1,0 +1,14 @@
+#pragma once
+// Makes the button on its object delete the saved progress: a click calls Delete() on the DeleteSave
+// service.
+
+#include "engine/scene/Component.hpp"
+
+namespace Brambleton::Tools {
+
+class DeleteSaveCaller : public Engine::Component {
+protected:
+    void Awake() override;
+};
+
+} // namespace Brambleton::Tools
