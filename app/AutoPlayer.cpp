@@ -263,6 +263,8 @@ void AutoPlayer::Shoot(const std::string& name) {
         return;
     }
     std::filesystem::create_directories(screenshots_);
+    // Only the frames that are kept are drawn: the software renderer costs far more than the game.
+    graphics_->RenderFrame();
     if (auto saved = graphics_->SaveScreenshot(screenshots_ / (name + ".png")); !saved) {
         std::fprintf(stderr, "autoplay: %s\n", saved.error().c_str());
     }

@@ -29,6 +29,8 @@ std::string Usage() {
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
            "[--seed S]\n"
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
+           "       nookfinder autoplay [--scene NAME] [--content DIR] [--data-dir DIR] [--seed S] "
+           "[--screenshots DIR]\n"
            "       nookfinder --version | --help\n";
 }
 
@@ -39,7 +41,7 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
         line.command = arguments[index++];
     }
     if (line.command != "play" && line.command != "run" && line.command != "progress" &&
-        line.command != "check-content") {
+        line.command != "check-content" && line.command != "autoplay") {
         return Engine::Fail("unknown command '" + line.command + "'");
     }
     for (; index < arguments.size(); ++index) {
@@ -73,6 +75,8 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.content = value;
         } else if (option == "--screenshot") {
             line.screenshot = value;
+        } else if (option == "--screenshots" && line.command == "autoplay") {
+            line.screenshots = value;
         } else if (option == "--data-dir") {
             line.dataDir = value;
         } else if (option == "--frames") {

@@ -12,16 +12,17 @@
 namespace Brambleton::Nookfinder::App {
 
 struct CommandLine {
-    std::string command = "play"; // play, run, progress, check-content, --version, --help
+    std::string command = "play"; // play, run, progress, check-content, autoplay, --version, --help
     bool headless = false;
     std::string scene;
     int frames = 0;
     std::string content;
     std::string dataDir;
-    std::string screenshot; // a PNG of the last frame, for headless runs
-    bool reset = false;     // progress: erase the progress first
-    bool unlockAll = false; // progress: open every locked act as won
-    bool fix = false;       // check-content: write the corrections into the scene files
+    std::string screenshot;  // a PNG of the last frame, for headless runs
+    std::string screenshots; // autoplay: a folder for a PNG at each find and at each victory
+    bool reset = false;      // progress: erase the progress first
+    bool unlockAll = false;  // progress: open every locked act as won
+    bool fix = false;        // check-content: write the corrections into the scene files
     // check-content: build-list names or content-relative paths
     std::vector<std::string> scenes;
     std::uint64_t seed = 1;

@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include "app/AutoplayCommand.hpp"
 #include "app/CheckContentCommand.hpp"
 #include "app/CommandLine.hpp"
 #include "app/ProgressCommand.hpp"
@@ -81,6 +82,9 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (line.command == "check-content") {
         return RunCheckContent(line);
+    }
+    if (line.command == "autoplay") {
+        return RunAutoplay(line);
     }
     if (line.command == "play") {
         if (!line.headless && DisplayAvailable()) {

@@ -1,0 +1,65 @@
+#include "app/AutoplayCommand.hpp"
+
+#include "app/AutoPlayer.hpp"
+#include "app/CommandLine.hpp"
+#include "app/WindowRun.hpp"
+#include "game/progress/SaveManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/runtime/Harness.hpp"
+#include "engine/scene/SceneManager.hpp"
+
+#include <cstdio>
+
+namespace Brambleton::Nookfinder::App {
+namespace {
+
+constexpr int kShotWidth = 1280;
+constexpr int kShotHeight = 720;
+
+// The scene to start from: the one named, or the first of the build list.
+std::string StartScene(const CommandLine& line, const Engine::SceneManager& scenes) {
+    if (!line.scene.empty()) {
+        return line.scene;
+    }
+    const std::vector<std::string>& list = scenes.buildList();
+    return list.empty() ? std::string{} : std::filesystem::path(list.front()).stem().string();
+}
+
+} // namespace
+
+int RunAutoplay(const CommandLine& line) {
+    Engine::Harness harness(RuntimeOptionsOf(line));
+    LoadContentSettings(harness.runtime());
+    // An off-screen picture for the screenshots; the player draws only the frames it keeps.
+    std::unique_ptr<Engine::RenderSystem> graphics;
+    if (!line.screenshots.empty()) {
+        Engine::Result<std::unique_ptr<Engine::RenderSystem>> made =
+            Engine::RenderSystem::CreateHeadless(kShotWidth, kShotHeight);
+        if (!made) {
+            std::fprintf(stderr, "autoplay: %s\n", made.error().c_str());
+            return 1;
+        }
+        graphics = std::move(*made);
+    }
+    // The progress is loaded first, as at the application's start.
+    SaveManager::Instance();
+    const std::string start = StartScene(line, harness.runtime().scenes());
+    if (Engine::Result<Engine::Scene*> loaded = harness.LoadScene(start); !loaded) {
+        std::fprintf(stderr, "autoplay: %s\n", loaded.error().c_str());
+        return 1;
+    }
+    std::printf("scene: %s loaded at 0.00 s\n", start.c_str());
+    AutoPlayer child(harness, graphics.get(), line.screenshots);
+    Engine::Result<void> played = child.PlayAct();
+    std::printf("autoplay: %d acts won, %d finds, %.0f s of game time\n", child.actsWon(), child.finds(),
+                child.gameTime());
+    if (!played) {
+        std::fprintf(stderr, "%s\n", played.error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace Brambleton::Nookfinder::App
