@@ -15,6 +15,26 @@ Engine::Result<Number> ParseNumber(const std::string& option, const std::string&
     return value;
 }
 
+// The switch an option without a value turns on, or none.
+bool* FlagOf(CommandLine& line, const std::string& option) {
+    if (option == "--headless") {
+        return &line.headless;
+    }
+    if (option == "--reset") {
+        return &line.reset;
+    }
+    if (option == "--unlock-all") {
+        return &line.unlockAll;
+    }
+    if (option == "--fullscreen") {
+        return &line.fullscreen;
+    }
+    if (option == "--dev") {
+        return &line.dev;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
@@ -25,7 +45,7 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
 }
 
 std::string Usage() {
-    return "usage: nookfinder [play]\n"
+    return "usage: nookfinder [play] [--fullscreen] [--dev]\n"
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
            "[--seed S]\n"
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
@@ -50,10 +70,8 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.command = option;
             return line;
         }
-        if (option == "--headless" || option == "--reset" || option == "--unlock-all") {
-            (option == "--headless" ? line.headless
-             : option == "--reset"  ? line.reset
-                                    : line.unlockAll) = true;
+        if (bool* flag = FlagOf(line, option)) {
+            *flag = true;
             continue;
         }
         if (line.command == "check-content" && option == "--fix") {

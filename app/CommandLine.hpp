@@ -14,6 +14,8 @@ namespace Brambleton::Nookfinder::App {
 struct CommandLine {
     std::string command = "play"; // play, run, progress, check-content, autoplay, --version, --help
     bool headless = false;
+    bool fullscreen = false; // play: the window covers the display
+    bool dev = false;        // the development tools (the menu's unlock and delete buttons)
     std::string scene;
     int frames = 0;
     std::string content;

@@ -9,6 +9,7 @@
 #include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "toolkit/core/platform/PlatformIdentifier.hpp"
 
 #include <cstdio>
 
@@ -71,6 +72,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
         std::printf("%s", Usage().c_str());
         return 0;
     }
+    Tools::PlatformIdentifier::SetDevelopmentBuild(line.dev);
     if (!line.content.empty()) {
         Engine::Paths::SetContentPath(line.content);
     }

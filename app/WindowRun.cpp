@@ -57,7 +57,7 @@ int RunWindow(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
     LoadContentSettings(runtime);
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
-        Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight);
+        Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight, line.fullscreen);
     if (!graphics) {
         Engine::Log::Error(graphics.error());
         return 1;

@@ -50,8 +50,8 @@ RenderSystem::~RenderSystem() {
 }
 
 Result<std::unique_ptr<RenderSystem>> RenderSystem::CreateWindowed(const std::string& title, int width,
-                                                                   int height) {
-    return Made(RenderTarget::OpenWindow(title, width, height));
+                                                                   int height, bool fullscreen) {
+    return Made(RenderTarget::OpenWindow(title, width, height, fullscreen));
 }
 
 Result<std::unique_ptr<RenderSystem>> RenderSystem::CreateHeadless(int width, int height) {

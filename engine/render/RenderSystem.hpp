@@ -26,7 +26,7 @@ public:
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     static Result<std::unique_ptr<RenderSystem>> CreateWindowed(const std::string& title, int width,
-                                                                int height);
+                                                                int height, bool fullscreen = false);
     static Result<std::unique_ptr<RenderSystem>> CreateHeadless(int width, int height);
 
     RenderTarget& target() { return *target_; }

@@ -23,7 +23,8 @@ class Texture;
 class RenderTarget {
 public:
     // A resizable window with a vsynced renderer (accelerated when the system has one).
-    static Result<std::unique_ptr<RenderTarget>> OpenWindow(const std::string& title, int width, int height);
+    static Result<std::unique_ptr<RenderTarget>> OpenWindow(const std::string& title, int width, int height,
+                                                            bool fullscreen = false);
     // An off-screen picture; needs no video driver.
     static Result<std::unique_ptr<RenderTarget>> CreateOffscreen(int width, int height);
     ~RenderTarget();

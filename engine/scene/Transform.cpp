@@ -198,8 +198,9 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     const GameObject* self = gameObject();
-    const int count =
-        self->parent_ != nullptr ? childCount() : (self->scene_ ? self->scene_->rootCount() : 1);
+    // The number of its siblings (itself included), among its parent's children or the scene's roots.
+    const int count = self->parent_ != nullptr ? self->parent_->transform()->childCount()
+                                               : (self->scene_ ? self->scene_->rootCount() : 1);
     SetSiblingIndex(count);
 }
 

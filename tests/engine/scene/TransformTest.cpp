@@ -70,6 +70,9 @@ TEST_F(TransformTest, SiblingOrderAndPathLookup) {
     root->transform()->GetChild(1)->SetSiblingIndex(2);
     EXPECT_EQ(root->transform()->GetChild(2)->gameObject()->name(), "A");
     GameObject::Create("Deep", c);
+    // Last among its parent's children, whatever children it has itself.
+    c->SetAsLastSibling();
+    EXPECT_EQ(root->transform()->GetChild(2)->gameObject()->name(), "C");
     EXPECT_NE(root->transform()->Find("C/Deep"), nullptr);
     EXPECT_EQ(root->transform()->Find("C/Missing"), nullptr);
 }
