@@ -2,6 +2,9 @@
 
 #include "game/act/GameManager.hpp"
 #include "game/act/UniqueObjectScript.hpp"
+#include "game/menu/ButtonActScript.hpp"
+#include "game/menu/MenuManager.hpp"
+#include "game/progress/SaveManager.hpp"
 
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,7 +15,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
+#include "toolkit/transition/Transition.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +76,39 @@ bool Touched(const GameManager& act, const Engine::GameObject& thing) {
     }
     const auto* script = thing.GetComponent<UniqueObjectScript>();
     return script != nullptr && script->isFound;
+}
+
+bool InMenu() {
+    return SceneName().find("Main_Menu") != std::string::npos &&
+           Engine::SceneManager::Current().FindObjectOfType<MenuManager>() != nullptr;
+}
+
+// The first act of the story that is open and not won yet, or -1 when every act is won.
+int NextActOf(int story) {
+    const auto& statuses = SaveManager::SaveData->stories.at(static_cast<std::size_t>(story)).actStatuses;
+    for (int act = 0; act < static_cast<int>(statuses.size()); ++act) {
+        if (statuses[static_cast<std::size_t>(act)] == ActStatus::AVAILABLE) {
+            return act;
+        }
+    }
+    return -1;
+}
+
+ButtonActScript* ActButton(int story, int act) {
+    for (ButtonActScript* button : Engine::SceneManager::Current().FindObjectsOfType<ButtonActScript>()) {
+        if (button->IsPlaced() && button->storyIndex == story && button->actIndex == act) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The element's rectangle on screen (overlay canvases lay out in pixels).
+Engine::Rect ScreenRect(const Engine::GameObject& element) {
+    const auto* area = dynamic_cast<const Engine::RectTransform*>(element.transform());
+    Engine::Vector3 corners[4];
+    area->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
 
 } // namespace
@@ -213,7 +251,78 @@ Engine::Result<void> AutoPlayer::Reach(Engine::GameObject& thing) {
     if (last.x >= 20 && last.x <= size.x - 150 && last.y >= 20 && last.y <= size.y - 20) {
         return {};
     }
-    return Engine::Fail("autoplay: cannot bring " + thing.name() + " into view");
+    return Engine::Fail("autoplay: cannot bring " + thing.name() + " into view (it stays at " +
+                        std::to_string(static_cast<int>(last.x)) + ", " +
+                        std::to_string(static_cast<int>(last.y)) + " on screen)");
+}
+
+Engine::Result<void> AutoPlayer::PlayFromMenu(Until until, int story) {
+    for (int current = story < 0 ? 0 : story; current < (story < 0 ? SaveManager::NumberOfStory : story + 1);
+         ++current) {
+        if (auto menu = WaitFor(InMenu, 30, "the menu"); !menu) {
+            return menu;
+        }
+        harness_.StepSeconds(3.0f); // the menu shows each story's progress first
+        const int act = NextActOf(current);
+        if (act < 0) {
+            continue;
+        }
+        if (auto launched = LaunchFromMenu(current, act); !launched) {
+            return launched;
+        }
+        // Each victory loads the next act, and the last one the menu.
+        do {
+            if (auto played = PlayAct(); !played) {
+                return played;
+            }
+        } while (until != Until::Act && !InMenu());
+        if (until == Until::Act) {
+            return {};
+        }
+        if (auto back = WaitFor(InMenu, 30, "the menu after the story"); !back) {
+            return back;
+        }
+        if (until == Until::Story) {
+            return {};
+        }
+    }
+    return {};
+}
+
+Engine::Result<void> AutoPlayer::LaunchFromMenu(int story, int act) {
+    if (auto ready = WaitFor([&] { return ActButton(story, act) != nullptr; }, 10, "the act buttons");
+        !ready) {
+        return ready;
+    }
+    auto* scroll = Engine::SceneManager::Current().FindObjectOfType<MenuManager>()->ContentTransform.get();
+    const Engine::GameObject* viewport =
+        scroll != nullptr && scroll->parent() != nullptr ? scroll->parent()->gameObject() : nullptr;
+    for (int attempt = 0; attempt < kReachAttempts; ++attempt) {
+        ButtonActScript* button = ActButton(story, act);
+        const Engine::Rect place = ScreenRect(*button->gameObject());
+        const Engine::Rect view =
+            viewport != nullptr ? ScreenRect(*viewport) : Engine::Rect{0, 0, ScreenSize().x, ScreenSize().y};
+        const float centre = place.y + place.height / 2;
+        if (place.y >= view.y && place.y + place.height <= view.y + view.height) {
+            const std::string before = SceneName();
+            Tap({place.x + place.width / 2, centre});
+            if (WaitFor([&] { return GameManager::Instance() != nullptr; }, 10, "the act")) {
+                std::printf("scene: %s loaded at %.2f s\n", SceneName().c_str(), gameTime());
+                return {};
+            }
+            continue;
+        }
+        // Scroll the list: drag beside the cards, where no button is, and let it come to rest.
+        const float x = view.x + 40;
+        const float target = view.y + view.height / 2;
+        const float from = std::clamp(centre < target ? view.y + 60 : view.y + view.height - 60, view.y + 10,
+                                      view.y + view.height - 10);
+        const float to = std::clamp(from + (target - centre), view.y + 10, view.y + view.height - 10);
+        Drag({x, from}, {x, to});
+        harness_.StepSeconds(1.5f);
+    }
+    return Engine::Fail("autoplay: cannot reach the button of story " + std::to_string(story + 1) + " act " +
+                        std::to_string(act + 1) + " in the menu");
 }
 
 void AutoPlayer::Drag(Engine::Vector2 from, Engine::Vector2 to) {

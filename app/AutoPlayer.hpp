@@ -27,9 +27,15 @@ public:
     // Screenshots go to `screenshots` when it is not empty (which needs `graphics`).
     AutoPlayer(Engine::Harness& harness, Engine::RenderSystem* graphics, std::filesystem::path screenshots);
 
+    enum class Until { Act, Story, All };
+
     // Plays the act scene that is loaded until the scene that follows it has loaded; the error says
     // where it got stuck.
     Engine::Result<void> PlayAct();
+    // From the start scene or the menu: taps the first open act not yet won of the story (index 0-4; -1:
+    // each story in turn) and plays on until one act is won, the story is back in the menu, or every
+    // story is.
+    Engine::Result<void> PlayFromMenu(Until until, int story);
 
     int actsWon() const { return actsWon_; }
     int finds() const { return finds_; }
@@ -46,6 +52,8 @@ public:
 private:
     Engine::Result<void> Find(GameManager& act, Engine::GameObject& thing, const std::string& kind);
     void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    // Waits for the menu, scrolls the act's button into view and taps it until its act loads.
+    Engine::Result<void> LaunchFromMenu(int story, int act);
     // A place to start a drag that is not over anything touchable.
     Engine::Vector2 FreeSpot() const;
     Engine::Vector2 ScreenOf(const Engine::GameObject& thing) const;

@@ -18,13 +18,18 @@ namespace {
 constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 720;
 
-// The scene to start from: the one named, or the first of the build list.
+// The scene to start from: the act named, or the first of the build list (which leads to the menu).
 std::string StartScene(const CommandLine& line, const Engine::SceneManager& scenes) {
     if (!line.scene.empty()) {
         return line.scene;
     }
     const std::vector<std::string>& list = scenes.buildList();
     return list.empty() ? std::string{} : std::filesystem::path(list.front()).stem().string();
+}
+
+AutoPlayer::Until UntilOf(const std::string& until) {
+    return until == "all" ? AutoPlayer::Until::All
+                          : (until == "story" ? AutoPlayer::Until::Story : AutoPlayer::Until::Act);
 }
 
 } // namespace
@@ -43,8 +48,10 @@ int RunAutoplay(const CommandLine& line) {
         }
         graphics = std::move(*made);
     }
-    // The progress is loaded first, as at the application's start.
-    SaveManager::Instance();
+    // An act played on its own loads the progress first, as the start scene would.
+    if (!line.scene.empty()) {
+        SaveManager::Instance();
+    }
     const std::string start = StartScene(line, harness.runtime().scenes());
     if (Engine::Result<Engine::Scene*> loaded = harness.LoadScene(start); !loaded) {
         std::fprintf(stderr, "autoplay: %s\n", loaded.error().c_str());
@@ -52,7 +59,8 @@ int RunAutoplay(const CommandLine& line) {
     }
     std::printf("scene: %s loaded at 0.00 s\n", start.c_str());
     AutoPlayer child(harness, graphics.get(), line.screenshots);
-    Engine::Result<void> played = child.PlayAct();
+    Engine::Result<void> played =
+        line.scene.empty() ? child.PlayFromMenu(UntilOf(line.until), line.story - 1) : child.PlayAct();
     std::printf("autoplay: %d acts won, %d finds, %.0f s of game time\n", child.actsWon(), child.finds(),
                 child.gameTime());
     if (!played) {

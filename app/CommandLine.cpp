@@ -50,7 +50,7 @@ std::string Usage() {
            "[--seed S]\n"
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
            "       nookfinder autoplay [--scene NAME] [--content DIR] [--data-dir DIR] [--seed S] "
-           "[--screenshots DIR]\n"
+           "[--screenshots DIR] [--until act|story|all] [--story K]\n"
            "       nookfinder --version | --help\n";
 }
 
@@ -95,6 +95,17 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.screenshot = value;
         } else if (option == "--screenshots" && line.command == "autoplay") {
             line.screenshots = value;
+        } else if (option == "--until" && line.command == "autoplay") {
+            if (value != "act" && value != "story" && value != "all") {
+                return Engine::Fail("--until wants act, story or all, got '" + value + "'");
+            }
+            line.until = value;
+        } else if (option == "--story" && line.command == "autoplay") {
+            Engine::Result<int> story = ParseNumber<int>(option, value);
+            if (!story || *story < 1 || *story > 5) {
+                return Engine::Fail(story ? "--story wants 1 to 5" : story.error());
+            }
+            line.story = *story;
         } else if (option == "--data-dir") {
             line.dataDir = value;
         } else if (option == "--frames") {

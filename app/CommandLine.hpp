@@ -20,11 +20,13 @@ struct CommandLine {
     int frames = 0;
     std::string content;
     std::string dataDir;
-    std::string screenshot;  // a PNG of the last frame, for headless runs
-    std::string screenshots; // autoplay: a folder for a PNG at each find and at each victory
-    bool reset = false;      // progress: erase the progress first
-    bool unlockAll = false;  // progress: open every locked act as won
-    bool fix = false;        // check-content: write the corrections into the scene files
+    std::string screenshot;    // a PNG of the last frame, for headless runs
+    std::string screenshots;   // autoplay: a folder for a PNG at each find and at each victory
+    std::string until = "act"; // autoplay from the menu: act, story or all
+    int story = 0;             // autoplay from the menu: 1-5, or 0 for each story in turn
+    bool reset = false;        // progress: erase the progress first
+    bool unlockAll = false;    // progress: open every locked act as won
+    bool fix = false;          // check-content: write the corrections into the scene files
     // check-content: build-list names or content-relative paths
     std::vector<std::string> scenes;
     std::uint64_t seed = 1;

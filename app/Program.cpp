@@ -16,8 +16,6 @@
 namespace Brambleton::Nookfinder::App {
 namespace {
 
-constexpr const char* kDemoScene = "Sample";
-constexpr int kDemoFrames = 120;
 constexpr int kShotWidth = 1280;
 constexpr int kShotHeight = 720;
 
@@ -92,9 +90,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
         if (!line.headless && DisplayAvailable()) {
             return RunWindow(line);
         }
-        std::printf("nookfinder: no display; running the headless demo\n");
-        line.scene = kDemoScene;
-        line.frames = kDemoFrames;
+        std::printf("nookfinder: no display; playing the first act headless instead\n");
+        return RunAutoplay(line);
     }
     return RunHeadless(line);
 }

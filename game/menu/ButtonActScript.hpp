@@ -33,6 +33,8 @@ public:
 
     // Bound to the button's click.
     void Action();
+    // The button knows its story and act (presses before then launch nothing).
+    bool IsPlaced() const { return placed_; }
 
 protected:
     void Awake() override;

@@ -1,0 +1,617 @@
+#!/usr/bin/env python3
+"""Writes the game's scenes and the data they use (templates, state machines, clips, banks) from the
+tables below and the pictures and hiding spots under content/.
+
+    python3 tools/scenes/make_scenes.py            # rewrite content/Scenes, Templates, Controllers, ...
+
+Same input, same files. The act pictures, characters, items and collectibles come from the picture tool
+(content/Source); each act's hiding spots from content/Source/Acts/<Story>/Act<N>.spots.json, in picture
+pixels (origin top left, y down)."""
+
+import json
+import pathlib
+import re
+import struct
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+PIXELS_PER_UNIT = 100
+
+# Story name (no digit 2 or 3: the victory reads the next scene's name), title, character, items,
+# collectibles, the sky colour behind the picture.
+STORIES = [
+    ("Forest", "The Forest", "Fox", ["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"], "#bfe7fa"),
+    ("Seaside", "The Seaside", None, [], [], "#aee3f5"),
+    ("Farm", "The Farm", None, [], [], "#cdebf7"),
+    ("City", "The City", None, [], [], "#c9def0"),
+    ("NightSky", "The Night Sky", None, [], [], "#1d2a5a"),
+]
+ACTS = 3
+COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
+SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3", "CollectionChime4"],
+          "collectionDone": "CollectionDone", "objectDone": "ObjectDone", "click": "MenuClick", "locked": "Locked",
+          "victory": "Victory"}
+
+
+def write(path, data):
+    target = CONTENT / path
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_text(json.dumps(data, indent=1) + "\n")
+
+
+def asset(path):
+    return {"asset": path}
+
+
+def png_size(path):
+    with open(CONTENT / path, "rb") as picture:
+        header = picture.read(24)
+    return struct.unpack(">II", header[16:24])
+
+
+def rect(**layout):
+    return {"type": "RectTransform", **layout}
+
+
+def image(sprite=None, color=None, raycast=False, **extra):
+    component = {"type": "Image", "raycastTarget": raycast, **extra}
+    if sprite:
+        component["sprite"] = asset(sprite)
+    if color:
+        component["color"] = color
+    return component
+
+
+def picture_or(path, color, **extra):
+    """The picture when it is made; until then a plain colour in its place."""
+    if (CONTENT / path).exists():
+        return image(path, **extra)
+    print(f"make_scenes: {path} is not made yet; a plain colour stands in", file=sys.stderr)
+    return image(color=color, **extra)
+
+
+FACE_COLORS = {"Locked": [0.7, 0.7, 0.72, 1], "Available": [0.45, 0.75, 0.95, 1], "Won": [0.98, 0.8, 0.25, 1]}
+
+
+def sprite_renderer(sprite, layer="Default", order=0, color=None):
+    component = {"type": "SpriteRenderer", "sprite": asset(sprite), "sortingLayerName": layer, "sortingOrder": order}
+    if color:
+        component["color"] = color
+    return component
+
+
+def call(target, component, method, argument=None):
+    entry = {"target": target, "component": component, "method": method}
+    if argument is not None:
+        entry["argument"] = argument
+    return entry
+
+
+def clip(path, length, curves=(), events=(), loop=False):
+    data = {"type": "AnimationClip", "length": length, "curves": list(curves)}
+    if events:
+        data["events"] = list(events)
+    if loop:
+        data["loop"] = True
+    write(path, data)
+    return asset(path)
+
+
+def curve(path, prop, keys):
+    return {"path": path, "property": prop, "curve": {"keys": [{"time": t, "value": v} for t, v in keys]}}
+
+
+def pop(path, length, peak=1.3):
+    return [curve(path, f"localScale.{axis}", [(0, 1), (length / 2, peak), (length, 1)]) for axis in "xy"]
+
+
+# ---- Pictures and spots ----
+
+def story_art(story):
+    """The story's character, items and collectibles; a story whose art is not made yet borrows the forest's."""
+    name, _, character, items, collectibles, _ = story
+    folder = CONTENT / "Pictures" / name
+    found_items = sorted(p.stem for p in (folder / "Items").glob("*.png")) if (folder / "Items").exists() else []
+    found_collectibles = sorted(p.stem for p in (folder / "Collectibles").glob("*.png")) if (folder / "Collectibles").exists() else []
+    characters = sorted(p.stem for p in (folder / "Character").glob("*.png") if not p.stem.endswith("Pupil")) if (folder / "Character").exists() else []
+    items = items or found_items[:3]
+    collectibles = collectibles or found_collectibles[:4]
+    character = character or (characters[0] if characters else None)
+    if character and len(items) == 3 and len(collectibles) == 4:
+        return name, character, items, collectibles
+    print(f"make_scenes: {name} has no complete art yet; it borrows the forest's", file=sys.stderr)
+    return "Forest", "Fox", STORIES[0][3], STORIES[0][4]
+
+
+def eye_centres(art_story, character):
+    """The pixel centres of the character's eye whites, from the note of its description."""
+    source = CONTENT / "Source" / "Pictures" / art_story / "Character" / f"{character}.picture.json"
+    note = json.loads(source.read_text()).get("note", "") if source.exists() else ""
+    found = [(int(x), int(y)) for x, y in re.findall(r"\((\d+),\s*(\d+)\)", note)]
+    return found[:2]
+
+
+def act_picture(story_name, act):
+    path = f"Pictures/{story_name}/Act{act}.png"
+    if (CONTENT / path).exists():
+        return path, story_name, act
+    print(f"make_scenes: {story_name} act {act} has no picture yet; it borrows the forest's first", file=sys.stderr)
+    return "Pictures/Forest/Act1.png", "Forest", 1
+
+
+def spots_of(story_name, act, size):
+    path = CONTENT / "Source" / "Acts" / story_name / f"Act{act}.spots.json"
+    if path.exists():
+        return json.loads(path.read_text())
+    # A spread of spots over the lower two thirds, until the act's own are drawn.
+    width, height = size
+    grid = [(int(width * (0.1 + 0.8 * (i % 7) / 6)), int(height * (0.42 + 0.45 * (i // 7) / 3))) for i in range(28)]
+    spots = {"character": grid[0:3], "unique": grid[3:9]}
+    for index, name in enumerate(COLLECTIONS):
+        spots[name] = grid[9 + index * 4:13 + index * 4]
+    return spots
+
+
+# The tab bar covers the right of the screen: a spot nearer the picture's right edge than this could never be
+# brought out from under it.
+RIGHT_MARGIN = 240
+
+
+def reachable(point, size):
+    return point[0] <= size[0] - RIGHT_MARGIN
+
+
+def world(point, size):
+    width, height = size
+    return [round((point[0] - width / 2) / PIXELS_PER_UNIT, 3), round((height / 2 - point[1]) / PIXELS_PER_UNIT, 3), 0]
+
+
+# ---- State machines shared by every act ----
+
+def controller(path, parameters, states, default, any_state=()):
+    layer = {"name": "Base Layer", "defaultState": default, "states": states}
+    if any_state:
+        layer["anyStateTransitions"] = list(any_state)
+    write(path, {"type": "AnimatorController",
+                 "parameters": [{"name": p, "type": "Trigger"} for p in parameters], "layers": [layer]})
+    return asset(path)
+
+
+def on(trigger, destination, duration=0):
+    return {"destinationState": destination, "conditions": [{"mode": "If", "parameter": trigger}], "duration": duration}
+
+
+def after(destination):
+    return {"destinationState": destination, "hasExitTime": True, "exitTime": 1}
+
+
+def shared_act_machines():
+    machines = {}
+    # A found thing pops; its events find it at once and send it flying when the pop is over.
+    found = clip("Clips/Act/ItemFound.json", 0.6, pop("Body/Image", 0.6, 1.45),
+                 [{"time": 0, "functionName": "ActionOnTouch"}, {"time": 0.6, "functionName": "TravelToFingernail"}])
+    machines["item"] = controller("Controllers/Act/ItemFind.json", ["Find"],
+                                  [{"name": "Hidden", "transitions": [on("Find", "Found")]}, {"name": "Found", "clip": found}], "Hidden")
+    character = clip("Clips/Act/CharacterFound.json", 0.5,
+                     [curve("Body/CircleWinCharacter/Ring", "active", [(0, 1)])] + pop("Body/Image", 0.5, 1.25),
+                     [{"time": 0, "functionName": "ActionOnTouch"}])
+    machines["character"] = controller("Controllers/Act/CharacterFind.json", ["Find"],
+                                       [{"name": "Hidden", "transitions": [on("Find", "Found")]}, {"name": "Found", "clip": character}], "Hidden")
+    add = clip("Clips/Act/TabAdd.json", 0.3, pop("Body", 0.3, 1.2))
+    validated = clip("Clips/Act/TabValidated.json", 0.4, [curve("Body/Check", "active", [(0, 1)])] + pop("Body", 0.4, 1.3))
+    machines["tab"] = controller("Controllers/Act/Tab.json", ["Add", "Validation"], [
+        {"name": "Idle", "transitions": [on("Add", "Add"), on("Validation", "Validated")]},
+        {"name": "Add", "clip": add, "transitions": [after("Idle"), on("Validation", "Validated")]},
+        {"name": "Validated", "clip": validated}], "Idle")
+    hidden = clip("Clips/Act/IconHidden.json", 0.1, [curve("", f"localScale.{a}", [(0, 0)]) for a in "xy"])
+    shown = clip("Clips/Act/IconShown.json", 1.2, [curve("", f"localScale.{a}", [(0, 1), (0.6, 1.12), (1.2, 1)]) for a in "xy"], loop=True)
+    machines["icon"] = controller("Controllers/Act/HintIcon.json", ["Show", "Hide"], [
+        {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Shown")]},
+        {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden")]}], "Hidden")
+    closed = clip("Clips/Act/PointerClosed.json", 0.1, [curve("Arrow", "active", [(0, 0)])])
+    bounce = [(t * 0.5, 0.9 if t % 2 == 0 else 0.6) for t in range(9)]
+    opened = clip("Clips/Act/PointerOpen.json", 4, [curve("Arrow", "active", [(0, 1)]), curve("Arrow", "localPosition.y", bounce)])
+    machines["pointer"] = controller("Controllers/Act/HintPointer.json", ["Open", "Close"], [
+        {"name": "Closed", "clip": closed, "transitions": [on("Open", "Open")]},
+        {"name": "Open", "clip": opened, "transitions": [after("Closed"), on("Close", "Closed")]}], "Closed")
+    screen = {}
+    for name, start, end in [("Hidden", 0, 0), ("Closing", 0, 1), ("Covered", 1, 1), ("Opening", 1, 0)]:
+        screen[name] = clip(f"Clips/Transition/{name}.json", 0.45, [curve("Cover", "color.a", [(0, start), (0.45, end)])])
+    machines["screen"] = controller("Controllers/Transition/Screen.json", ["Close", "Open"], [
+        {"name": "Hidden", "clip": screen["Hidden"], "transitions": [on("Close", "Closing")]},
+        {"name": "Closing", "clip": screen["Closing"], "transitions": [after("Covered")]},
+        {"name": "Covered", "clip": screen["Covered"], "transitions": [on("Open", "Opening")]},
+        {"name": "Opening", "clip": screen["Opening"], "transitions": [after("Hidden")]}], "Hidden")
+    return machines
+
+
+def common_templates(machines):
+    write("Templates/Common/TransitionScreen.json", {"object": {
+        "name": "TransitionScreen", "transform": rect(),
+        "components": [{"type": "Canvas", "sortingOrder": 30000},
+                       {"type": "Animator", "runtimeAnimatorController": machines["screen"]},
+                       {"type": "Transition", "delay": 0.6, "inTrigger": {"item": ".", "trigger": "Close"},
+                        "outTrigger": {"item": ".", "trigger": "Open"}}],
+        "children": [{"name": "Cover", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                      "components": [image(color=[0.99, 0.93, 0.78, 0])]}]}})
+    write("Templates/Common/Sparkle.json", {"object": {"name": "Sparkle", "components": [
+        {"type": "ParticleSystem", "loop": False, "duration": 0.3, "startLifetime": 0.6, "startSpeed": 2.4, "startSize": 0.35,
+         "endSizeMultiplier": 0.2, "startColor": [1, 0.95, 0.6, 1], "endColor": [1, 1, 1, 0], "burstCount": 10, "rateOverTime": 0,
+         "maxParticles": 10, "sprite": asset("Pictures/Common/TouchSparkle.png")}]}})
+    write("Templates/Common/DevButton.json", {"object": {
+        "name": "DevButton", "transform": rect(),
+        "components": [image(color=[1, 1, 1, 0.85], raycast=True), {"type": "Button"}],
+        "children": [{"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                      "components": [{"type": "Text", "text": "Unlock All", "fontSize": 28, "color": [0.2, 0.2, 0.3, 1],
+                                      "alignment": "MiddleCenter", "raycastTarget": False}]}]}})
+    # The services every scene may ask for come up from here through the registry.
+    write("Resources/AutoLoad/Services.json", {"type": "AutoLoad", "IsDefault": True,
+                                               "resources": [asset("Templates/Common/TransitionScreen.json")]})
+    write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
+    write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
+        asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"]]]})
+    write("Banks/MenuSounds.json", {"type": "AudioClipBank", "audioClips": [
+        asset(f"Sounds/{SOUNDS['click']}.wav"), asset(f"Sounds/{SOUNDS['locked']}.wav"), asset(f"Sounds/{SOUNDS['objectDone']}.wav")]})
+
+
+def touchable(controller_asset, extra_components, collider):
+    return [collider, {"type": "Animator", "runtimeAnimatorController": controller_asset},
+            {"type": "InteractionController", "resources": [{"name": {"value": "find"}, "triggers": [{"item": ".", "trigger": "Find"}]}]},
+            {"type": "OnTouch", "onPress": [{"controller": ".:InteractionController", "selectedValues": [{"selectedValue": "find"}]}]}] + extra_components
+
+
+def shadow(width):
+    return {"name": "Shadow", "transform": {"position": [0.05, -width * 0.42, 0.01], "scale": [width * 3.2, width * 0.9, 1]},
+            "components": [sprite_renderer("Pictures/Common/SoftParticle.png", color=[0.1, 0.15, 0.05, 0.35])]}
+
+
+def thing_template(story, kind, name, machines):
+    folder = "Items" if kind == "unique" else "Collectibles"
+    picture = f"Pictures/{story}/{folder}/{name}.png"
+    width = png_size(picture)[0] / PIXELS_PER_UNIT
+    script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
+              "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
+    write(f"Templates/{story}/{name}.json", {"object": {"name": name,
+        "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": round(width * 0.5, 3)}),
+        "children": [{"name": "Body", "children": [shadow(width), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
+    return asset(f"Templates/{story}/{name}.json"), picture
+
+
+def character_template(story, name, machines):
+    picture = f"Pictures/{story}/Character/{name}.png"
+    width, height = png_size(picture)
+    pupils = []
+    pupil_picture = f"Pictures/{story}/Character/{name}Pupil.png"
+    for index, (x, y) in enumerate(eye_centres(story, name)):
+        pupils.append({"name": f"Pupil{index}", "transform": {"position": [round((x - width / 2) / PIXELS_PER_UNIT, 3),
+                                                                          round((height / 2 - y) / PIXELS_PER_UNIT, 3), -0.01]},
+                       "components": [sprite_renderer(pupil_picture, order=2)]})
+    eyes = {"type": "FollowTarget", "follow": 0.02, "limit": 0.035, "distanceActivation": 100, "stayActiveFor": 100,
+            "toFollow_Show": [f"Body/Image/Pupil{i}" for i in range(len(pupils))]} if pupils else None
+    image_components = [sprite_renderer(picture, order=1)] + ([eyes] if eyes else [])
+    write(f"Templates/{story}/{name}.json", {"object": {"name": name,
+        "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
+                                {"type": "CircleCollider2D", "radius": round(width * 0.42 / PIXELS_PER_UNIT, 3)}),
+        "children": [{"name": "Body", "children": [
+            shadow(width / PIXELS_PER_UNIT),
+            {"name": "Image", "components": image_components, "children": pupils},
+            {"name": "CircleWinCharacter", "children": [{"name": "Ring", "active": False, "transform": {"position": [0, 0, -0.02]},
+                                                         "components": [sprite_renderer("Pictures/Common/FoundRing.png", order=3)]}]}]}]}})
+    return asset(f"Templates/{story}/{name}.json"), picture
+
+
+# ---- An act ----
+
+TABS = [("Tab_Character", "Character"), ("Tab_Unique1", "Unique"), ("Tab_Unique2", "Unique"), ("Tab_Unique3", "Unique"),
+        ("Tab_Collection0", "Collection"), ("Tab_Collection1", "Collection"), ("Tab_Collection2", "Collection"),
+        ("Tab_Collection3", "Collection")]
+
+
+def tab(index, name, kind, machines):
+    body = [{"name": "Ctrl_Image", "transform": rect(sizeDelta=[0, 0]), "children": [
+        {"name": "Picture", "transform": rect(anchoredPosition=[-16 if kind == "Collection" else 0, 0], sizeDelta=[62, 62]),
+         "components": [image(preserveAspect=True)]}]}]
+    if kind == "Collection":
+        body.append({"name": "Ctrl_Counter", "transform": rect(sizeDelta=[0, 0]), "children": [
+            {"name": "Count", "transform": rect(anchoredPosition=[30, -2], sizeDelta=[44, 44]),
+             "components": [{"type": "Text", "fontSize": 30, "color": [0.35, 0.22, 0.12, 1], "alignment": "MiddleCenter",
+                             "raycastTarget": False}]}]})
+    body.append({"name": "Check", "active": False, "transform": rect(anchoredPosition=[38, 24], sizeDelta=[34, 34]),
+                 "components": [image("Pictures/Common/TouchSparkle.png", [0.35, 0.8, 0.35, 1])]})
+    onglet = {"type": "OngletScript", "OngletType": kind, "bookmarkImage": f"HUD/TabBar/{name}/Body/Ctrl_Image/Picture:Image"}
+    if kind == "Collection":
+        onglet["collectionCounter"] = f"HUD/TabBar/{name}/Body/Ctrl_Counter/Count:Text"
+    return {"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -46 - index * 84],
+                                             sizeDelta=[116, 80]),
+            "components": [image("Pictures/Common/TabBackground.png"),
+                           {"type": "Animator", "runtimeAnimatorController": machines["tab"]}, onglet],
+            "children": [{"name": "Body", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": body}]}
+
+
+def next_scene(story_name, act):
+    return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
+
+
+def act_scene(story, act, machines, templates):
+    story_name, title = story[0], story[1]
+    picture, _, _ = act_picture(story_name, act)
+    size = png_size(picture)
+    spots_story, spots_act = (story_name, act) if picture == f"Pictures/{story_name}/Act{act}.png" else ("Forest", 1)
+    spots = spots_of(spots_story, spots_act, size)
+    half_width, half_height = size[0] / PIXELS_PER_UNIT / 2, size[1] / PIXELS_PER_UNIT / 2
+    groups, lists = [], {}
+    kinds = [("character", "Hotspot_Chara", "HotspotCharacter"), ("unique", "Hotspot_Object&Collectible", "HotspotUniqueItem")] + [
+        (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
+        for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
+    for key, object_name, field in kinds:
+        for point in (p for p in spots.get(key, []) if reachable(p, size)):
+            # Each hotspot has a parent of its own, so that scene paths tell same-named hotspots apart.
+            group = f"Spot{len(groups):02d}"
+            groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
+            lists.setdefault(field, []).append(f"Hotspots/{group}/{object_name}")
+    character, character_picture = templates["character"]
+    items, collectibles = templates["items"], templates["collectibles"]
+    manager = {
+        "type": "GameManager",
+        "HiddenCharacterSprite": asset(character_picture), "HiddenCharacterPrefab": character,
+        "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
+        "UniqueItem01": items[0][0], "UniqueItem02": items[1][0], "UniqueItem03": items[2][0],
+        "CollectionQuantityMin": 2, "CollectionQuantityMax": 5,
+        "PrimaryCollectible": collectibles[0][0], "SecondaryCollectible": collectibles[1][0],
+        "TertiaryCollectible": collectibles[2][0], "QuaternaryCollectible": collectibles[3][0],
+        "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
+        "delayBeforeShowingHint": 20, "hintFollower": "Hint:FollowWithOffset",
+        "delay_move_character_to_reveal_spot": 0.6, "speed_easeOut_linearMovement": 0.7, "delay_bookmark_validation": 0.3,
+        "delay_victory_animation": 1,
+        "OngletCharacter": "HUD/TabBar/Tab_Character:OngletScript", "OngletFirstUnique": "HUD/TabBar/Tab_Unique1:OngletScript",
+        "OngletSecondUnique": "HUD/TabBar/Tab_Unique2:OngletScript", "OngletThirdUnique": "HUD/TabBar/Tab_Unique3:OngletScript",
+        "OngletCollection": [f"HUD/TabBar/Tab_Collection{i}:OngletScript" for i in range(4)],
+        "OutroTimeline": "Outro:TimelinePlayer",
+        "sound_Collection": [{"item": asset("Banks/ActSounds.json"), "index": i} for i in range(4)],
+        "jingle_CollectionDone": {"item": asset("Banks/ActSounds.json"), "index": 4},
+        "jingle_ObjectDone": {"item": asset("Banks/ActSounds.json"), "index": 5},
+        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": 0.5, "touchParticlePrefab": asset("Templates/Common/Sparkle.json")}
+    manager.update(lists)
+    game_manager = {"name": "GameManager", "components": [
+        manager, {"type": "LoadScene", "sceneToLoad": next_scene(story_name, act), "useTransition": True}]}
+    call_manager = lambda method, argument=None: call("GameManager", "GameManager", method, argument)
+    scene = {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color(story[5])},
+                        {"type": "CameraManned", "useRotation": False, "sensibility": 0.5, "reverseAxisTranslation": True,
+                         "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]},
+        {"name": "Picture", "components": [
+            sprite_renderer(picture, "Background"),
+            {"type": "Delimitor", "bounds": [-half_width, -half_height, 2 * half_width, 2 * half_height],
+             "limits": [0.8, 0.8, 0.8, 0.8], "useElasticity": True, "elasticity": 6}]},
+        {"name": "Hotspots", "children": groups},
+        game_manager,
+        {"name": "HUD", "transform": rect(),
+         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5, "sortingLayerName": "Tabs"},
+                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
+                         "matchWidthOrHeight": 1},
+                        {"type": "InGameUIHandler", "Onglets": [f"HUD/TabBar/{name}" for name, _ in TABS], "delay_betwenReveals": 0.2}],
+         "children": [
+             {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
+              "children": [tab(i, name, kind, machines) for i, (name, kind) in enumerate(TABS)]},
+             {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[95, -95], sizeDelta=[130, 130]),
+              "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
+                            "components": [image(character_picture, preserveAspect=True)]}]},
+             {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
+              "components": [image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True),
+                             {"type": "Button", "transition": "None", "onClick": [call_manager("FindHidenObject")]},
+                             {"type": "Animator", "runtimeAnimatorController": machines["icon"]}]}]},
+        {"name": "Hint", "transform": {"position": [0, 0, -15]},
+         "components": [{"type": "FollowWithOffset", "offset": [0, 1.0, 0]},
+                        {"type": "Animator", "runtimeAnimatorController": machines["pointer"]}],
+         "children": [{"name": "Arrow", "active": False, "components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}]},
+        {"name": "Intro", "transform": rect(),
+         "components": [{"type": "Canvas", "sortingOrder": 10},
+                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+                        {"type": "TimelinePlayer", "duration": 1.6,
+                         "activations": [{"target": "Intro/Title", "start": 0, "end": 1.6}],
+                         "signals": [{"time": 1.6, "calls": [call_manager("SetGameStarted", True)]}]}],
+         "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[900, 120], anchoredPosition=[0, 220]),
+                       "components": [{"type": "Text", "text": f"{title} · Act {act}", "fontSize": 56,
+                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+        {"name": "Outro", "active": False,
+         "components": [{"type": "TimelinePlayer", "duration": 3.2,
+                         "activations": [{"target": "Outro/Confetti", "start": 0, "end": 3.2}, {"target": "Outro/Hero", "start": 0.3, "end": 3.2}],
+                         "signals": [{"time": 3.2, "calls": [call_manager("SetGameStarted", False)]}]},
+                        {"type": "AudioSource", "clip": asset(f"Sounds/{SOUNDS['victory']}.wav")}],
+         "children": [
+             {"name": "Confetti", "active": False, "transform": {"position": [0, 5.5, -3]},
+              "components": [{"type": "ParticleSystem", "loop": True, "duration": 1, "startLifetime": 2.6, "startSpeed": 2.5,
+                              "startSize": 0.45, "startColor": [1, 0.55, 0.75, 1], "endColor": [0.45, 0.8, 1, 0.2],
+                              "rateOverTime": 70, "maxParticles": 240, "acceleration": [0, -2.5, 0], "shapeRadius": 8,
+                              "sprite": asset("Pictures/Common/SoftParticle.png")}]},
+             {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
+              "components": [sprite_renderer(character_picture, "First Plan", 20)]}]},
+    ]}
+    write(f"Scenes/{story_name}_Act_{act}.json", scene)
+
+
+def hex_color(text):
+    text = text.lstrip("#")
+    return [round(int(text[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
+
+
+# ---- The menu ----
+
+# A story shows the highest act won: 0 none, 1, 2, 3 all. Each look is the three buttons' faces.
+LOOKS = {0: ["Available", "Locked", "Locked"], 1: ["Won", "Available", "Available"], 2: ["Won", "Won", "Available"],
+         3: ["Won", "Won", "Won"]}
+FACES = ["Locked", "Available", "Won"]
+# The unlock animations a victory can name, by the look they end on.
+UNLOCKS = [(f"ACT_Transition_{n}_Available_{suffix}", end) for n in (1, 2, 3)
+           for suffix, end in (("to_2_Available", 1), ("to_3_Available", 2), ("to_3_Win", 3))]
+
+
+def look_curves(look, popping=()):
+    curves = []
+    for act, face in enumerate(LOOKS[look]):
+        for name in FACES:
+            curves.append(curve(f"Card/Acts/Act_{act}/Face/{name}", "active", [(0, 1 if name == face else 0)]))
+        if act in popping:
+            curves += pop(f"Card/Acts/Act_{act}/Face", 0.9, 1.35)
+    return curves
+
+
+def story_machine():
+    states, any_state, parameters = [], [], []
+    for look in LOOKS:
+        states.append({"name": f"Progress{look}", "clip": clip(f"Clips/Menu/Progress{look}.json", 0.1, look_curves(look))})
+        any_state.append(on(f"Show{look}", f"Progress{look}"))
+        parameters.append(f"Show{look}")
+    for end in (1, 2, 3):
+        changed = [act for act in range(ACTS) if LOOKS[end][act] != LOOKS[end - 1][act]]
+        states.append({"name": f"Unlocking{end}", "clip": clip(f"Clips/Menu/Unlocking{end}.json", 0.9, look_curves(end, changed)),
+                       "transitions": [after(f"Progress{end}")]})
+        any_state.append(on(f"Unlock{end}", f"Unlocking{end}"))
+        parameters.append(f"Unlock{end}")
+    return controller("Controllers/Menu/Story.json", parameters, states, "Progress0", any_state)
+
+
+def transition_ids():
+    ids = {name: f"act-transition-{index:02d}" for index, (name, _) in enumerate(UNLOCKS)}
+    write("Data/StoryTransitions.json", {"type": "GUIDData", "data": {"_data": [{"name": n, "id": i} for n, i in ids.items()]}})
+    return ids
+
+
+def story_entries(path, ids):
+    trigger = lambda name: [{"item": path, "trigger": name}]
+    entries = [{"name": {"value": f"progress-{look}"}, "triggers": trigger(f"Show{look}")} for look in LOOKS]
+    unlocks = [{"name": {"value": ids[name]}, "triggers": trigger(f"Unlock{end}")} for name, end in UNLOCKS]
+    # Index 11 is the "every act open" look; the unlock animations fill the places around it.
+    entries += unlocks[:7]
+    entries.append({"name": {"value": "unlock-all"}, "triggers": trigger("Show3")})
+    entries += unlocks[7:]
+    return entries
+
+
+def act_button(story_path, story_name, act, machine):
+    faces = [{"name": face, "active": face == LOOKS[0][act], "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+              "components": [picture_or(f"Pictures/Menu/Act{face}.png", FACE_COLORS[face], preserveAspect=True)]} for face in FACES]
+    return {"name": f"Act_{act}", "transform": rect(anchoredPosition=[(act - 1) * 300, 0], sizeDelta=[210, 210]),
+            "components": [image(color=[1, 1, 1, 0], raycast=True),
+                           {"type": "Button", "transition": "None",
+                            "onClick": [call(f"{story_path}/Card/Acts/Act_{act}", "ButtonActScript", "Action")]},
+                           {"type": "Animator", "runtimeAnimatorController": machine},
+                           {"type": "LoadScene", "sceneToLoad": f"{story_name}_Act_{act + 1}", "useTransition": True},
+                           {"type": "ButtonActScript",
+                            "availableClipSound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
+                            "winClipSound": {"item": asset("Banks/MenuSounds.json"), "index": 2}}],
+            "children": [{"name": "Face", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": faces},
+                         {"name": "Number", "transform": rect(anchoredPosition=[0, -128], sizeDelta=[120, 50]),
+                          "components": [{"type": "Text", "text": str(act + 1), "fontSize": 40, "color": [0.3, 0.22, 0.15, 1],
+                                          "alignment": "MiddleCenter", "raycastTarget": False}]}]}
+
+
+def menu_scene():
+    pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
+    button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
+                                                                                            "transitions": [after("Idle")]}], "Idle")
+    intro = clip("Clips/Menu/Intro.json", 0.6, [curve("Banner", f"localScale.{a}", [(0, 0.6), (0.4, 1.08), (0.6, 1)]) for a in "xy"])
+    settled = clip("Clips/Menu/Scrollview.json", 0.1, [curve("Banner", f"localScale.{a}", [(0, 1)]) for a in "xy"])
+    canvas_machine = controller("Controllers/Menu/MenuCanvas.json", [], [{"name": "Intro", "clip": intro},
+                                                                         {"name": "Main_Menu_Canvas_Scrollview", "clip": settled}], "Intro")
+    machine = story_machine()
+    ids = transition_ids()
+    stories = []
+    for index, story in enumerate(STORIES):
+        name, title = story[0], story[1]
+        path = f"Canvas/ScrollView/Viewport/Content/Story_{index}"
+        card = f"Pictures/Menu/Card{name}.png"
+        stories.append({"name": f"Story_{index}", "transform": rect(sizeDelta=[1200, 600]),
+                        "components": [{"type": "StoryUIHandler"}, {"type": "InteractionController", "resources": story_entries(path, ids)},
+                                       {"type": "Animator", "runtimeAnimatorController": machine}],
+                        "children": [{"name": "Card", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                      "components": [image(card if (CONTENT / card).exists() else None, [1, 1, 1, 1] if (CONTENT / card).exists() else [0.98, 0.93, 0.8, 1])],
+                                      "children": [
+                                          {"name": "Title", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -60], sizeDelta=[900, 80]),
+                                           "components": [{"type": "Text", "text": title, "fontSize": 54, "color": [0.3, 0.2, 0.12, 1],
+                                                           "alignment": "MiddleCenter", "raycastTarget": False}]},
+                                          {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
+                                           "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]}]}]})
+    background = "Pictures/Menu/Background.png"
+    banner = "Pictures/Menu/Banner.png"
+    scene = {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#bfe7fa")}]},
+        {"name": "Canvas", "transform": rect(),
+         "components": [{"type": "Canvas"},
+                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+                        {"type": "Animator", "runtimeAnimatorController": canvas_machine}],
+         "children": [
+             {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]},
+             {"name": "ScrollView", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, -230], anchoredPosition=[0, -115]),
+              "components": [image(color=[1, 1, 1, 0], raycast=True),
+                             {"type": "ScrollRect", "content": "Canvas/ScrollView/Viewport/Content:RectTransform",
+                              "viewport": "Canvas/ScrollView/Viewport:RectTransform", "horizontal": False, "vertical": True,
+                              "movementType": "Elastic"}],
+              "children": [{"name": "Viewport", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                            "components": [{"type": "RectMask2D"}],
+                            "children": [{"name": "Content", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[1300, 0]),
+                                          "components": [{"type": "VerticalLayoutGroup", "spacing": 40, "padding": {"top": 20, "bottom": 60},
+                                                          "childAlignment": "UpperCenter", "childControlWidth": False, "childControlHeight": False,
+                                                          "childForceExpandWidth": False, "childForceExpandHeight": False},
+                                                         {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                                          "children": stories}]}]},
+             {"name": "Banner", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -115], sizeDelta=[900, 200]),
+              "components": [image(banner)] if (CONTENT / banner).exists() else [],
+              "children": [{"name": "Title", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 10]),
+                            "components": [{"type": "Text", "text": "Nookfinder", "fontSize": 84, "color": [0.98, 0.97, 0.92, 1],
+                                            "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+             {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
+              "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
+                                   None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
+                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]}]},
+        {"name": "Menu", "components": [
+            {"type": "MenuManager",
+             "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
+             "btActPlaySound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
+             "btActLockSound": {"item": asset("Banks/MenuSounds.json"), "index": 1},
+             "canvasAnimator": "Canvas:Animator", "ContentTransform": "Canvas/ScrollView/Viewport/Content:RectTransform",
+             "delay_StoryAnimation": 0.8,
+             "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},
+            {"type": "MainMenu_CheatScript", "ButtonPrefab": asset("Templates/Common/DevButton.json"), "MenuCanvas": "Canvas:Canvas",
+             "CornerTopRight": [0.16, 0.99], "CornerBottomLeft": [0.01, 0.93],
+             "DeleteButtonCornerTopRight": [0.32, 0.99], "DeleteButtonCornerBottomLeft": [0.17, 0.93], "menuManager": "Menu:MenuManager"}]}]}
+    write("Scenes/Main_Menu.json", scene)
+
+
+def start_scene():
+    write("Scenes/Start.json", {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#fdf1d6")}]},
+        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"}]},
+        {"template": "Templates/Common/TransitionScreen.json"},
+        {"name": "Canvas", "transform": rect(), "components": [{"type": "Canvas"},
+            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+         "children": [{"name": "Title", "transform": rect(sizeDelta=[1200, 200]),
+                       "components": [{"type": "Text", "text": "Nookfinder", "fontSize": 110, "color": [0.45, 0.3, 0.18, 1],
+                                       "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+        {"name": "Start", "components": [{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True, "loadOnAwake": True}]}]})
+
+
+def main():
+    machines = shared_act_machines()
+    common_templates(machines)
+    scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
+    for story in STORIES:
+        art_story, character, items, collectibles = story_art(story)
+        templates = {"character": character_template(art_story, character, machines),
+                     "items": [thing_template(art_story, "unique", name, machines) for name in items],
+                     "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
+        for act in range(1, ACTS + 1):
+            act_scene(story, act, machines, templates)
+            scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
+    menu_scene()
+    start_scene()
+    write("BuildList.json", {"scenes": scenes + ["Scenes/Sample.json"]})
+
+
+if __name__ == "__main__":
+    main()
