@@ -22,10 +22,10 @@ PIXELS_PER_UNIT = 100
 # collectibles, the sky colour behind the picture.
 STORIES = [
     ("Forest", "The Forest", "Fox", ["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"], "#bfe7fa"),
-    ("Seaside", "The Seaside", None, [], [], "#aee3f5"),
-    ("Farm", "The Farm", None, [], [], "#cdebf7"),
-    ("City", "The City", None, [], [], "#c9def0"),
-    ("NightSky", "The Night Sky", None, [], [], "#1d2a5a"),
+    ("Seaside", "The Seaside", "Crab", ["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"], "#aee3f5"),
+    ("Farm", "The Farm", "Piglet", ["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"], "#cdebf7"),
+    ("City", "The City", "Cat", ["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"], "#c9def0"),
+    ("NightSky", "The Night Sky", "Owl", ["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"], "#1d2a5a"),
 ]
 ACTS = 3
 COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
