@@ -262,7 +262,7 @@ Engine::Result<void> AutoPlayer::PlayFromMenu(Until until, int story) {
         if (auto menu = WaitFor(InMenu, 30, "the menu"); !menu) {
             return menu;
         }
-        harness_.StepSeconds(3.0f); // the menu shows each story's progress first
+        harness_.StepSeconds(1.0f); // the menu shows each story's progress first
         const int act = NextActOf(current);
         if (act < 0) {
             continue;
@@ -334,6 +334,8 @@ void AutoPlayer::Drag(Engine::Vector2 from, Engine::Vector2 to) {
         harness_.TouchMove(0, from + path * (static_cast<float>(step) / static_cast<float>(steps)));
         harness_.Step();
     }
+    // The finger rests before it lifts, so that the list or the picture stops where it was put.
+    harness_.StepSeconds(0.4f);
     harness_.TouchUp(0, to);
     harness_.Step();
 }

@@ -47,7 +47,29 @@ void LoadScene::Load() {
     if (transition == nullptr) {
         return; // the engine is shutting down
     }
-    transition->SetTransition(transitionSelect);
+    // The screen runs one transition at a time: a request made while it still runs (a tap during the
+    // menu's opening) waits for it instead of being dropped.
+    if (transition->IsLoading()) {
+        CoroutineHolder::HoldPoolable(Poolable::Of<&LoadScene::LoadWhenIdle>(this));
+        return;
+    }
+    StartTransition(*transition);
+}
+
+bool LoadScene::LoadWhenIdle() {
+    Transition* transition = Transition::Instance();
+    if (transition == nullptr || _abortLoading) {
+        return false;
+    }
+    if (transition->IsLoading()) {
+        return true;
+    }
+    StartTransition(*transition);
+    return false;
+}
+
+void LoadScene::StartTransition(Transition& transition) {
+    transition.SetTransition(transitionSelect);
     if (switchEnvironment) {
         ManagedEnvironment::Instance().EnvironmentTransition(environmentName,
                                                              [this] { LoadThroughTransition(); });
@@ -68,8 +90,9 @@ void LoadScene::Awake() {
 
 void LoadScene::OnDestroy() {
     _abortLoading = true;
-    // The countdown calls into this component: it must not outlive it.
+    // The countdown and the wait call into this component: they must not outlive it.
     CoroutineHolder::ReleasePoolable(Poolable::Of<&LoadScene::Countdown>(this));
+    CoroutineHolder::ReleasePoolable(Poolable::Of<&LoadScene::LoadWhenIdle>(this));
 }
 
 void LoadScene::LoadThroughTransition() const {

@@ -9,6 +9,8 @@
 
 namespace Brambleton::Tools {
 
+class Transition;
+
 class LoadScene : public Engine::Component {
 public:
     // A scene name, or a build index in decimal when sceneNameIsAnID.
@@ -42,6 +44,9 @@ private:
     std::vector<std::string> NameList() const;
     // The direct load's per-frame countdown.
     bool Countdown();
+    // Per frame while another transition runs; starts this one once the screen is free.
+    bool LoadWhenIdle();
+    void StartTransition(Transition& transition);
 
     float _timer = 0;
     bool _abortLoading = false;

@@ -269,7 +269,7 @@ TEST_F(TransitionTest, ScenesReactToTheStepsTheySeeAndFallBackWithoutATransition
 TEST_F(TransitionTest, RequestsDuringATransitionAreDroppedButTheLastDecidesTheScreensFinalState) {
     loader->Load();
     harness->Step(3);
-    loader->Load();
+    screen->LoadSceneByName_Transition("Bonus", nullptr, 0.0f, false);
     screen->InOutTransition(nullptr, 0.0f, nullptr);
     screen->LoadSceneByName_Transition("Extra", nullptr, 3.0f, true);
     Finish();
@@ -278,6 +278,20 @@ TEST_F(TransitionTest, RequestsDuringATransitionAreDroppedButTheLastDecidesTheSc
     EXPECT_THAT(LoadedScenes(), ElementsAre("Bonus"));
     EXPECT_FLOAT_EQ(screen->_preDelay, 3.0f);
     EXPECT_TRUE(screen->gameObject()->activeSelf()) << "kept active by the request that asked for it";
+}
+
+TEST_F(TransitionTest, ALoaderAskingDuringAnotherTransitionLoadsOnceTheScreenIsFree) {
+    // A tap on the menu while its opening still runs: the launch waits instead of being lost.
+    screen->InOutTransition(nullptr, 0.5f, nullptr);
+    harness->Step(3);
+    loader->Load();
+    EXPECT_EQ(ActiveScene(), "Boot");
+    Finish(); // the screen goes straight from one transition to the next
+    EXPECT_EQ(ActiveScene(), "Bonus");
+    std::vector<std::string> expected = {"PreClosing", "Closing", "Closed", "Loaded",
+                                         "PreOpening", "Opening", "Open"};
+    expected.insert(expected.end(), kSceneLoadSteps.begin(), kSceneLoadSteps.end());
+    EXPECT_THAT(Names(), ElementsAreArray(expected));
 }
 
 TEST_F(TransitionTest, AbortingStopsTheTransitionAndHidesTheScreen) {
