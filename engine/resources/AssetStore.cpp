@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
@@ -53,6 +54,10 @@ bool AssetStore::RegisterLoader(std::string extension, Loader loader) {
 
 Result<Object*> AssetStore::Load(std::string_view path) {
     const std::string name = Normalise(path);
+    lastUse_[name] = generation_;
+    if (!loading_.empty()) {
+        dependencies_[loading_.back()].push_back(name);
+    }
     if (const auto found = loaded_.find(name); found != loaded_.end()) {
         return found->second.get();
     }
@@ -68,7 +73,9 @@ Result<Object*> AssetStore::Load(std::string_view path) {
     if (!std::filesystem::is_regular_file(file)) {
         return Fail("missing asset " + name + " (looked in " + root_.string() + ")");
     }
+    loading_.push_back(name);
     Result<std::unique_ptr<Object>> asset = loader->second(file, name);
+    loading_.pop_back();
     if (!asset) {
         return Fail(asset.error());
     }
@@ -76,6 +83,50 @@ Result<Object*> AssetStore::Load(std::string_view path) {
     loadedAsset->SetName(std::filesystem::path(name).stem().string());
     loaded_[name] = std::move(*asset);
     return loadedAsset;
+}
+
+namespace {
+
+bool IsPicture(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
+} // namespace
+
+std::size_t AssetStore::ReleaseUnusedPictures() {
+    // Everything the kept assets (all but pictures) asked for stays, transitively.
+    std::unordered_set<std::string> held;
+    std::vector<std::string> pending;
+    for (const auto& [name, asset] : loaded_) {
+        if (!IsPicture(name)) {
+            pending.push_back(name);
+        }
+    }
+    while (!pending.empty()) {
+        const std::string name = std::move(pending.back());
+        pending.pop_back();
+        if (const auto found = dependencies_.find(name); found != dependencies_.end()) {
+            for (const std::string& dependency : found->second) {
+                if (held.insert(dependency).second) {
+                    pending.push_back(dependency);
+                }
+            }
+        }
+    }
+    std::size_t released = 0;
+    for (auto entry = loaded_.begin(); entry != loaded_.end();) {
+        const std::string& name = entry->first;
+        if (IsPicture(name) && lastUse_[name] < generation_ && !held.contains(name)) {
+            dependencies_.erase(name);
+            entry = loaded_.erase(entry);
+            ++released;
+        } else {
+            ++entry;
+        }
+    }
+    ++generation_;
+    return released;
 }
 
 bool AssetStore::Exists(std::string_view path) const {

@@ -6,6 +6,7 @@
 #include "engine/core/Result.hpp"
 
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,9 +45,21 @@ public:
     // Frees an asset this store owns (the end of Destroy for assets and templates).
     static void Release(Object& asset);
 
+    // Pictures are the bulk of an act's memory. When a scene replaces the others, the pictures nothing
+    // asked for since the previous such change are freed, unless a template or data asset still holds
+    // them (those stay for the whole run); references to a freed picture read as none, and it loads
+    // again when asked for. Returns how many were freed.
+    std::size_t ReleaseUnusedPictures();
+
 private:
     std::filesystem::path root_;
     std::unordered_map<std::string, std::unique_ptr<Object>> loaded_;
+    // The generation each asset was last asked for in; the generation changes at each release.
+    std::unordered_map<std::string, std::uint64_t> lastUse_;
+    // What each asset asked for while it was being read (a template's pictures, say).
+    std::unordered_map<std::string, std::vector<std::string>> dependencies_;
+    std::vector<std::string> loading_;
+    std::uint64_t generation_ = 0;
     std::vector<std::unique_ptr<Object>> adopted_;
 };
 
