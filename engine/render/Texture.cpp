@@ -14,6 +14,10 @@ Result<std::unique_ptr<Texture>> FromDecoded(SDL_Surface* decoded, const std::st
     if (decoded == nullptr) {
         return Fail("cannot read the picture " + name + ": " + IMG_GetError());
     }
+    // Pictures with alpha usually decode in that layout already; a large one is not copied again.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return std::make_unique<Texture>(decoded);
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (rgba == nullptr) {
