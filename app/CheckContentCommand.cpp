@@ -1,5 +1,7 @@
 #include "app/CheckContentCommand.hpp"
 
+#include "app/ActSolvability.hpp"
+
 #include "engine/core/Log.hpp"
 #include "engine/data/ObjectReader.hpp"
 #include "engine/data/TypeInfo.hpp"
@@ -500,6 +502,9 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
         CheckHotspotLists(*managers.front(), scene, report, patch.get());
         CheckPlacementNeeds(*managers.front(), report);
         CheckTemplates(*managers.front(), report);
+        for (const std::string& problem : SolvabilityProblems(*managers.front(), scene)) {
+            report.Error(problem);
+        }
     }
     CheckHideTransforms(scene, report, capture, patch.get());
     CheckTabs(scene, report, capture, patch.get());

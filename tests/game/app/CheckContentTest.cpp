@@ -55,7 +55,10 @@ constexpr const char* kAct = R"({"objects": [
       "collectionCounter": "Tabs/Collection/Frame/Ctrl_Counter/Digits:Text"}],
      "children": [{"name": "Frame", "children": [
        {"name": "Ctrl_Image", "children": [{"name": "Picture", "components": [{"type": "Image"}]}]},
-       {"name": "Ctrl_Counter", "children": [{"name": "Digits", "components": [{"type": "Text"}]}]}]}]}]}]})";
+       {"name": "Ctrl_Counter", "children": [{"name": "Digits", "components": [{"type": "Text"}]}]}]}]}]},
+  {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 5},
+    {"type": "Delimitor", "bounds": [-10, -6, 20, 12]},
+    {"type": "CameraManned", "targets": [{"target": "Camera", "delimitor": "Camera:Delimitor"}]}]}]})";
 
 Json& Manager(Json& act) {
     return act["objects"][0]["components"][0];
@@ -71,7 +74,8 @@ class CheckContentTest : public ::testing::Test {
 protected:
     CheckContentTest() {
         content.Write("Pictures/Dot.png", kDotPng);
-        content.Write("Templates/Thing.json", R"({"object": {"name": "Thing", "children": [{"name": "Look",
+        content.Write("Templates/Thing.json", R"({"object": {"name": "Thing", "components": [
+            {"type": "CircleCollider2D", "radius": 0.5}, {"type": "OnTouch", "onPress": [{}]}], "children": [{"name": "Look",
             "children": [{"name": "Image", "components": [{"type": "SpriteRenderer",
                                                            "sprite": {"asset": "Pictures/Dot.png"}}]}]}]}})");
         content.Write("BuildList.json", R"({"scenes": ["Scenes/Act.json"]})");
@@ -167,6 +171,16 @@ TEST_F(CheckContentTest, EachProblemIsOneLineAndFailsTheCheck) {
              Tab(act)["components"][0].erase("collectionCounter");
          },
          "Act: Tabs/Collection: Error :  Ctrl_Counter is missing \n"},
+        {"hotspot the camera cannot bring out from under the tabs",
+         [](Json& act) {
+             Spot(act, 0)["transform"]["position"] = {9.9, 2, 0};
+         },
+         "Act: \"Hotspot_Chara\" at (9.90, 2.00) cannot be brought into the view the tabs leave free\n"},
+        {"thing that does not answer a touch",
+         [](Json& act) {
+             Manager(act)["UniqueItem02"] = {{"asset", "Templates/Blank.json"}};
+         },
+         "Act: Blank has no 2D collider over its origin: it cannot be found by a touch\n"},
         {"no manager", [](Json& act) { act["objects"][0]["components"] = Json::array(); },
          "Act: no GameManager in the scene\n"},
         {"scene that does not load", [](Json& act) { Manager(act)["HotspotCount"] = 3; },
