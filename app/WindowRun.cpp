@@ -2,10 +2,14 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/io/Paths.hpp"
 #include "engine/platform/SdlEvents.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SortingLayerSettings.hpp"
 #include "engine/runtime/Runtime.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneManager.hpp"
 
 #include <SDL.h>
 
@@ -32,6 +36,16 @@ public:
 private:
     Uint64 last_;
 };
+
+void SaveWindowPicture(Engine::RenderSystem& graphics, int number) {
+    const std::filesystem::path file =
+        Engine::Paths::PersistentDataPath() / ("screenshot-" + std::to_string(number) + ".png");
+    if (Engine::Result<void> saved = graphics.SaveScreenshot(file); !saved) {
+        Engine::Log::Error(saved.error());
+        return;
+    }
+    Engine::Log::Info("saved " + file.string());
+}
 
 } // namespace
 
@@ -72,8 +86,12 @@ int RunWindow(const CommandLine& line) {
         return 1;
     }
 
+    runtime.scenes().sceneLoaded.push_back([](Engine::Scene& scene, Engine::LoadSceneMode) {
+        Engine::Log::Info("scene " + scene.name() + " loaded");
+    });
     Engine::SdlEvents events;
     FrameClock clock;
+    int screenshots = 0;
     bool background = false;
     while (!runtime.quitRequested()) {
         const Engine::SdlEventResult happened = events.Pump(runtime.input(), (*graphics)->target().window());
@@ -92,6 +110,10 @@ int RunWindow(const CommandLine& line) {
             continue;
         }
         runtime.Step(clock.Lap());
+        // F12 keeps a picture of the window in the data folder (for bug reports and the README).
+        if (Engine::Input::GetKeyDown(Engine::KeyCode::F12)) {
+            SaveWindowPicture(**graphics, ++screenshots);
+        }
     }
     Engine::AudioSystem::Close();
     return 0;

@@ -21,7 +21,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode : std::uint8_t { Escape, Space, Return, Backspace, Count };
+enum class KeyCode : std::uint8_t { Escape, Space, Return, Backspace, F12, Count };
 
 class InputState {
 public:

@@ -71,6 +71,9 @@ bool KeyOf(SDL_Keycode code, KeyCode& key) {
     case SDLK_BACKSPACE:
         key = KeyCode::Backspace;
         return true;
+    case SDLK_F12:
+        key = KeyCode::F12;
+        return true;
     default:
         return false;
     }

@@ -266,15 +266,21 @@ def shadow(width):
             "components": [sprite_renderer("Pictures/Common/SoftParticle.png", color=[0.1, 0.15, 0.05, 0.35])]}
 
 
+# How much smaller than drawn the hidden things show, so that they hide among the picture's details.
+THING_SCALE = {"unique": 0.7, "collectible": 0.8}
+
+
 def thing_template(story, kind, name, machines):
     folder = "Items" if kind == "unique" else "Collectibles"
     picture = f"Pictures/{story}/{folder}/{name}.png"
-    width = png_size(picture)[0] / PIXELS_PER_UNIT
+    scale = THING_SCALE[kind]
+    width = png_size(picture)[0] / PIXELS_PER_UNIT * scale
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": round(width * 0.5, 3)}),
-        "children": [{"name": "Body", "children": [shadow(width), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
+        "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]},
+                      "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
 
 
@@ -522,7 +528,7 @@ def menu_scene():
     for index, story in enumerate(STORIES):
         name, title = story[0], story[1]
         path = f"Canvas/ScrollView/Viewport/Content/Story_{index}"
-        card = f"Pictures/Menu/Card{name}.png"
+        card = f"Pictures/Menu/Story{name}.png"
         stories.append({"name": f"Story_{index}", "transform": rect(sizeDelta=[1200, 600]),
                         "components": [{"type": "StoryUIHandler"}, {"type": "InteractionController", "resources": story_entries(path, ids)},
                                        {"type": "Animator", "runtimeAnimatorController": machine}],
