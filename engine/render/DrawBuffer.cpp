@@ -3,7 +3,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderTarget.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -11,6 +13,43 @@ namespace {
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(Mathf::Clamp01(channel) * 255.0f + 0.5f);
+}
+
+// Two triangles that make an upright rectangle whose picture is neither turned nor mirrored, one colour
+// throughout: SDL's software renderer copies those as a rectangle, which is then right.
+bool IsUprightQuad(const SDL_Vertex* vertices, const int* indices) {
+    const SDL_Vertex& first = vertices[indices[0]];
+    float left = first.position.x, right = first.position.x, top = first.position.y,
+          bottom = first.position.y;
+    for (int corner = 1; corner < 6; ++corner) {
+        const SDL_FPoint& at = vertices[indices[corner]].position;
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    for (int corner = 0; corner < 6; ++corner) {
+        const SDL_Vertex& vertex = vertices[indices[corner]];
+        const bool onLeft = vertex.position.x == left;
+        const bool onTop = vertex.position.y == top;
+        if ((!onLeft && vertex.position.x != right) || (!onTop && vertex.position.y != bottom)) {
+            return false;
+        }
+        // Texture coordinates grow rightwards and downwards with the corners.
+        const SDL_Vertex& other = vertices[indices[(corner + 1) % 6]];
+        if ((other.position.x > vertex.position.x) != (other.tex_coord.x > vertex.tex_coord.x) &&
+            other.position.x != vertex.position.x) {
+            return false;
+        }
+        if ((other.position.y > vertex.position.y) != (other.tex_coord.y > vertex.tex_coord.y) &&
+            other.position.y != vertex.position.y) {
+            return false;
+        }
+        if (std::memcmp(&vertex.color, &first.color, sizeof(SDL_Color)) != 0) {
+            return false;
+        }
+    }
+    return right > left && bottom > top;
 }
 
 } // namespace
@@ -87,6 +126,42 @@ void DrawBuffer::Flush() {
     indices_.clear();
 }
 
+bool DrawBuffer::CopyQuad(SDL_Texture* texture, const int* indices) const {
+    SDL_Renderer* renderer = target_->renderer();
+    const SDL_Vertex& first = vertices_[static_cast<std::size_t>(indices[0])];
+    SDL_FPoint low = first.position;
+    SDL_FPoint high = first.position;
+    SDL_FPoint uvLow = first.tex_coord;
+    SDL_FPoint uvHigh = first.tex_coord;
+    for (int corner = 1; corner < 6; ++corner) {
+        const SDL_Vertex& vertex = vertices_[static_cast<std::size_t>(indices[corner])];
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        uvLow = {std::min(uvLow.x, vertex.tex_coord.x), std::min(uvLow.y, vertex.tex_coord.y)};
+        uvHigh = {std::max(uvHigh.x, vertex.tex_coord.x), std::max(uvHigh.y, vertex.tex_coord.y)};
+    }
+    const SDL_FRect area{low.x, low.y, high.x - low.x, high.y - low.y};
+    const SDL_Color color = first.color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        return SDL_RenderFillRectF(renderer, &area) == 0;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const auto pixel = [](float fraction, int size) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+    };
+    const SDL_Rect source{pixel(uvLow.x, width), pixel(uvLow.y, height), pixel(uvHigh.x - uvLow.x, width),
+                          pixel(uvHigh.y - uvLow.y, height)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const bool copied = SDL_RenderCopyF(renderer, texture, &source, &area) == 0;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return copied;
+}
+
 Vector2 DrawBuffer::ToPixels(Vector3 world) const {
     const Vector4 clip = worldToClip_ * Vector4{world.x, world.y, world.z, 1.0f};
     return {viewport_.x + (clip.x / clip.w + 1.0f) * 0.5f * viewport_.width,
@@ -96,13 +171,24 @@ Vector2 DrawBuffer::ToPixels(Vector3 world) const {
 void DrawBuffer::Submit(SDL_Texture* texture) {
     SDL_Renderer* renderer = target_->renderer();
     const int vertexCount = static_cast<int>(vertices_.size());
-    // SDL's software renderer re-reads two triangles that make an upright rectangle as a rectangle copy,
-    // which loses a quarter turn and mirrors some quads; one triangle per call keeps them triangles.
-    const int step = target_->software() ? 3 : static_cast<int>(indices_.size());
     bool failed = false;
-    for (std::size_t first = 0; first < indices_.size(); first += static_cast<std::size_t>(step)) {
+    if (!target_->software()) {
+        failed = SDL_RenderGeometry(renderer, texture, vertices_.data(), vertexCount, indices_.data(),
+                                    static_cast<int>(indices_.size())) != 0;
+    }
+    // SDL's software renderer re-reads two triangles that make an upright rectangle as a rectangle copy,
+    // which loses a quarter turn and mirrors some quads, and draws a large picture's two triangles with a
+    // seam between them: upright quads are copied as rectangles here, the rest go one triangle per call.
+    const std::size_t count = target_->software() ? indices_.size() : 0;
+    for (std::size_t first = 0; first < count;) {
+        if (first + 6 <= count && IsUprightQuad(vertices_.data(), indices_.data() + first)) {
+            failed |= !CopyQuad(texture, indices_.data() + first);
+            first += 6;
+            continue;
+        }
         failed |= SDL_RenderGeometry(renderer, texture, vertices_.data(), vertexCount,
-                                     indices_.data() + first, step) != 0;
+                                     indices_.data() + first, 3) != 0;
+        first += 3;
     }
     if (failed && !reportedFailure_) {
         reportedFailure_ = true;

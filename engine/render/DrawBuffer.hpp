@@ -43,6 +43,8 @@ public:
 
 private:
     Vector2 ToPixels(Vector3 world) const;
+    // Draws the upright quad of these six indices as a rectangle copy; false when SDL failed.
+    bool CopyQuad(SDL_Texture* texture, const int* indices) const;
     void Submit(SDL_Texture* texture);
 
     RenderTarget* target_ = nullptr;

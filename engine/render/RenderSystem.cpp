@@ -85,7 +85,8 @@ void RenderSystem::DrawFrame() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const Camera* camera : Camera::allCameras()) {
+    Camera::GetAllCameras(cameras_);
+    for (const Camera* camera : cameras_) {
         DrawCamera(*camera);
     }
     SDL_RenderSetClipRect(renderer, nullptr);

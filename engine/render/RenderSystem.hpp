@@ -53,6 +53,8 @@ private:
     Runtime* attached_ = nullptr;
     DrawBuffer buffer_;
     std::vector<Entry> entries_;
+    // Reused every frame, so that a steady frame draws without allocating.
+    std::vector<Camera*> cameras_;
 };
 
 } // namespace Engine

@@ -267,7 +267,7 @@ def shadow(width):
 
 
 # How much smaller than drawn the hidden things show, so that they hide among the picture's details.
-THING_SCALE = {"unique": 0.7, "collectible": 0.8}
+THING_SCALE = {"character": 0.7, "unique": 0.7, "collectible": 0.8}
 
 
 def thing_template(story, kind, name, machines):
@@ -298,8 +298,8 @@ def character_template(story, name, machines):
     image_components = [sprite_renderer(picture, order=1)] + ([eyes] if eyes else [])
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
-                                {"type": "CircleCollider2D", "radius": round(width * 0.42 / PIXELS_PER_UNIT, 3)}),
-        "children": [{"name": "Body", "children": [
+                                {"type": "CircleCollider2D", "radius": round(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT, 3)}),
+        "children": [{"name": "Body", "transform": {"scale": [THING_SCALE["character"], THING_SCALE["character"], 1]}, "children": [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
             {"name": "CircleWinCharacter", "children": [{"name": "Ring", "active": False, "transform": {"position": [0, 0, -0.02]},
