@@ -267,6 +267,7 @@ Engine::Result<void> AutoPlayer::PlayFromMenu(Until until, int story) {
         if (act < 0) {
             continue;
         }
+        Shoot("menu_story" + std::to_string(current + 1));
         if (auto launched = LaunchFromMenu(current, act); !launched) {
             return launched;
         }
