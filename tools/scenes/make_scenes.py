@@ -509,9 +509,11 @@ def act_button(story_path, story_name, act, machine):
                             "availableClipSound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
                             "winClipSound": {"item": asset("Banks/MenuSounds.json"), "index": 2}}],
             "children": [{"name": "Face", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": faces},
-                         {"name": "Number", "transform": rect(anchoredPosition=[0, -128], sizeDelta=[120, 50]),
-                          "components": [{"type": "Text", "text": str(act + 1), "fontSize": 40, "color": [0.3, 0.22, 0.15, 1],
-                                          "alignment": "MiddleCenter", "raycastTarget": False}]}]}
+                         {"name": "NumberPlate", "transform": rect(anchoredPosition=[0, -128], sizeDelta=[64, 52]),
+                          "components": [image(color=[1, 0.97, 0.88, 0.9])],
+                          "children": [{"name": "Number", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                        "components": [{"type": "Text", "text": str(act + 1), "fontSize": 40, "color": [0.3, 0.22, 0.15, 1],
+                                                        "alignment": "MiddleCenter", "raycastTarget": False}]}]}]}
 
 
 def menu_scene():
@@ -535,9 +537,11 @@ def menu_scene():
                         "children": [{"name": "Card", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                       "components": [image(card if (CONTENT / card).exists() else None, [1, 1, 1, 1] if (CONTENT / card).exists() else [0.98, 0.93, 0.8, 1])],
                                       "children": [
-                                          {"name": "Title", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -60], sizeDelta=[900, 80]),
-                                           "components": [{"type": "Text", "text": title, "fontSize": 54, "color": [0.3, 0.2, 0.12, 1],
-                                                           "alignment": "MiddleCenter", "raycastTarget": False}]},
+                                          {"name": "TitlePlate", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -62], sizeDelta=[560, 80]),
+                                           "components": [image(color=[1, 0.97, 0.88, 0.9])],
+                                           "children": [{"name": "Title", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                                         "components": [{"type": "Text", "text": title, "fontSize": 54, "color": [0.3, 0.2, 0.12, 1],
+                                                                         "alignment": "MiddleCenter", "raycastTarget": False}]}]},
                                           {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
                                            "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]}]}]})
     background = "Pictures/Menu/Background.png"

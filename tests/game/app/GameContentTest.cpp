@@ -48,4 +48,18 @@ TEST(GameContentTest, AChildPlaysTheFirstStoryFromTheMenuAndItIsWonInTheSaveFile
                       "story 5: AVAILABLE LOCKED LOCKED\n");
 }
 
+TEST(GameContentTest, AChildWinsEveryActOfEveryStoryGoingThroughTheMenu) {
+    TestSupport::TempContent data;
+    const std::string folder = data.root().string();
+    std::string output;
+    ASSERT_EQ(RunNookfinder({"autoplay", "--until", "all", "--data-dir", folder}, output), 0) << output;
+    EXPECT_NE(output.find("autoplay: 15 acts won"), std::string::npos) << output;
+    ASSERT_EQ(RunNookfinder({"progress", "--data-dir", folder}, output), 0);
+    EXPECT_EQ(output, "story 1: WIN WIN WIN\n"
+                      "story 2: WIN WIN WIN\n"
+                      "story 3: WIN WIN WIN\n"
+                      "story 4: WIN WIN WIN\n"
+                      "story 5: WIN WIN WIN\n");
+}
+
 } // namespace
