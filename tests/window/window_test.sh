@@ -16,6 +16,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getmouselocation >/dev/null 2>&1 || { echo "window test: the virtual display did not start"; exit 77; }
 
 SDL_AUDIODRIVER=dummy "$program" play --data-dir "$data" >"$data/log" 2>&1 &
 game=$!
