@@ -266,8 +266,9 @@ def shadow(width):
             "components": [sprite_renderer("Pictures/Common/SoftParticle.png", color=[0.1, 0.15, 0.05, 0.35])]}
 
 
-# How much smaller than drawn the hidden things show, so that they hide among the picture's details.
-THING_SCALE = {"character": 0.7, "unique": 0.7, "collectible": 0.8}
+# How much smaller than drawn the hidden things show, so that they hide among the picture's details. The
+# character keeps its size: its pupils follow the finger by world offsets, which a scaled parent would stretch.
+THING_SCALE = {"character": 1.0, "unique": 0.7, "collectible": 0.8}
 
 
 def thing_template(story, kind, name, machines):
