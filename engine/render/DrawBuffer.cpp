@@ -15,19 +15,39 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(Mathf::Clamp01(channel) * 255.0f + 0.5f);
 }
 
+// The rectangle six indices cover on the target and in the texture.
+struct QuadExtent {
+    SDL_FPoint low;
+    SDL_FPoint high;
+    SDL_FPoint uvLow;
+    SDL_FPoint uvHigh;
+};
+
+QuadExtent ExtentOf(const SDL_Vertex* vertices, const int* indices) {
+    const SDL_Vertex& first = vertices[indices[0]];
+    QuadExtent extent{first.position, first.position, first.tex_coord, first.tex_coord};
+    for (int corner = 1; corner < 6; ++corner) {
+        const SDL_Vertex& vertex = vertices[indices[corner]];
+        extent.low = {std::min(extent.low.x, vertex.position.x), std::min(extent.low.y, vertex.position.y)};
+        extent.high = {std::max(extent.high.x, vertex.position.x),
+                       std::max(extent.high.y, vertex.position.y)};
+        extent.uvLow = {std::min(extent.uvLow.x, vertex.tex_coord.x),
+                        std::min(extent.uvLow.y, vertex.tex_coord.y)};
+        extent.uvHigh = {std::max(extent.uvHigh.x, vertex.tex_coord.x),
+                         std::max(extent.uvHigh.y, vertex.tex_coord.y)};
+    }
+    return extent;
+}
+
 // Two triangles that make an upright rectangle whose picture is neither turned nor mirrored, one colour
 // throughout: SDL's software renderer copies those as a rectangle, which is then right.
 bool IsUprightQuad(const SDL_Vertex* vertices, const int* indices) {
     const SDL_Vertex& first = vertices[indices[0]];
-    float left = first.position.x, right = first.position.x, top = first.position.y,
-          bottom = first.position.y;
-    for (int corner = 1; corner < 6; ++corner) {
-        const SDL_FPoint& at = vertices[indices[corner]].position;
-        left = std::min(left, at.x);
-        right = std::max(right, at.x);
-        top = std::min(top, at.y);
-        bottom = std::max(bottom, at.y);
-    }
+    const QuadExtent extent = ExtentOf(vertices, indices);
+    const float left = extent.low.x;
+    const float right = extent.high.x;
+    const float top = extent.low.y;
+    const float bottom = extent.high.y;
     for (int corner = 0; corner < 6; ++corner) {
         const SDL_Vertex& vertex = vertices[indices[corner]];
         const bool onLeft = vertex.position.x == left;
@@ -128,20 +148,13 @@ void DrawBuffer::Flush() {
 
 bool DrawBuffer::CopyQuad(SDL_Texture* texture, const int* indices) const {
     SDL_Renderer* renderer = target_->renderer();
-    const SDL_Vertex& first = vertices_[static_cast<std::size_t>(indices[0])];
-    SDL_FPoint low = first.position;
-    SDL_FPoint high = first.position;
-    SDL_FPoint uvLow = first.tex_coord;
-    SDL_FPoint uvHigh = first.tex_coord;
-    for (int corner = 1; corner < 6; ++corner) {
-        const SDL_Vertex& vertex = vertices_[static_cast<std::size_t>(indices[corner])];
-        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
-        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
-        uvLow = {std::min(uvLow.x, vertex.tex_coord.x), std::min(uvLow.y, vertex.tex_coord.y)};
-        uvHigh = {std::max(uvHigh.x, vertex.tex_coord.x), std::max(uvHigh.y, vertex.tex_coord.y)};
-    }
+    const QuadExtent extent = ExtentOf(vertices_.data(), indices);
+    const SDL_FPoint low = extent.low;
+    const SDL_FPoint high = extent.high;
+    const SDL_FPoint uvLow = extent.uvLow;
+    const SDL_FPoint uvHigh = extent.uvHigh;
     const SDL_FRect area{low.x, low.y, high.x - low.x, high.y - low.y};
-    const SDL_Color color = first.color;
+    const SDL_Color color = vertices_[static_cast<std::size_t>(indices[0])].color;
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         return SDL_RenderFillRectF(renderer, &area) == 0;
