@@ -6,6 +6,7 @@
 #include "engine/data/ObjectReader.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/net/Http.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,7 @@ void Runtime::Step() {
 
 void Runtime::Step(float realSeconds) {
     clock_.Advance(realSeconds);
+    Http::DeliverCompletions();
     input_.BeginFrame();
     lifecycle_.RunStart();
     lifecycle_.RunUpdate();
