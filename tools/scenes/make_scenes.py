@@ -13,6 +13,7 @@ import pathlib
 import re
 import struct
 import sys
+import uuid
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
@@ -28,6 +29,69 @@ STORIES = [
     ("NightSky", "The Night Sky", "Owl", ["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"], "#1d2a5a"),
 ]
 ACTS = 3
+
+# ---- Texts ----
+
+# The languages of the translation table, by the platform's names, and each text in them, in this order.
+LANGUAGES = ["English", "French", "Spanish", "German", "Arabic", "Hebrew", "ChineseSimplified"]
+STORY_TITLES = {
+    "Forest": ["The Forest", "La forêt", "El bosque", "Der Wald", "الغابة", "היער", "森林"],
+    "Seaside": ["The Seaside", "Le bord de mer", "La playa", "Am Meer", "شاطئ البحر", "שפת הים", "海边"],
+    "Farm": ["The Farm", "La ferme", "La granja", "Der Bauernhof", "المزرعة", "החווה", "农场"],
+    "City": ["The City", "La ville", "La ciudad", "Die Stadt", "المدينة", "העיר", "城市"],
+    "NightSky": ["The Night Sky", "Le ciel étoilé", "El cielo de noche", "Der Nachthimmel", "سماء الليل", "שמי הלילה", "夜空"],
+}
+# An act's number on its menu button, and the act's name in the title its intro shows.
+ACT_NUMBERS = [[str(n)] * 4 + ["١٢٣"[n - 1]] + [str(n)] * 2 for n in range(1, ACTS + 1)]
+ACT_NAMES = [[f"Act {n}", f"Acte {n}", f"Acto {n}", f"Akt {n}", f"الفصل {'١٢٣'[n - 1]}", f"מערכה {n}", f"第{n}幕"]
+             for n in range(1, ACTS + 1)]
+MENU_TEXTS = {
+    # The game's name stays as it is in every language.
+    "GameName": ["Nookfinder"] * len(LANGUAGES),
+    "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
+}
+
+
+def act_title(story_name, act):
+    """The intro's title of an act in every language: the story's title and the act's name."""
+    return [f"{title} · {name}" for title, name in zip(STORY_TITLES[story_name], ACT_NAMES[act - 1])]
+
+
+def translation_table():
+    """Categories of (entry name, texts), in the table's order; the scenes refer to them by position."""
+    return [
+        ("Menu", list(MENU_TEXTS.items())),
+        ("Stories", list(STORY_TITLES.items())),
+        ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
+        ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
+    ]
+
+
+def stable_id(*names):
+    """A GUID that stays the same from one run of this script to the next."""
+    return str(uuid.uuid5(uuid.NAMESPACE_URL, "nookfinder:translations/" + "/".join(names)))
+
+
+def translations_asset():
+    categories = []
+    for category, entries in translation_table():
+        for name, texts in entries:
+            assert len(texts) == len(LANGUAGES), f"{category}/{name} has {len(texts)} texts"
+        categories.append({"id": {"name": category, "id": stable_id(category)}, "name": category,
+                           "entries": [{"id": {"name": name, "id": stable_id(category, name)}, "name": name, "texts": texts}
+                                       for name, texts in entries]})
+    write("Resources/Translations/TranslationsAsset.json", {"type": "TranslationAsset", "langs": LANGUAGES,
+                                                           "categories": categories})
+
+
+def localised(category, entry):
+    """A Translation that shows the entry of the table in the active language."""
+    table = translation_table()
+    position = [name for name, _ in table].index(category)
+    names = [name for name, _ in table[position][1]]
+    return {"type": "Translation", "category": position, "catName": category, "entry": names.index(entry), "entName": entry}
+
+
 COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
 SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3", "CollectionChime4"],
           "collectionDone": "CollectionDone", "objectDone": "ObjectDone", "click": "MenuClick", "locked": "Locked",
@@ -37,7 +101,7 @@ SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3",
 def write(path, data):
     target = CONTENT / path
     target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(json.dumps(data, indent=1) + "\n")
+    target.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 def asset(path):
@@ -244,7 +308,7 @@ def common_templates(machines, popups):
         "components": [image(color=[1, 1, 1, 0.85], raycast=True), {"type": "Button"}],
         "children": [{"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                       "components": [{"type": "Text", "text": "Unlock All", "fontSize": 28, "color": [0.2, 0.2, 0.3, 1],
-                                      "alignment": "MiddleCenter", "raycastTarget": False}]}]}})
+                                      "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "UnlockAll")]}]}})
     # The services every scene may ask for come up from here through the registry.
     write("Resources/AutoLoad/Services.json", {"type": "AutoLoad", "IsDefault": True,
                                                "resources": [asset("Templates/Common/TransitionScreen.json"), popups["gate"],
@@ -421,8 +485,9 @@ def act_scene(story, act, machines, templates):
                          "activations": [{"target": "Intro/Title", "start": 0, "end": 1.6}],
                          "signals": [{"time": 1.6, "calls": [call_manager("SetGameStarted", True)]}]}],
          "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[900, 120], anchoredPosition=[0, 220]),
-                       "components": [{"type": "Text", "text": f"{title} · Act {act}", "fontSize": 56,
-                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                       "components": [{"type": "Text", "text": act_title(story_name, act)[0], "fontSize": 56,
+                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False},
+                                      localised("ActTitles", f"{story_name}{act}")]}]},
         {"name": "Outro", "active": False,
          "components": [{"type": "TimelinePlayer", "duration": 3.2,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": 3.2}, {"target": "Outro/Hero", "start": 0.3, "end": 3.2}],
@@ -658,7 +723,8 @@ def act_button(story_path, story_name, act, machine):
                           "components": [image(color=[1, 0.97, 0.88, 0.9])],
                           "children": [{"name": "Number", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                         "components": [{"type": "Text", "text": str(act + 1), "fontSize": 40, "color": [0.3, 0.22, 0.15, 1],
-                                                        "alignment": "MiddleCenter", "raycastTarget": False}]}]}]}
+                                                        "alignment": "MiddleCenter", "raycastTarget": False},
+                                                       localised("ActNumbers", f"Act{act + 1}")]}]}]}
 
 
 def menu_scene():
@@ -686,7 +752,8 @@ def menu_scene():
                                            "components": [image(color=[1, 0.97, 0.88, 0.9])],
                                            "children": [{"name": "Title", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                                          "components": [{"type": "Text", "text": title, "fontSize": 54, "color": [0.3, 0.2, 0.12, 1],
-                                                                         "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                                                                         "alignment": "MiddleCenter", "raycastTarget": False},
+                                                                        localised("Stories", name)]}]},
                                           {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
                                            "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]}]}]})
     background = "Pictures/Menu/Background.png"
@@ -718,7 +785,7 @@ def menu_scene():
               "components": [image(banner)] if (CONTENT / banner).exists() else [],
               "children": [{"name": "Title", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 10]),
                             "components": [{"type": "Text", "text": "Nookfinder", "fontSize": 84, "color": [0.98, 0.97, 0.92, 1],
-                                            "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                                            "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "GameName")]}]},
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
@@ -749,11 +816,12 @@ def start_scene():
             {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
          "children": [{"name": "Title", "transform": rect(sizeDelta=[1200, 200]),
                        "components": [{"type": "Text", "text": "Nookfinder", "fontSize": 110, "color": [0.45, 0.3, 0.18, 1],
-                                       "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                                       "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "GameName")]}]},
         {"name": "Start", "components": [{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True, "loadOnAwake": True}]}]})
 
 
 def main():
+    translations_asset()
     machines = shared_act_machines()
     popups = popup_templates()
     common_templates(machines, popups)
