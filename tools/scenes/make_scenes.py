@@ -290,7 +290,7 @@ def shared_act_machines():
     return machines
 
 
-def common_templates(machines):
+def common_templates(machines, popups):
     write("Templates/Common/TransitionScreen.json", {"object": {
         "name": "TransitionScreen", "transform": rect(),
         "components": [{"type": "Canvas", "sortingOrder": 30000},
@@ -311,7 +311,8 @@ def common_templates(machines):
                                       "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "UnlockAll")]}]}})
     # The services every scene may ask for come up from here through the registry.
     write("Resources/AutoLoad/Services.json", {"type": "AutoLoad", "IsDefault": True,
-                                               "resources": [asset("Templates/Common/TransitionScreen.json")]})
+                                               "resources": [asset("Templates/Common/TransitionScreen.json"), popups["gate"],
+                                                             popups["exit"]]})
     write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"]]]})
@@ -509,11 +510,151 @@ def hex_color(text):
     return [round(int(text[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
 
 
+# ---- Pop-ups ----
+
+# Pop-ups are laid out on a 1280 x 720 reference canvas. Their texts wrap inside boxes with room to spare,
+# so that longer translations fit.
+POPUP_REFERENCE = [1280, 720]
+POPUP_TEXT = [0.3, 0.2, 0.12, 1]
+
+
+def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
+            "horizontalOverflow": "Wrap", "raycastTarget": False}
+
+
+def stretch(name, components, children=()):
+    return {"name": name, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+            "components": components, "children": list(children)}
+
+
+def picture_button(name, picture, position, size, on_click=(), extra=()):
+    return {"name": name, "transform": rect(anchoredPosition=position, sizeDelta=[size, size]),
+            "components": [image(f"Pictures/PopUp/{picture}.png", raycast=True, preserveAspect=True),
+                           {"type": "Button", "onClick": list(on_click)}] + list(extra)}
+
+
+def popup_machine(name, wrong=False):
+    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its answer on a wrong year."""
+    def frame_scale(keys):
+        return [curve("Panel/Frame", f"localScale.{axis}", keys) for axis in "xy"]
+    hidden = clip("Clips/PopUp/Hidden.json", 0.1, [curve("Panel", "active", [(0, 0)])])
+    shown = clip("Clips/PopUp/Shown.json", 0.3, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 0.7), (0.2, 1.05), (0.3, 1)]))
+    closing = clip("Clips/PopUp/Closing.json", 0.3, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1), (0.3, 0.6)]))
+    states = [{"name": "Hidden", "clip": hidden}, {"name": "Shown", "clip": shown},
+              {"name": "Closing", "clip": closing, "transitions": [after("Hidden")]}]
+    triggers, any_state = ["Show", "Hide"], [on("Show", "Shown"), on("Hide", "Closing")]
+    if wrong:
+        shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
+        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
+                                                           curve("Panel/Frame/Answers", "localPosition.x", shake)])
+        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        triggers.append("Wrong")
+        any_state.append(on("Wrong", "Wrong"))
+    return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
+
+
+def popup_template(name, component, frame_picture, frame_size, frame_children, sounds=(), machine="PopUp"):
+    """A pop-up: its canvas and component on the root, a panel (shown by the "show" interaction, hidden at
+    the end of "hide") with a dimmed backdrop that takes every tap, and the framed content."""
+    sound_objects = [{"name": sound, "components": [{"type": "AudioSource", "playOnAwake": False,
+                                                     "clip": asset(f"Sounds/{sound}.wav")}]} for sound in ("PopUpOpen",) + tuple(sounds)]
+    play = lambda sound: call(f"Sounds/{sound}", "AudioSource", "Play")
+    entries = [{"name": {"value": "show"}, "triggers": [{"item": ".", "trigger": "Show"}], "events": [play("PopUpOpen")]},
+               {"name": {"value": "hide"}, "triggers": [{"item": ".", "trigger": "Hide"}]}]
+    if "GateWrong" in sounds:
+        entries += [{"name": {"value": "wrong"}, "triggers": [{"item": ".", "trigger": "Wrong"}], "events": [play("GateWrong")]},
+                    {"name": {"value": "right"}, "events": [play("GateRight")]}]
+    fire = lambda entry: {"controller": ".:InteractionController", "selectedValues": [{"selectedValue": entry}]}
+    component = dict(component, panel="Panel", onShow=[fire("show")], onQuit=[fire("hide")])
+    if "GateWrong" in sounds:
+        component.update(onWrongAnswer=[fire("wrong")], onRightAnswer=[fire("right")])
+    frame = {"name": "Frame", "transform": rect(sizeDelta=frame_size),
+             "components": [image(f"Pictures/PopUp/{frame_picture}.png")], "children": frame_children}
+    write(f"Templates/PopUp/{name}.json", {"object": {
+        "name": name, "transform": rect(),
+        "components": [{"type": "Canvas"},
+                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": POPUP_REFERENCE,
+                        "matchWidthOrHeight": 1},
+                       {"type": "Animator", "runtimeAnimatorController": asset(f"Controllers/PopUp/{machine}.json")},
+                       {"type": "InteractionController", "resources": entries}, component],
+        "children": [{"name": "Panel", "active": False, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                      "children": [stretch("Blocker", [image(color=[0.08, 0.1, 0.2, 0.55], raycast=True)]), frame]},
+                     {"name": "Sounds", "children": sound_objects}]}})
+    return asset(f"Templates/PopUp/{name}.json")
+
+
+def close_button(path, frame_size):
+    return picture_button("Close", "Close", [frame_size[0] / 2 - 40, frame_size[1] / 2 - 40], 96)
+
+
+def gate_template():
+    """The parental gate: the question, four answer slots with the erase key beside them, and ten digit keys
+    of 100 canvas units (100 px on a 1280 x 720 screen: 1.7 cm on a 10-inch tablet)."""
+    size = [1160, 640]
+    row = {"type": "HorizontalLayoutGroup", "childAlignment": "MiddleCenter", "childControlWidth": False,
+           "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    slot = {"name": "Slot", "transform": rect(sizeDelta=[90, 110]), "components": [image("Pictures/PopUp/Slot.png")],
+            "children": [{"name": "Number", "active": False, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                          "components": [text("0", 64)]},
+                         {"name": "Marker", "transform": rect(anchoredPosition=[0, -30], sizeDelta=[50, 12]),
+                          "components": [image("Pictures/PopUp/Marker.png")]}]}
+    key = {"name": "Key", "transform": rect(sizeDelta=[100, 100]),
+           "components": [image("Pictures/PopUp/Key.png", raycast=True), {"type": "Button"}],
+           "children": [{"name": "Digit", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 3]),
+                         "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
+    children = [
+        {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
+         "components": [text("For grown-ups: please enter your year of birth", 40)]},
+        {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
+         "components": [dict(row, spacing=16)], "children": [slot]},
+        {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
+         "children": [{"name": "Key", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                       "components": [image("Pictures/PopUp/Erase.png", raycast=True), {"type": "Button"}]}]},
+        {"name": "Keys", "transform": rect(anchoredPosition=[0, -90], sizeDelta=[1100, 110]),
+         "components": [dict(row, spacing=10)], "children": [key]},
+        {"name": "Note", "transform": rect(anchoredPosition=[0, -215], sizeDelta=[940, 100]),
+         "components": [text("So that little ones do not change anything by accident.", 28, [0.45, 0.35, 0.25, 1])]},
+        close_button("ParentalGate", size)]
+    return popup_template("ParentalGate", {
+        "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys",
+        "buttonErase": "Panel/Frame/Erase", "delayCheck": 0.15,
+        "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}},
+        "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
+
+
+def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480)):
+    """A small pop-up: a question and two large picture buttons (no reading needed), `yes` on the left and
+    `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    yes_name, yes_picture, yes_calls, yes_extra = yes
+    no_name, no_picture = no
+    children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
+                 "components": [text(question, 46)]},
+                picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
+                picture_button(no_name, no_picture, [150, -60], 200),
+                close_button(name, list(size))]
+    frame = "Panel/Frame"
+    closers = ([f"{frame}/{no_name}:Button"] if no_closes else []) + [f"{frame}/Close:Button"]
+    component = dict(component, delayQuit=0.35, buttonsQuit=closers)
+    return popup_template(name, component, "SmallPanel", list(size), children)
+
+
+def popup_templates():
+    popup_machine("PopUp")
+    popup_machine("ParentalGate", wrong=True)
+    gate = gate_template()
+    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "Leave the game?",
+                                   ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
+                                    [{"type": "ExitApps"}]), ("Stay", "Play"))
+    return {"gate": gate, "exit": exit_popup}
+
+
 # ---- The menu ----
 
 # A story shows the highest act won: 0 none, 1, 2, 3 all. Each look is the three buttons' faces.
 LOOKS = {0: ["Available", "Locked", "Locked"], 1: ["Won", "Available", "Available"], 2: ["Won", "Won", "Available"],
-         3: ["Won", "Won", "Won"]}
+         3: ["Won", "Won", "Won"], "Open": ["Available", "Available", "Available"]}
 FACES = ["Locked", "Available", "Won"]
 # The unlock animations a victory can name, by the look they end on.
 UNLOCKS = [(f"ACT_Transition_{n}_Available_{suffix}", end) for n in (1, 2, 3)
@@ -553,12 +694,15 @@ def transition_ids():
 
 def story_entries(path, ids):
     trigger = lambda name: [{"item": path, "trigger": name}]
-    entries = [{"name": {"value": f"progress-{look}"}, "triggers": trigger(f"Show{look}")} for look in LOOKS]
+    look = lambda name: {"name": {"value": f"progress-{name}"}, "triggers": trigger(f"Show{name}")}
+    entries = [look(won) for won in range(4)]
     unlocks = [{"name": {"value": ids[name]}, "triggers": trigger(f"Unlock{end}")} for name, end in UNLOCKS]
-    # Index 11 is the "every act open" look; the unlock animations fill the places around it.
+    # Index 11 is the "every act won" look of the development shortcut; the unlock animations fill the places
+    # around it; index 14 is every act open and none won (after "Delete Save").
     entries += unlocks[:7]
     entries.append({"name": {"value": "unlock-all"}, "triggers": trigger("Show3")})
     entries += unlocks[7:]
+    entries.append(look("Open"))
     return entries
 
 
@@ -646,6 +790,8 @@ def menu_scene():
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
                              {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]}]},
+        # The back key offers the exit confirmation.
+        {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"name": "Menu", "components": [
             {"type": "MenuManager",
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
@@ -677,7 +823,8 @@ def start_scene():
 def main():
     translations_asset()
     machines = shared_act_machines()
-    common_templates(machines)
+    popups = popup_templates()
+    common_templates(machines, popups)
     scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
     for story in STORIES:
         art_story, character, items, collectibles = story_art(story)
