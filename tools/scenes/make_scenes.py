@@ -9,6 +9,7 @@ Same input, same files. The act pictures, characters, items and collectibles com
 pixels (origin top left, y down)."""
 
 import json
+import math
 import pathlib
 import re
 import struct
@@ -307,6 +308,108 @@ def character_template(story, name, machines):
                                                          "components": [sprite_renderer("Pictures/Common/FoundRing.png", order=3)]}]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
 
+# ---- Paths, sorting by height and soft shapes ----
+
+# Each story's first act has a creature on a Bézier loop round two pieces of scenery: on the loop's upper
+# half it passes behind them, on the lower half in front, all sorted by height on the screen. They lie on
+# the background layer above the picture, so the hidden things are always drawn over them, and they have
+# no colliders, so no tap meant for a hidden thing lands on them.
+# Story: creature picture, whether it is drawn facing left, how high it flies over its path (0 walks),
+# scenery picture and scale, the loop's centre and half sizes (world units), seconds a lap.
+PATH_CREATURES = {
+    "Forest": ("Hedgehog", True, 0, "Bush", 0.6, (-4.0, -2.8), (2.6, 0.45), 14),
+    "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
+    "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
+    "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
+    "NightSky": ("Firefly", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+}
+PATH_ACT = 1
+# Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
+# the act's picture (order 0) anywhere in it.
+SORTED_BASE_ORDER = 1000
+BACKGROUND_LAYER_ID = 0  # "Background", first in content/Settings.json
+
+
+def layer_sorting(self_destruct=False):
+    return {"type": "LayerSorting", "sortingLayer": {"index": BACKGROUND_LAYER_ID, "id": BACKGROUND_LAYER_ID},
+            "direction": "DownToUp", "selfDestructAfterInit": self_destruct}
+
+
+def standing(name, picture, feet, scale=1.0, lift=0.0, components=(), self_destruct=True):
+    """An object whose position is its feet, its picture above them (lifted higher for a flyer), sorted by the
+    height of the feet."""
+    height = png_size(picture)[1] / PIXELS_PER_UNIT * scale
+    return {"name": name, "transform": {"position": [round(feet[0], 3), round(feet[1], 3), 0]},
+            "components": [layer_sorting(self_destruct)] + list(components),
+            "children": [{"name": "Image", "transform": {"position": [0, round(height / 2 + lift, 3), 0], "scale": [scale, scale, 1]},
+                          "components": [sprite_renderer(picture, "Background", SORTED_BASE_ORDER)]}]}
+
+
+def loop_path(radii, precision=12):
+    """A closed loop (an ellipse of four Bézier segments) round the origin, counter-clockwise from its right."""
+    rx, ry = radii
+    k = 0.5523  # the handle length that makes a quarter circle
+    corners = [((rx, 0), (0, k * ry)), ((0, ry), (-k * rx, 0)), ((-rx, 0), (0, -k * ry)), ((0, -ry), (k * rx, 0)),
+               ((rx, 0), (0, k * ry))]
+    nodes = [{"name": f"Node{i}", "position": [round(x, 3), round(y, 3), 0], "controle_n": [round(hx, 3), round(hy, 3), 0],
+              "controle_p": [round(-hx, 3), round(-hy, 3), 0], "type": "Symmetry"} for i, ((x, y), (hx, hy)) in enumerate(corners)]
+    return {"path": nodes, "loop": True, "precision": precision}
+
+
+def path_creature_objects(story_name):
+    creature, faces_left, lift, scenery, scenery_scale, centre, radii, lap = PATH_CREATURES[story_name]
+    path = f"Data/Paths/{story_name}_Walk.json"
+    write(path, {"type": "PathSaved", "path": loop_path(radii)})
+    folder = f"Pictures/{story_name}/Scenery"
+    sceneries = [standing(f"Scenery{i}", f"{folder}/{scenery}.png", (centre[0] + side * radii[0] * 0.5, centre[1]), scenery_scale)
+                 for i, side in enumerate((-1, 1))]
+    walker = standing(creature, f"{folder}/{creature}.png", (centre[0] + radii[0], centre[1]), lift=lift, components=[
+        {"type": "FollowPath", "path": asset(path), "anchor": "WalkPath", "lapDuration": lap,
+         "picture": f"{creature}/Image:SpriteRenderer", "pictureFacesLeft": faces_left}], self_destruct=False)
+    anchor = {"name": "WalkPath", "transform": {"position": [centre[0], centre[1], 0]},
+              "components": [{"type": "PathViewer", "path": asset(path)}]}
+    return [anchor] + sceneries + [walker]
+
+
+# Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
+# Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
+SOFT_SHAPES = {
+    "Forest": ("LightPatch", (-6.6, -4.2), (1.8, 0.6), [1, 0.93, 0.55, 0.45], 0.6),
+    "Seaside": ("Puddle", (-2.5, -5.8), (1.2, 0.35), [0.45, 0.64, 0.8, 0.75], 0.3),
+    "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
+    "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.3], 0.7),
+}
+SHAPE_ACT = 2
+SHAPE_ORDER = 500
+
+
+def soft_outline(radii, count=18):
+    """A wobbly oval, counter-clockwise as the mesh generator wants it."""
+    rx, ry = radii
+    points = []
+    for i in range(count):
+        angle = 2 * math.pi * i / count
+        wobble = 1 + 0.1 * math.sin(3 * angle) + 0.05 * math.cos(5 * angle)
+        points.append([round(rx * wobble * math.cos(angle), 3), round(ry * wobble * math.sin(angle), 3)])
+    return points
+
+
+def soft_shape_objects(story_name):
+    name, centre, radii, color, rim = SOFT_SHAPES[story_name]
+    return [{"name": name, "transform": {"position": [centre[0], centre[1], 0]},
+             "components": [{"type": "MeshGenerator", "points": soft_outline(radii), "generateRim": True, "rimWidth": rim},
+                            {"type": "MeshRenderer", "color": color, "sortingLayerName": "Background", "sortingOrder": SHAPE_ORDER}]}]
+
+
+def geometry_objects(story_name, act):
+    objects = []
+    if act == PATH_ACT and story_name in PATH_CREATURES:
+        objects += path_creature_objects(story_name)
+    if act == SHAPE_ACT and story_name in SOFT_SHAPES:
+        objects += soft_shape_objects(story_name)
+    return objects
+
 
 # ---- An act ----
 
@@ -436,6 +539,7 @@ def act_scene(story, act, machines, templates):
              {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
               "components": [sprite_renderer(character_picture, "First Plan", 20)]}]},
     ]}
+    scene["objects"] += geometry_objects(story_name, act)
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
 
 
