@@ -40,7 +40,7 @@ bool* FlagOf(CommandLine& line, const std::string& option) {
 Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
     Engine::RuntimeOptions options;
     options.content = line.content;
-    options.seed = line.seed;
+    options.seed = line.seed.value_or(1);
     return options;
 }
 
