@@ -99,6 +99,9 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                                                            : "unexpected '" + option + "'");
         }
         const std::string& value = arguments[++index];
+        if (value.rfind("--", 0) == 0) {
+            return Engine::Fail(option + " needs a value, got the option '" + value + "'");
+        }
         if (option == "--scene") {
             line.scene = value;
         } else if (option == "--content") {

@@ -50,10 +50,12 @@ void SaveWindowPicture(Engine::RenderSystem& graphics, int number) {
 
 } // namespace
 
-void LoadContentSettings(Engine::Runtime& runtime) {
+bool LoadContentSettings(Engine::Runtime& runtime) {
     if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
         Engine::Log::Error(layers.error());
+        return false;
     }
+    return true;
 }
 
 bool DisplayAvailable() {
@@ -74,7 +76,9 @@ int RunWindow(const CommandLine& line) {
     options.seed = line.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     Engine::Runtime runtime(options);
-    LoadContentSettings(runtime);
+    if (!LoadContentSettings(runtime)) {
+        return 1;
+    }
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
         Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight, line.fullscreen);
     if (!graphics) {
