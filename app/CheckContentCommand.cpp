@@ -1,6 +1,7 @@
 #include "app/CheckContentCommand.hpp"
 
 #include "app/ActSolvability.hpp"
+#include "app/FamilyChecks.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/JsonText.hpp"
@@ -514,6 +515,9 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
         CheckPlacementNeeds(*managers.front(), report);
         CheckTemplates(*managers.front(), report);
         for (const std::string& problem : SolvabilityProblems(*managers.front(), scene)) {
+            report.Error(problem);
+        }
+        for (const std::string& problem : FamilyProblems(*managers.front(), scene)) {
             report.Error(problem);
         }
     }

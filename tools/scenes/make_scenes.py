@@ -218,13 +218,28 @@ def spots_of(story_name, act, size):
     return spots
 
 
-# The tab bar covers the right of the screen: a spot nearer the picture's right edge than this could never be
-# brought out from under it.
-RIGHT_MARGIN = 240
-
-
-def reachable(point, size):
-    return point[0] <= size[0] - RIGHT_MARGIN
+# The act is authored for a 1280×720 screen at the camera's default zoom: this many screen pixels a unit.
+SCREEN_PIXELS_PER_UNIT = 720 / 10
+# A child's fingertip: every thing to find answers a tap this many screen pixels from its centre.
+TOUCH_REACH = 32
+# How far the view may be dragged past its limits before it springs back, in units; the limits stand this
+# far inside the picture, so that the spring never shows what lies beyond it.
+ELASTIC_MARGIN = 0.5
+# What the act's HUD covers, in screen pixels from the bottom left: the tab bar on the right, the hint icon
+# in the bottom-left corner.
+TAB_BAR_WIDTH = 134
+HINT_CORNER = 145
+def reachable(point, size, room):
+    """Whether the camera can bring the spot out from under the HUD: at its limits the view stops short of
+    the picture's edges by the elastic margin, so spots too near the right edge stay under the tabs and
+    those too near the bottom-left corner under the hint icon. `room` is half the largest thing that hides
+    on the spot, in picture pixels."""
+    edge = ELASTIC_MARGIN * PIXELS_PER_UNIT
+    to_screen = PIXELS_PER_UNIT / SCREEN_PIXELS_PER_UNIT
+    under_tabs = point[0] > size[0] - edge - TAB_BAR_WIDTH * to_screen - room
+    corner = edge + HINT_CORNER * to_screen + room
+    under_hint = point[0] < corner and point[1] > size[1] - corner
+    return not under_tabs and not under_hint
 
 
 def world(point, size):
@@ -270,7 +285,10 @@ def shared_act_machines():
         {"name": "Add", "clip": add, "transitions": [after("Idle"), on("Validation", "Validated")]},
         {"name": "Validated", "clip": validated}], "Idle")
     hidden = clip("Clips/Act/IconHidden.json", 0.1, [curve("", f"localScale.{a}", [(0, 0)]) for a in "xy"])
-    shown = clip("Clips/Act/IconShown.json", 1.2, [curve("", f"localScale.{a}", [(0, 1), (0.6, 1.12), (1.2, 1)]) for a in "xy"], loop=True)
+    # The shown icon pulses and wiggles, so that a child's eye finds it.
+    wiggle = [(0, 0), (0.1, 14), (0.2, -12), (0.3, 9), (0.4, -6), (0.5, 0), (1.4, 0)]
+    shown = clip("Clips/Act/IconShown.json", 1.4, [curve("", f"localScale.{a}", [(0, 1), (0.25, 1.2), (0.5, 1), (1.4, 1)]) for a in "xy"] +
+                 [curve("", "localEulerAngles.z", wiggle)], loop=True)
     machines["icon"] = controller("Controllers/Act/HintIcon.json", ["Show", "Hide"], [
         {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Shown")]},
         {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden")]}], "Hidden")
@@ -337,6 +355,11 @@ def shadow(width):
 THING_SCALE = {"character": 1.0, "unique": 0.7, "collectible": 0.8}
 
 
+def touch_radius(drawn):
+    """The collider's radius: the thing's own size, or a fingertip's reach when the thing is smaller."""
+    return round(max(drawn, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
+
+
 def thing_template(story, kind, name, machines):
     folder = "Items" if kind == "unique" else "Collectibles"
     picture = f"Pictures/{story}/{folder}/{name}.png"
@@ -345,7 +368,7 @@ def thing_template(story, kind, name, machines):
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
-        "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": round(width * 0.5, 3)}),
+        "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}),
         "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]},
                       "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
@@ -365,7 +388,7 @@ def character_template(story, name, machines):
     image_components = [sprite_renderer(picture, order=1)] + ([eyes] if eyes else [])
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
-                                {"type": "CircleCollider2D", "radius": round(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT, 3)}),
+                                {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)}),
         "children": [{"name": "Body", "transform": {"scale": [THING_SCALE["character"], THING_SCALE["character"], 1]}, "children": [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
@@ -508,6 +531,17 @@ def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
 
+def room_for(key, templates):
+    """Half the largest thing that hides on spots of this kind, as drawn, in picture pixels."""
+    if key == "character":
+        drawn = [(templates["character"][1], THING_SCALE["character"])]
+    elif key == "unique":
+        drawn = [(picture, THING_SCALE["unique"]) for _, picture in templates["items"]]
+    else:
+        drawn = [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
+    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn)
+
+
 def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
     picture, _, _ = act_picture(story_name, act)
@@ -520,7 +554,8 @@ def act_scene(story, act, machines, templates, popups):
         (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
         for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
     for key, object_name, field in kinds:
-        for point in (p for p in spots.get(key, []) if reachable(p, size)):
+        room = room_for(key, templates)
+        for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
             # Each hotspot has a parent of its own, so that scene paths tell same-named hotspots apart.
             group = f"Spot{len(groups):02d}"
             groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
@@ -536,7 +571,7 @@ def act_scene(story, act, machines, templates, popups):
         "PrimaryCollectible": collectibles[0][0], "SecondaryCollectible": collectibles[1][0],
         "TertiaryCollectible": collectibles[2][0], "QuaternaryCollectible": collectibles[3][0],
         "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
-        "delayBeforeShowingHint": 20, "hintFollower": "Hint:FollowWithOffset",
+        "delayBeforeShowingHint": 10, "hintFollower": "Hint:FollowWithOffset",
         "delay_move_character_to_reveal_spot": 0.6, "speed_easeOut_linearMovement": 0.7, "delay_bookmark_validation": 0.3,
         "delay_victory_animation": 1,
         "OngletCharacter": "HUD/TabBar/Tab_Character:OngletScript", "OngletFirstUnique": "HUD/TabBar/Tab_Unique1:OngletScript",
@@ -558,8 +593,9 @@ def act_scene(story, act, machines, templates, popups):
                          "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]},
         {"name": "Picture", "components": [
             sprite_renderer(picture, "Background"),
-            {"type": "Delimitor", "bounds": [-half_width, -half_height, 2 * half_width, 2 * half_height],
-             "limits": [0.8, 0.8, 0.8, 0.8], "useElasticity": True, "elasticity": 6}]},
+            {"type": "Delimitor", "bounds": [-half_width + ELASTIC_MARGIN, -half_height + ELASTIC_MARGIN,
+                                             2 * (half_width - ELASTIC_MARGIN), 2 * (half_height - ELASTIC_MARGIN)],
+             "limits": [ELASTIC_MARGIN] * 4, "useElasticity": True, "elasticity": 6}]},
         {"name": "Hotspots", "children": groups},
         game_manager,
         {"name": "HUD", "transform": rect(),
