@@ -698,7 +698,9 @@ def popup_machine(name, wrong=False):
         shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
         clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
                                                            curve("Panel/Frame/Answers", "localPosition.x", shake)])
-        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        # Back to the open panel as it stands, without popping it again.
+        steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
+        states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
         triggers.append("Wrong")
         any_state.append(on("Wrong", "Wrong"))
     return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
