@@ -462,11 +462,11 @@ def path_creature_objects(story_name):
 # Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
 # Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
 SOFT_SHAPES = {
-    "Forest": ("LightPatch", (-6.6, -4.2), (1.8, 0.6), [1, 0.93, 0.55, 0.45], 0.6),
-    "Seaside": ("Puddle", (-2.5, -5.8), (1.2, 0.35), [0.45, 0.64, 0.8, 0.75], 0.3),
+    "Forest": ("LightPatch", (-6.4, -3.9), (1.8, 0.6), [1, 1, 0.82, 0.6], 0.6),
+    "Seaside": ("Puddle", (-2.4, -4.75), (1.1, 0.28), [0.45, 0.64, 0.8, 0.8], 0.25),
     "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
     "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
-    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.3], 0.7),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.42], 0.7),
 }
 SHAPE_ACT = 2
 SHAPE_ORDER = 500
