@@ -459,7 +459,7 @@ PATH_CREATURES = {
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
     "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
-    "NightSky": ("Firefly", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
 PATH_ACT = 1
 # Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
