@@ -101,6 +101,7 @@ void Runtime::Step() {
 
 void Runtime::Step(float realSeconds) {
     clock_.Advance(realSeconds);
+    scenes_.SetInFrame(true);
     input_.BeginFrame();
     lifecycle_.RunStart();
     lifecycle_.RunUpdate();
@@ -112,6 +113,7 @@ void Runtime::Step(float realSeconds) {
     }
     routines_.RunEndOfFrame();
     lifecycle_.FlushDestroyQueue();
+    scenes_.SetInFrame(false);
     scenes_.ProcessPendingLoads();
 }
 
