@@ -11,7 +11,7 @@
 namespace Engine {
 
 Result<Object*> LoadContext::LoadAsset(std::string_view path) const {
-    return AssetStore::Current().Load(path);
+    return assets ? assets(path) : AssetStore::Current().Load(path);
 }
 
 std::string LoadContext::Where(std::string_view field) const {

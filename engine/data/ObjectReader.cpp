@@ -153,7 +153,7 @@ private:
             Report(where, "template", Codec::TypeMismatch("a template path", path).message);
             return nullptr;
         }
-        Result<Object*> asset = AssetStore::Current().Load(path.get<std::string>());
+        Result<Object*> asset = context_.LoadAsset(path.get<std::string>());
         auto* original = asset ? dynamic_cast<GameObject*>(*asset) : nullptr;
         if (original == nullptr) {
             Report(where, "template", asset ? path.get<std::string>() + " is not a template" : asset.error());
@@ -258,11 +258,13 @@ Result<void> ReadScene(Scene& scene, const Json& data, const std::string& displa
     return {};
 }
 
-Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::string& displayName) {
+Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::string& displayName,
+                                                 AssetSource assets) {
     if (!data.is_object() || !data.contains("object")) {
         return Fail(displayName + ": a template file is {\"object\": {...}}");
     }
     Reader reader(displayName);
+    reader.context().assets = std::move(assets);
     GameObject* root = nullptr;
     reader.context().findObject = [&root](std::string_view path) -> GameObject* {
         if (root == nullptr) {
@@ -282,7 +284,8 @@ Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::st
     return built;
 }
 
-Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::string& displayName) {
+Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::string& displayName,
+                                              AssetSource assets) {
     if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
         return Fail(displayName + ": a data asset file is {\"type\": \"TypeName\", fields...}");
     }
@@ -297,6 +300,7 @@ Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::strin
     }
     asset->SetTypeInfo(type);
     Reader reader(displayName);
+    reader.context().assets = std::move(assets);
     reader.ReadFields(*asset, data, "", typeName, true);
     if (Result<void> finished = reader.Finish(); !finished) {
         return Fail(finished.error());

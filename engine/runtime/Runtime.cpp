@@ -8,6 +8,7 @@
 #include "engine/data/TypeRegistry.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/net/Http.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -102,6 +103,7 @@ void Runtime::Step() {
 void Runtime::Step(float realSeconds) {
     clock_.Advance(realSeconds);
     scenes_.SetInFrame(true);
+    Http::DeliverCompletions();
     input_.BeginFrame();
     lifecycle_.RunStart();
     lifecycle_.RunUpdate();

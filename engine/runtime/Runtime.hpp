@@ -1,7 +1,7 @@
 #pragma once
 // The running engine: clock, lifecycle, routines, input, assets and scenes, and the frame loop that
 // drives them in a fixed order:
-//   input events -> Start -> Update -> routine phase -> LateUpdate -> audio -> render
+//   network completions -> input events -> Start -> Update -> routine phase -> LateUpdate -> audio -> render
 //   -> end-of-frame routines -> deferred destruction -> scene loads.
 // One runtime exists at a time; tests make a fresh one each.
 
