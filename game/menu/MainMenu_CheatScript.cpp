@@ -3,6 +3,7 @@
 #include "game/menu/MenuManager.hpp"
 #include "game/progress/SaveManager.hpp"
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
+#include "toolkit/localization/Translation.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/Instantiate.hpp"
@@ -41,6 +42,11 @@ void MainMenu_CheatScript::Start() {
     if (Engine::Button* deleteSave = MakeButton(DeleteButtonCornerTopRight, DeleteButtonCornerBottomLeft)) {
         if (auto* label = deleteSave->gameObject()->GetComponentInChildren<Engine::Text>()) {
             label->SetText("Delete Save");
+            // The template's label is the unlock button's text of the translation table; this one has its
+            // own.
+            if (auto* translation = label->GetComponent<Tools::Translation>()) {
+                translation->ShowEntry("DeleteSave");
+            }
         }
         deleteSave->onClick.AddListener([manager = menuManager] {
             if (MenuManager* menu = manager.get()) {
