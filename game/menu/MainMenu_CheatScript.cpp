@@ -4,6 +4,7 @@
 #include "game/progress/SaveManager.hpp"
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
 #include "toolkit/localization/Translation.hpp"
+#include "toolkit/popup/ParentalCheckManager.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/Instantiate.hpp"
@@ -48,9 +49,14 @@ void MainMenu_CheatScript::Start() {
                 translation->ShowEntry("DeleteSave");
             }
         }
+        // Even in a development build, erasing the progress is a grown-up's decision.
         deleteSave->onClick.AddListener([manager = menuManager] {
-            if (MenuManager* menu = manager.get()) {
-                menu->DeleteSaveAndReset();
+            if (Tools::ParentalCheckManager* gate = Tools::ParentalCheckManager::Instance()) {
+                gate->NewControl([manager](bool pass) {
+                    if (MenuManager* menu = manager.get(); menu != nullptr && pass) {
+                        menu->DeleteSaveAndReset();
+                    }
+                });
             }
         });
     }

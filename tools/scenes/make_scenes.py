@@ -461,7 +461,7 @@ PATH_CREATURES = {
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
     "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
-    "NightSky": ("Firefly", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
 PATH_ACT = 1
 # Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
@@ -514,11 +514,11 @@ def path_creature_objects(story_name):
 # Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
 # Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
 SOFT_SHAPES = {
-    "Forest": ("LightPatch", (-6.6, -4.2), (1.8, 0.6), [1, 0.93, 0.55, 0.45], 0.6),
-    "Seaside": ("Puddle", (-2.5, -5.8), (1.2, 0.35), [0.45, 0.64, 0.8, 0.75], 0.3),
+    "Forest": ("LightPatch", (-6.4, -3.9), (1.8, 0.6), [1, 1, 0.82, 0.6], 0.6),
+    "Seaside": ("Puddle", (-2.4, -4.75), (1.1, 0.28), [0.45, 0.64, 0.8, 0.8], 0.25),
     "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
     "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
-    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.3], 0.7),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.42], 0.7),
 }
 SHAPE_ACT = 2
 SHAPE_ORDER = 500
@@ -755,7 +755,9 @@ def popup_machine(name, wrong=False):
         shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
         clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
                                                            curve("Panel/Frame/Answers", "localPosition.x", shake)])
-        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        # Back to the open panel as it stands, without popping it again.
+        steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
+        states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
         triggers.append("Wrong")
         any_state.append(on("Wrong", "Wrong"))
     return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
