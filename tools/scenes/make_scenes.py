@@ -95,7 +95,7 @@ def localised(category, entry):
 COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
 SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3", "CollectionChime4"],
           "collectionDone": "CollectionDone", "objectDone": "ObjectDone", "click": "MenuClick", "locked": "Locked",
-          "victory": "Victory"}
+          "victory": "Victory", "miss": "Miss"}
 
 
 def write(path, data):
@@ -321,6 +321,11 @@ def common_templates(machines, popups):
         {"type": "ParticleSystem", "loop": False, "duration": 0.3, "startLifetime": 0.6, "startSpeed": 2.4, "startSize": 0.35,
          "endSizeMultiplier": 0.2, "startColor": [1, 0.95, 0.6, 1], "endColor": [1, 1, 1, 0], "burstCount": 10, "rateOverTime": 0,
          "maxParticles": 10, "sprite": asset("Pictures/Common/TouchSparkle.png")}]}})
+    # A tap on nothing: a few pale puffs that grow and fade, unlike the find's golden sparkle.
+    write("Templates/Common/Puff.json", {"object": {"name": "Puff", "components": [
+        {"type": "ParticleSystem", "loop": False, "duration": 0.2, "startLifetime": 0.5, "startSpeed": 1.1, "startSize": 0.45,
+         "endSizeMultiplier": 1.7, "startColor": [0.96, 0.97, 1, 0.75], "endColor": [1, 1, 1, 0], "burstCount": 7, "rateOverTime": 0,
+         "maxParticles": 7, "sprite": asset("Pictures/Common/SoftParticle.png")}]}})
     write("Templates/Common/DevButton.json", {"object": {
         "name": "DevButton", "transform": rect(),
         "components": [image(color=[1, 1, 1, 0.85], raycast=True), {"type": "Button"}],
@@ -333,7 +338,7 @@ def common_templates(machines, popups):
                                                              popups["exit"]]})
     write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
-        asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"]]]})
+        asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"], SOUNDS["miss"]]]})
     write("Banks/MenuSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{SOUNDS['click']}.wav"), asset(f"Sounds/{SOUNDS['locked']}.wav"), asset(f"Sounds/{SOUNDS['objectDone']}.wav")]})
 
@@ -458,10 +463,14 @@ def act_scene(story, act, machines, templates, popups):
             groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
             lists.setdefault(field, []).append(f"Hotspots/{group}/{object_name}")
     character, character_picture = templates["character"]
+    # The tab, the portrait and the outro show the character with its pupils: its hidden copy moves them
+    # apart, so that its eyes follow the finger.
+    portrait = character_picture.replace(".png", "Portrait.png")
+    portrait = portrait if (CONTENT / portrait).exists() else character_picture
     items, collectibles = templates["items"], templates["collectibles"]
     manager = {
         "type": "GameManager",
-        "HiddenCharacterSprite": asset(character_picture), "HiddenCharacterPrefab": character,
+        "HiddenCharacterSprite": asset(portrait), "HiddenCharacterPrefab": character,
         "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
         "UniqueItem01": items[0][0], "UniqueItem02": items[1][0], "UniqueItem03": items[2][0],
         "CollectionQuantityMin": 2, "CollectionQuantityMax": 5,
@@ -478,7 +487,8 @@ def act_scene(story, act, machines, templates, popups):
         "sound_Collection": [{"item": asset("Banks/ActSounds.json"), "index": i} for i in range(4)],
         "jingle_CollectionDone": {"item": asset("Banks/ActSounds.json"), "index": 4},
         "jingle_ObjectDone": {"item": asset("Banks/ActSounds.json"), "index": 5},
-        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": 0.5, "touchParticlePrefab": asset("Templates/Common/Sparkle.json")}
+        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": 0.5, "touchParticlePrefab": asset("Templates/Common/Sparkle.json"),
+        "missParticlePrefab": asset("Templates/Common/Puff.json"), "sound_Miss": {"item": asset("Banks/ActSounds.json"), "index": 6}}
     manager.update(lists)
     game_manager = {"name": "GameManager", "components": [
         manager, {"type": "LoadScene", "sceneToLoad": next_scene(story_name, act), "useTransition": True}]}
@@ -512,7 +522,7 @@ def act_scene(story, act, machines, templates, popups):
                                                  fillAmount=0)]}]},
              {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
               "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
-                            "components": [image(character_picture, preserveAspect=True)]}]},
+                            "components": [image(portrait, preserveAspect=True)]}]},
              {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
               "components": [image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True),
                              {"type": "Button", "transition": "None", "onClick": [call_manager("FindHidenObject")]},
@@ -543,7 +553,7 @@ def act_scene(story, act, machines, templates, popups):
                               "rateOverTime": 70, "maxParticles": 240, "acceleration": [0, -2.5, 0], "shapeRadius": 8,
                               "sprite": asset("Pictures/Common/SoftParticle.png")}]},
              {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
-              "components": [sprite_renderer(character_picture, "First Plan", 20)]}]},
+              "components": [sprite_renderer(portrait, "First Plan", 20)]}]},
         # The grown-up way back: the back key asks "back to the menu?".
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["backToMenu"]["asset"]},
