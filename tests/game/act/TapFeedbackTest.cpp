@@ -36,7 +36,8 @@ int AliveEffects(const std::string& name) {
 }
 
 bool Sounding(const std::string& clip) {
-    for (const Engine::AudioSource* source : Engine::SceneManager::Current().FindObjectsOfType<Engine::AudioSource>()) {
+    for (const Engine::AudioSource* source :
+         Engine::SceneManager::Current().FindObjectsOfType<Engine::AudioSource>()) {
         if (source->isPlaying() && source->clip.get() != nullptr &&
             source->clip.get()->name().find(clip) != std::string::npos) {
             return true;
@@ -61,7 +62,8 @@ std::optional<Engine::Vector2> EmptyPlace() {
 // A hidden unique item in the play area, where a tap finds it.
 Engine::GameObject* ItemInView(const GameManager& act) {
     for (const auto& item : act.UniqueItems) {
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(item.get()->transform()->position());
+        const Engine::Vector3 screen =
+            Engine::Camera::main()->WorldToScreenPoint(item.get()->transform()->position());
         if (screen.x > 200 && screen.x < 1000 && screen.y > 200 && screen.y < 600) {
             return item.get()->gameObject();
         }
@@ -98,7 +100,8 @@ TEST(TapFeedbackTest, ATapGetsASparkleInTheIntroAPuffAndASoundOnNothingAndNoPuff
         if (item == nullptr) {
             continue; // this placement put no item in the first view; another seed will
         }
-        const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(item->transform()->position());
+        const Engine::Vector3 screen =
+            Engine::Camera::main()->WorldToScreenPoint(item->transform()->position());
         harness.Tap({screen.x, screen.y});
         harness.Step(3);
         EXPECT_EQ(AliveEffects("Puff"), 0) << "a find is no miss";
