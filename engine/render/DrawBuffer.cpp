@@ -139,6 +139,11 @@ void DrawBuffer::Flush() {
         SDL_Texture* gpu = texture_ != nullptr ? target_->GpuTexture(*texture_) : nullptr;
         // A texture the target could not take is reported once by the target and skipped here.
         if (texture_ == nullptr || gpu != nullptr) {
+            if (observer_) {
+                SDL_Rect clip{};
+                SDL_RenderGetClipRect(target_->renderer(), &clip);
+                observer_(DrawBatch{texture_, clip, vertices_, indices_});
+            }
             Submit(gpu);
         }
     }

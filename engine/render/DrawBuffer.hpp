@@ -11,6 +11,7 @@
 
 #include <SDL_render.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,8 +27,20 @@ struct DrawVertex {
     Color color;      // multiplies the texture, alpha included
 };
 
+// A run of triangles of one texture as the buffer hands it to the target: pixels with rows from the top,
+// texture coordinates with rows from the top, and the clip rectangle in force (empty: the whole target).
+struct DrawBatch {
+    const Texture* texture;
+    SDL_Rect clip;
+    std::span<const SDL_Vertex> vertices;
+    std::span<const int> indices;
+};
+
 class DrawBuffer {
 public:
+    // Called with every batch before it is drawn, for tools that record or replay a frame; none by default.
+    void SetBatchObserver(std::function<void(const DrawBatch&)> observer) { observer_ = std::move(observer); }
+
     // Starts a camera's drawing: worldToClip is its projection times its view, viewport its pixel rect
     // (origin bottom-left).
     void Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect viewport);
@@ -57,6 +70,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     bool reportedFailure_ = false;
+    std::function<void(const DrawBatch&)> observer_;
 };
 
 } // namespace Engine

@@ -106,6 +106,18 @@ SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
     return made;
 }
 
+std::size_t RenderTarget::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, texture] : gpuTextures_) {
+        int width = 0;
+        int height = 0;
+        if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0) {
+            bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        }
+    }
+    return bytes;
+}
+
 void RenderTarget::ForgetDeadTextures() {
     std::erase_if(gpuTextures_, [](const auto& entry) {
         const ObjectId id{static_cast<std::uint32_t>(entry.first),

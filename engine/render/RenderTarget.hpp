@@ -42,6 +42,8 @@ public:
 
     // The GPU copy of a texture for this target; null (reported once) when it cannot be made.
     SDL_Texture* GpuTexture(const Texture& texture);
+    // Bytes of the GPU copies it keeps.
+    std::size_t textureBytes() const;
 
     void Present();
     // A pixel of what was drawn, from the lower-left corner; for a window, valid before Present only.

@@ -48,6 +48,10 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
+Result<void> Texture::LoadPixels() const {
+    return {};
+}
+
 Result<std::unique_ptr<Texture>> Texture::Load(const std::filesystem::path& file) {
     return FromDecoded(IMG_Load(file.string().c_str()), file.string());
 }

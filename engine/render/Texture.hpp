@@ -30,6 +30,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
+    // Makes sure the decoded pixels are in memory.
+    Result<void> LoadPixels() const;
 
 private:
     SDL_Surface* surface_;
