@@ -35,7 +35,7 @@ struct Picture {
 
 // One SDL call of the replay.
 struct Call {
-    enum class Kind { Fill, Clip, Copy, Triangles } kind;
+    enum class Kind { Fill, Clip, Copy, Shade, Triangles } kind;
     Picture* picture = nullptr;
     SDL_Rect source{};
     SDL_Rect area{};
@@ -104,8 +104,8 @@ bool AxisAligned(const SDL_Vertex* v, const int* corners, const Extent& e) {
     return e.right > e.left && e.bottom > e.top;
 }
 
-// An axis-aligned rectangle whose picture is neither turned nor mirrored, in one colour.
-bool Upright(const SDL_Vertex* v, const int* corners, const Extent& e) {
+// An axis-aligned rectangle in one colour whose picture (if any) is neither turned nor mirrored.
+bool Upright(const SDL_Vertex* v, const int* corners, const Extent& e, bool textured) {
     if (!AxisAligned(v, corners, e)) {
         return false;
     }
@@ -113,7 +113,7 @@ bool Upright(const SDL_Vertex* v, const int* corners, const Extent& e) {
         const SDL_Vertex& c = v[corners[i]];
         const bool uOnLeft = c.tex_coord.x == e.uLeft;
         const bool vOnTop = c.tex_coord.y == e.vTop;
-        if (uOnLeft != (c.position.x == e.left) || vOnTop != (c.position.y == e.top) ||
+        if ((textured && (uOnLeft != (c.position.x == e.left) || vOnTop != (c.position.y == e.top))) ||
             std::memcmp(&c.color, &v[corners[0]].color, sizeof(SDL_Color)) != 0) {
             return false;
         }
@@ -197,7 +197,17 @@ void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int heigh
         const int* corners = batch.indices.data() + first;
         if (first + 6 <= count) {
             const Extent e = ExtentOf(batch.vertices.data(), corners);
-            if (batch.picture != nullptr && Upright(batch.vertices.data(), corners, e)) {
+            if (batch.picture == nullptr && Upright(batch.vertices.data(), corners, e, false)) {
+                endRun();
+                Call shade{Call::Kind::Shade};
+                shade.area = {Round(e.left), Round(e.top), Round(e.right) - Round(e.left),
+                              Round(e.bottom) - Round(e.top)};
+                shade.color = batch.vertices[static_cast<std::size_t>(corners[0])].color;
+                calls.push_back(shade);
+                first += 6;
+                continue;
+            }
+            if (batch.picture != nullptr && Upright(batch.vertices.data(), corners, e, true)) {
                 endRun();
                 AddCopy(calls, batch.picture, e, batch.vertices[static_cast<std::size_t>(corners[0])].color,
                         visible);
@@ -236,6 +246,10 @@ void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
             SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, 255);
             SDL_RenderFillRect(renderer, &call.area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            break;
+        case Call::Kind::Shade:
+            SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderFillRect(renderer, &call.area);
             break;
         case Call::Kind::Clip:
             SDL_RenderSetClipRect(renderer, call.area.w > 0 ? &call.area : nullptr);
@@ -327,10 +341,10 @@ int main(int argc, char** argv) {
         AddBatch(calls, batch, width, height);
     }
 
-    // At least five frames and half a second, five times over; the median of the five.
+    // At least five frames and half a second, three times over; the median of the three.
     Replay(renderer, calls);
     std::vector<double> rounds;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 3; ++round) {
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         double seconds = 0;
@@ -363,6 +377,6 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path peerFrame = listFile.parent_path() / (listFile.stem().string() + ".peer.png");
     IMG_SavePNG(frame, peerFrame.string().c_str());
-    std::printf("%.4f %ld\n", rounds[2], different);
+    std::printf("%.4f %ld\n", rounds[1], different);
     return different == 0 ? 0 : 1;
 }
