@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -101,44 +102,95 @@ void SetBlending(SDL_Texture* texture, bool blend) {
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
-// A triangle cut to an upright rectangle of texture coordinates: up to seven corners.
+// A triangle cut to an upright rectangle of texture coordinates, corners by their texture coordinates:
+// each is one of the triangle's own corners, or lies on one of its edges (the corners at either end, in a
+// fixed order), or on a cut.
 struct Polygon {
-    std::array<SDL_Vertex, 9> corners;
+    struct Corner {
+        SDL_FPoint uv;
+        int corner = -1;                 // the triangle's own corner, or -1
+        std::array<int, 2> edge{-1, -1}; // the triangle's edge it lies on, or -1
+    };
+    std::array<Corner, 9> corners;
     int count = 0;
 };
 
-SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-    const auto mix = [t](float x, float y) { return x + (y - x) * t; };
-    const auto channel = [t](Uint8 x, Uint8 y) {
-        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
-    };
-    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
-            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
-             channel(a.color.a, b.color.a)},
-            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+float Along(SDL_FPoint uv, int axis) {
+    return axis == 0 ? uv.x : uv.y;
 }
 
-// Keeps the side of the polygon where the texture coordinate `axis` (0: u, 1: v) is at least (keepAbove)
-// or at most `limit`.
-Polygon CutAt(const Polygon& in, int axis, float limit, bool keepAbove) {
-    const auto inside = [&](const SDL_Vertex& v) {
-        const float value = axis == 0 ? v.tex_coord.x : v.tex_coord.y;
-        return keepAbove ? value >= limit : value <= limit;
+// Keeps the side of the polygon where texture coordinate `axis` (0: u, 1: v) is at least (keepAbove) or
+// at most `limit`. A point cut on one of the triangle's edges is found from that edge's own ends, so that
+// every polygon cut from that edge gets the very same point and neighbouring tiles meet without a gap.
+Polygon CutAt(const Polygon& in, const std::array<SDL_Vertex, 3>& triangle, int axis, float limit,
+              bool keepAbove) {
+    const auto inside = [&](const Polygon::Corner& corner) {
+        return keepAbove ? Along(corner.uv, axis) >= limit : Along(corner.uv, axis) <= limit;
     };
-    const auto along = [axis](const SDL_Vertex& v) { return axis == 0 ? v.tex_coord.x : v.tex_coord.y; };
+    // The edge of the triangle both corners lie on, if any (else they lie on an earlier cut).
+    const auto edgeOf = [](const Polygon::Corner& from, const Polygon::Corner& to) {
+        const auto on = [](const Polygon::Corner& corner, const std::array<int, 2>& edge) {
+            return corner.corner >= 0 ? corner.corner == edge[0] || corner.corner == edge[1]
+                                      : corner.edge == edge;
+        };
+        for (const std::array<int, 2> edge : {std::array<int, 2>{0, 1}, {1, 2}, {0, 2}}) {
+            if (on(from, edge) && on(to, edge)) {
+                return edge;
+            }
+        }
+        return std::array<int, 2>{-1, -1};
+    };
     Polygon out;
     for (int index = 0; index < in.count; ++index) {
-        const SDL_Vertex& from = in.corners[static_cast<std::size_t>(index)];
-        const SDL_Vertex& to = in.corners[static_cast<std::size_t>((index + 1) % in.count)];
+        const Polygon::Corner& from = in.corners[static_cast<std::size_t>(index)];
+        const Polygon::Corner& to = in.corners[static_cast<std::size_t>((index + 1) % in.count)];
         if (inside(from)) {
             out.corners[static_cast<std::size_t>(out.count++)] = from;
         }
-        if (inside(from) != inside(to)) {
-            const float t = (limit - along(from)) / (along(to) - along(from));
-            out.corners[static_cast<std::size_t>(out.count++)] = Between(from, to, t);
+        if (inside(from) == inside(to)) {
+            continue;
         }
+        Polygon::Corner cut;
+        cut.edge = edgeOf(from, to);
+        SDL_FPoint start = from.uv;
+        SDL_FPoint end = to.uv;
+        if (cut.edge[0] >= 0) {
+            start = triangle[static_cast<std::size_t>(cut.edge[0])].tex_coord;
+            end = triangle[static_cast<std::size_t>(cut.edge[1])].tex_coord;
+        }
+        const float t = (limit - Along(start, axis)) / (Along(end, axis) - Along(start, axis));
+        const float other = axis == 0 ? start.y + (end.y - start.y) * t : start.x + (end.x - start.x) * t;
+        cut.uv = axis == 0 ? SDL_FPoint{limit, other} : SDL_FPoint{other, limit};
+        out.corners[static_cast<std::size_t>(out.count++)] = cut;
     }
     return out;
+}
+
+// The point of the triangle at texture coordinates `uv`, its position and colour in proportion.
+SDL_Vertex PointAt(const std::array<SDL_Vertex, 3>& triangle, const Polygon::Corner& corner) {
+    if (corner.corner >= 0) {
+        return triangle[static_cast<std::size_t>(corner.corner)];
+    }
+    const SDL_Vertex& a = triangle[0];
+    const SDL_Vertex& b = triangle[1];
+    const SDL_Vertex& c = triangle[2];
+    const float bu = b.tex_coord.x - a.tex_coord.x;
+    const float bv = b.tex_coord.y - a.tex_coord.y;
+    const float cu = c.tex_coord.x - a.tex_coord.x;
+    const float cv = c.tex_coord.y - a.tex_coord.y;
+    const float pu = corner.uv.x - a.tex_coord.x;
+    const float pv = corner.uv.y - a.tex_coord.y;
+    const float area = bu * cv - bv * cu;
+    const float s = (pu * cv - pv * cu) / area;
+    const float t = (bu * pv - bv * pu) / area;
+    const auto mix = [s, t](float x, float y, float z) { return x + (y - x) * s + (z - x) * t; };
+    const auto channel = [&](Uint8 x, Uint8 y, Uint8 z) {
+        return static_cast<Uint8>(std::clamp(std::lround(mix(x, y, z)), 0L, 255L));
+    };
+    return {{mix(a.position.x, b.position.x, c.position.x), mix(a.position.y, b.position.y, c.position.y)},
+            {channel(a.color.r, b.color.r, c.color.r), channel(a.color.g, b.color.g, c.color.g),
+             channel(a.color.b, b.color.b, c.color.b), channel(a.color.a, b.color.a, c.color.a)},
+            corner.uv};
 }
 
 } // namespace
@@ -307,16 +359,28 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
         callVertices_.clear();
         callIndices_.clear();
         for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            std::array<SDL_Vertex, 3> triangle;
             Polygon polygon;
             polygon.count = 3;
             for (std::size_t corner = 0; corner < 3; ++corner) {
-                polygon.corners[corner] = vertices_[static_cast<std::size_t>(indices[first + corner])];
+                triangle[corner] = vertices_[static_cast<std::size_t>(indices[first + corner])];
+                polygon.corners[corner] = {triangle[corner].tex_coord, static_cast<int>(corner), {-1, -1}};
             }
-            polygon = CutAt(CutAt(CutAt(CutAt(polygon, 0, uLow, true), 0, uHigh, false), 1, vLow, true), 1,
-                            vHigh, false);
+            // A triangle without area in its picture cannot be cut by it: it is left out.
+            const float area = (triangle[1].tex_coord.x - triangle[0].tex_coord.x) *
+                                   (triangle[2].tex_coord.y - triangle[0].tex_coord.y) -
+                               (triangle[1].tex_coord.y - triangle[0].tex_coord.y) *
+                                   (triangle[2].tex_coord.x - triangle[0].tex_coord.x);
+            if (area == 0.0f) {
+                continue;
+            }
+            polygon = CutAt(polygon, triangle, 0, uLow, true);
+            polygon = CutAt(polygon, triangle, 0, uHigh, false);
+            polygon = CutAt(polygon, triangle, 1, vLow, true);
+            polygon = CutAt(polygon, triangle, 1, vHigh, false);
             const int base = static_cast<int>(callVertices_.size());
             for (int corner = 0; corner < polygon.count; ++corner) {
-                SDL_Vertex vertex = polygon.corners[static_cast<std::size_t>(corner)];
+                SDL_Vertex vertex = PointAt(triangle, polygon.corners[static_cast<std::size_t>(corner)]);
                 const float u = (vertex.tex_coord.x * width - static_cast<float>(tile.area.x)) /
                                 static_cast<float>(tile.area.w);
                 const float v = (vertex.tex_coord.y * height - static_cast<float>(tile.area.y)) /

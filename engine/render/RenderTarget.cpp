@@ -23,8 +23,9 @@ RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
     software_ = !known || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (known && info.max_texture_width > 0 && info.max_texture_height > 0) {
-        maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+        rendererTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    maxTextureSize_ = rendererTextureSize_;
 }
 
 RenderTarget::~RenderTarget() {
@@ -156,7 +157,8 @@ void RenderTarget::ForgetGpuTextures() {
 }
 
 void RenderTarget::LimitTextureSize(int pixels) {
-    maxTextureSize_ = maxTextureSize_ > 0 ? std::min(maxTextureSize_, pixels) : pixels;
+    maxTextureSize_ = rendererTextureSize_ > 0 && pixels > 0 ? std::min(rendererTextureSize_, pixels)
+                                                             : std::max(rendererTextureSize_, pixels);
     ForgetGpuTextures();
 }
 

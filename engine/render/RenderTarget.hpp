@@ -64,7 +64,7 @@ public:
     std::size_t textureBytes() const;
     // The largest texture side the renderer takes (0: no limit).
     int maxTextureSize() const { return maxTextureSize_; }
-    // Makes textures no larger than `pixels` a side, below the renderer's own limit, as a small GPU would.
+    // Makes textures no larger than `pixels` a side (0: the renderer's own limit), as a small GPU would.
     void LimitTextureSize(int pixels);
 
     void Present();
@@ -82,6 +82,7 @@ private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     bool software_;
+    int rendererTextureSize_ = 0;
     int maxTextureSize_ = 0;
     // By the texture's instance id, so a new texture at a freed one's address never finds a stale copy.
     std::unordered_map<std::uint64_t, std::vector<GpuTile>> gpuTextures_;
