@@ -15,6 +15,11 @@ Error SdlFailure(const std::string& what) {
     return Fail(what + ": " + SDL_GetError());
 }
 
+// The first pixel of an area of RGBA pixels.
+const void* PixelAt(const SDL_Surface* pixels, const SDL_Rect& area) {
+    return static_cast<const Uint8*>(pixels->pixels) + area.y * pixels->pitch + area.x * 4;
+}
+
 } // namespace
 
 RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
@@ -95,11 +100,22 @@ int RenderTarget::height() const {
 std::span<const GpuTile> RenderTarget::GpuTiles(const Texture& texture) {
     const std::uint64_t key = texture.GetInstanceID();
     if (const auto found = gpuTextures_.find(key); found != gpuTextures_.end()) {
-        return found->second;
+        GpuCopy& copy = found->second;
+        // Pictures that change (video frames) are uploaded again when their pixels did.
+        if (copy.revision != texture.revision() && texture.surface() != nullptr) {
+            const SDL_Surface* pixels = texture.surface();
+            for (const GpuTile& tile : copy.tiles) {
+                SDL_UpdateTexture(tile.texture, nullptr, PixelAt(pixels, tile.area), pixels->pitch);
+                SDL_SetTextureBlendMode(tile.texture,
+                                        texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
+            copy.revision = texture.revision();
+        }
+        return copy.tiles;
     }
     // New textures are rare (scene loads), so this is when copies of destroyed ones are let go.
     ForgetDeadTextures();
-    return gpuTextures_.emplace(key, Upload(texture)).first->second;
+    return gpuTextures_.emplace(key, GpuCopy{Upload(texture), texture.revision()}).first->second.tiles;
 }
 
 SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
@@ -126,9 +142,8 @@ std::vector<GpuTile> RenderTarget::Upload(const Texture& texture) {
                                 texture.height() * (row + 1) / rows - top};
             SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                   area.w, area.h);
-            const void* first =
-                static_cast<const Uint8*>(pixels->pixels) + area.y * pixels->pitch + area.x * 4;
-            if (made == nullptr || SDL_UpdateTexture(made, nullptr, first, pixels->pitch) != 0) {
+            if (made == nullptr ||
+                SDL_UpdateTexture(made, nullptr, PixelAt(pixels, area), pixels->pitch) != 0) {
                 Log::Error("cannot upload the texture " + texture.name() + ": " + SDL_GetError());
                 if (made != nullptr) {
                     SDL_DestroyTexture(made);
@@ -148,8 +163,8 @@ std::vector<GpuTile> RenderTarget::Upload(const Texture& texture) {
 }
 
 void RenderTarget::ForgetGpuTextures() {
-    for (const auto& [id, tiles] : gpuTextures_) {
-        for (const GpuTile& tile : tiles) {
+    for (const auto& [id, copy] : gpuTextures_) {
+        for (const GpuTile& tile : copy.tiles) {
             SDL_DestroyTexture(tile.texture);
         }
     }
@@ -164,8 +179,8 @@ void RenderTarget::LimitTextureSize(int pixels) {
 
 std::size_t RenderTarget::textureBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [id, tiles] : gpuTextures_) {
-        for (const GpuTile& tile : tiles) {
+    for (const auto& [id, copy] : gpuTextures_) {
+        for (const GpuTile& tile : copy.tiles) {
             bytes += static_cast<std::size_t>(tile.area.w) * static_cast<std::size_t>(tile.area.h) * 4;
         }
     }
@@ -179,7 +194,7 @@ void RenderTarget::ForgetDeadTextures() {
         if (Object::Find(id) != nullptr) {
             return false;
         }
-        for (const GpuTile& tile : entry.second) {
+        for (const GpuTile& tile : entry.second.tiles) {
             SDL_DestroyTexture(tile.texture);
         }
         return true;

@@ -84,8 +84,13 @@ private:
     bool software_;
     int rendererTextureSize_ = 0;
     int maxTextureSize_ = 0;
+    // The GPU copy of a texture and the revision of the pixels it holds.
+    struct GpuCopy {
+        std::vector<GpuTile> tiles;
+        std::uint32_t revision = 0;
+    };
     // By the texture's instance id, so a new texture at a freed one's address never finds a stale copy.
-    std::unordered_map<std::uint64_t, std::vector<GpuTile>> gpuTextures_;
+    std::unordered_map<std::uint64_t, GpuCopy> gpuTextures_;
 };
 
 } // namespace Engine

@@ -30,6 +30,18 @@ public:
     static Result<std::unique_ptr<Texture>> Decode(std::span<const std::uint8_t> bytes,
                                                    const std::string& name);
 
+    // A picture of one colour (opaque white), to be replaced or drawn into.
+    static std::unique_ptr<Texture> Blank(int width, int height);
+
+    // The picture as the bytes of a PNG file, or of a JPEG file of that quality (1 to 100).
+    Result<std::vector<std::uint8_t>> EncodeToPNG() const;
+    Result<std::vector<std::uint8_t>> EncodeToJPG(int quality = 75) const;
+
+    // Called after the pixels of surface() were changed in place (a video frame): render targets upload
+    // them again.
+    void MarkChanged();
+    std::uint32_t revision() const { return revision_; }
+
     int width() const { return width_; }
     int height() const { return height_; }
     // Every pixel fully covers what lies beneath, so the picture can be copied without blending.
@@ -54,6 +66,7 @@ private:
     int height_;
     bool opaque_;
     std::unique_ptr<Source> source_;
+    std::uint32_t revision_ = 0;
 };
 
 } // namespace Engine
