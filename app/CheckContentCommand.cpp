@@ -19,6 +19,7 @@
 #include "game/act/HotspotTools.hpp"
 #include "game/act/OngletScript.hpp"
 #include "toolkit/core/extensions/HierarchyExtensions.hpp"
+#include "toolkit/geometry/PathViewer.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -436,6 +437,15 @@ struct SceneFile {
     int buildIndex = -1;
 };
 
+// Every path shown by a viewer: listed, or reported when nothing could follow it.
+void CheckPaths(const Engine::Scene& scene, Report& report) {
+    for (const Tools::PathViewer* viewer : ComponentsIn<Tools::PathViewer>(scene)) {
+        const std::string where = HierarchyPath(*viewer->transform()) + ": ";
+        const std::string problem = viewer->Problem();
+        problem.empty() ? report.Note(where + viewer->Describe()) : report.Error(where + problem);
+    }
+}
+
 Engine::Result<SceneFile> FindSceneFile(const std::string& nameOrPath) {
     const Engine::SceneManager& scenes = Engine::Runtime::Current().scenes();
     if (const int index = scenes.BuildIndexOf(nameOrPath); index >= 0) {
@@ -513,6 +523,7 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
     }
     CheckHideTransforms(scene, report, capture, patch.get());
     CheckTabs(scene, report, capture, patch.get());
+    CheckPaths(scene, report);
     if (patch != nullptr) {
         WriteFixes(*patch, file, report);
     }

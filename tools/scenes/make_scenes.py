@@ -9,6 +9,7 @@ Same input, same files. The act pictures, characters, items and collectibles com
 pixels (origin top left, y down)."""
 
 import json
+import math
 import pathlib
 import re
 import struct
@@ -51,6 +52,55 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
 }
 
+# The pop-ups' texts (French keeps a no-break space before its ? and :).
+POPUP_TEXTS = {
+    "GateQuestion": [
+        "For grown-ups: please enter your year of birth",
+        "Pour les adultes : saisissez votre année de naissance",
+        "Para adultos: introduce tu año de nacimiento",
+        "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
+        "للكبار: يُرجى إدخال سنة ميلادك",
+        "למבוגרים: נא להזין את שנת הלידה שלכם",
+        "家长专用：请输入您的出生年份",
+    ],
+    "GateNote": [
+        "So that little ones do not change anything by accident.",
+        "Pour que les petits ne modifient rien par accident.",
+        "Para que los más pequeños no cambien nada por accidente.",
+        "Damit die Kleinen nicht aus Versehen etwas verändern.",
+        "حتى لا يغيّر الصغار شيئًا عن طريق الخطأ.",
+        "כדי שהקטנים לא ישנו שום דבר בטעות.",
+        "以免小朋友不小心更改任何内容。",
+    ],
+    "LeaveGame": [
+        "Leave the game?",
+        "Quitter le jeu ?",
+        "¿Salir del juego?",
+        "Das Spiel verlassen?",
+        "هل تريد مغادرة اللعبة؟",
+        "לצאת מהמשחק?",
+        "要退出游戏吗？",
+    ],
+    "RateMe": [
+        "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+        "Vous aimez Nookfinder ? Une note sur la boutique nous aide beaucoup.",
+        "¿Te gusta Nookfinder? Una valoración en la tienda nos ayuda mucho.",
+        "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr.",
+        "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا.",
+        "נהנים מ־Nookfinder? דירוג בחנות עוזר לנו מאוד.",
+        "喜欢 Nookfinder 吗？在应用商店给我们评分会对我们帮助很大。",
+    ],
+    "BackToMenu": [
+        "Back to the menu?",
+        "Retour au menu ?",
+        "¿Volver al menú?",
+        "Zurück zum Menü?",
+        "العودة إلى القائمة؟",
+        "לחזור לתפריט?",
+        "返回菜单吗？",
+    ],
+}
+
 
 def act_title(story_name, act):
     """The intro's title of an act in every language: the story's title and the act's name."""
@@ -64,6 +114,7 @@ def translation_table():
         ("Stories", list(STORY_TITLES.items())),
         ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
         ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
+        ("PopUps", list(POPUP_TEXTS.items())),
     ]
 
 
@@ -407,6 +458,108 @@ def character_template(story, name, machines):
                                                          "components": [sprite_renderer("Pictures/Common/FoundRing.png", order=3)]}]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
 
+# ---- Paths, sorting by height and soft shapes ----
+
+# Each story's first act has a creature on a Bézier loop round two pieces of scenery: on the loop's upper
+# half it passes behind them, on the lower half in front, all sorted by height on the screen. They lie on
+# the background layer above the picture, so the hidden things are always drawn over them, and they have
+# no colliders, so no tap meant for a hidden thing lands on them.
+# Story: creature picture, whether it is drawn facing left, how high it flies over its path (0 walks),
+# scenery picture and scale, the loop's centre and half sizes (world units), seconds a lap.
+PATH_CREATURES = {
+    "Forest": ("Hedgehog", True, 0, "Bush", 0.6, (-4.0, -2.8), (2.6, 0.45), 14),
+    "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
+    "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
+    "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
+    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+}
+PATH_ACT = 1
+# Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
+# the act's picture (order 0) anywhere in it.
+SORTED_BASE_ORDER = 1000
+BACKGROUND_LAYER_ID = 0  # "Background", first in content/Settings.json
+
+
+def layer_sorting(self_destruct=False):
+    return {"type": "LayerSorting", "sortingLayer": {"index": BACKGROUND_LAYER_ID, "id": BACKGROUND_LAYER_ID},
+            "direction": "DownToUp", "selfDestructAfterInit": self_destruct}
+
+
+def standing(name, picture, feet, scale=1.0, lift=0.0, components=(), self_destruct=True):
+    """An object whose position is its feet, its picture above them (lifted higher for a flyer), sorted by the
+    height of the feet."""
+    height = png_size(picture)[1] / PIXELS_PER_UNIT * scale
+    return {"name": name, "transform": {"position": [round(feet[0], 3), round(feet[1], 3), 0]},
+            "components": [layer_sorting(self_destruct)] + list(components),
+            "children": [{"name": "Image", "transform": {"position": [0, round(height / 2 + lift, 3), 0], "scale": [scale, scale, 1]},
+                          "components": [sprite_renderer(picture, "Background", SORTED_BASE_ORDER)]}]}
+
+
+def loop_path(radii, precision=12):
+    """A closed loop (an ellipse of four Bézier segments) round the origin, counter-clockwise from its right."""
+    rx, ry = radii
+    k = 0.5523  # the handle length that makes a quarter circle
+    corners = [((rx, 0), (0, k * ry)), ((0, ry), (-k * rx, 0)), ((-rx, 0), (0, -k * ry)), ((0, -ry), (k * rx, 0)),
+               ((rx, 0), (0, k * ry))]
+    nodes = [{"name": f"Node{i}", "position": [round(x, 3), round(y, 3), 0], "controle_n": [round(hx, 3), round(hy, 3), 0],
+              "controle_p": [round(-hx, 3), round(-hy, 3), 0], "type": "Symmetry"} for i, ((x, y), (hx, hy)) in enumerate(corners)]
+    return {"path": nodes, "loop": True, "precision": precision}
+
+
+def path_creature_objects(story_name):
+    creature, faces_left, lift, scenery, scenery_scale, centre, radii, lap = PATH_CREATURES[story_name]
+    path = f"Data/Paths/{story_name}_Walk.json"
+    write(path, {"type": "PathSaved", "path": loop_path(radii)})
+    folder = f"Pictures/{story_name}/Scenery"
+    sceneries = [standing(f"Scenery{i}", f"{folder}/{scenery}.png", (centre[0] + side * radii[0] * 0.5, centre[1]), scenery_scale)
+                 for i, side in enumerate((-1, 1))]
+    walker = standing(creature, f"{folder}/{creature}.png", (centre[0] + radii[0], centre[1]), lift=lift, components=[
+        {"type": "FollowPath", "path": asset(path), "anchor": "WalkPath", "lapDuration": lap,
+         "picture": f"{creature}/Image:SpriteRenderer", "pictureFacesLeft": faces_left}], self_destruct=False)
+    anchor = {"name": "WalkPath", "transform": {"position": [centre[0], centre[1], 0]},
+              "components": [{"type": "PathViewer", "path": asset(path)}]}
+    return [anchor] + sceneries + [walker]
+
+
+# Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
+# Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
+SOFT_SHAPES = {
+    "Forest": ("LightPatch", (-6.4, -3.9), (1.8, 0.6), [1, 1, 0.82, 0.6], 0.6),
+    "Seaside": ("Puddle", (-2.4, -4.75), (1.1, 0.28), [0.45, 0.64, 0.8, 0.8], 0.25),
+    "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
+    "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.42], 0.7),
+}
+SHAPE_ACT = 2
+SHAPE_ORDER = 500
+
+
+def soft_outline(radii, count=18):
+    """A wobbly oval, counter-clockwise as the mesh generator wants it."""
+    rx, ry = radii
+    points = []
+    for i in range(count):
+        angle = 2 * math.pi * i / count
+        wobble = 1 + 0.1 * math.sin(3 * angle) + 0.05 * math.cos(5 * angle)
+        points.append([round(rx * wobble * math.cos(angle), 3), round(ry * wobble * math.sin(angle), 3)])
+    return points
+
+
+def soft_shape_objects(story_name):
+    name, centre, radii, color, rim = SOFT_SHAPES[story_name]
+    return [{"name": name, "transform": {"position": [centre[0], centre[1], 0]},
+             "components": [{"type": "MeshGenerator", "points": soft_outline(radii), "generateRim": True, "rimWidth": rim},
+                            {"type": "MeshRenderer", "color": color, "sortingLayerName": "Background", "sortingOrder": SHAPE_ORDER}]}]
+
+
+def geometry_objects(story_name, act):
+    objects = []
+    if act == PATH_ACT and story_name in PATH_CREATURES:
+        objects += path_creature_objects(story_name)
+    if act == SHAPE_ACT and story_name in SOFT_SHAPES:
+        objects += soft_shape_objects(story_name)
+    return objects
+
 
 # ---- An act ----
 
@@ -571,6 +724,7 @@ def act_scene(story, act, machines, templates, popups):
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["backToMenu"]["asset"]},
     ]}
+    scene["objects"] += geometry_objects(story_name, act)
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
 
 
@@ -590,6 +744,11 @@ POPUP_TEXT = [0.3, 0.2, 0.12, 1]
 def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
             "horizontalOverflow": "Wrap", "raycastTarget": False}
+
+
+def popup_text(entry, size, color=POPUP_TEXT):
+    """A pop-up's text of the translation table: authored in English, shown in the active language."""
+    return [text(POPUP_TEXTS[entry][0], size, color), localised("PopUps", entry)]
 
 
 def stretch(name, components, children=()):
@@ -617,7 +776,9 @@ def popup_machine(name, wrong=False):
         shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
         clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
                                                            curve("Panel/Frame/Answers", "localPosition.x", shake)])
-        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        # Back to the open panel as it stands, without popping it again.
+        steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
+        states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
         triggers.append("Wrong")
         any_state.append(on("Wrong", "Wrong"))
     return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
@@ -675,7 +836,7 @@ def gate_template():
                          "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
     children = [
         {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
-         "components": [text("For grown-ups: please enter your year of birth", 40)]},
+         "components": popup_text("GateQuestion", 40)},
         {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
          "components": [dict(row, spacing=16)], "children": [slot]},
         {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
@@ -684,7 +845,7 @@ def gate_template():
         {"name": "Keys", "transform": rect(anchoredPosition=[0, -90], sizeDelta=[1100, 110]),
          "components": [dict(row, spacing=10)], "children": [key]},
         {"name": "Note", "transform": rect(anchoredPosition=[0, -215], sizeDelta=[940, 100]),
-         "components": [text("So that little ones do not change anything by accident.", 28, [0.45, 0.35, 0.25, 1])]},
+         "components": popup_text("GateNote", 28, [0.45, 0.35, 0.25, 1])},
         close_button("ParentalGate", size)]
     return popup_template("ParentalGate", {
         "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
@@ -695,12 +856,12 @@ def gate_template():
 
 
 def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
-    """A small pop-up: a question and two large picture buttons (no reading needed), `yes` on the left and
-    `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    """A small pop-up: a question (an entry of POPUP_TEXTS) and two large picture buttons (no reading needed),
+    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it."""
     yes_name, yes_picture, yes_calls, yes_extra = yes
     no_name, no_picture = no
     children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
-                 "components": [text(question, 46)]},
+                 "components": popup_text(question, 46)},
                 picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
                 picture_button(no_name, no_picture, [150, -60], 200),
                 close_button(name, list(size))]
@@ -714,14 +875,14 @@ def popup_templates():
     popup_machine("PopUp")
     popup_machine("ParentalGate", wrong=True)
     gate = gate_template()
-    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "Leave the game?",
+    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "LeaveGame",
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
-                                "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+                                "RateMe",
                                 ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
-    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "Back to the menu?",
+    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
     return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}
