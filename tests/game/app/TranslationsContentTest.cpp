@@ -1,8 +1,11 @@
 // The game's translation table: every text in every shipped language, drawable without a missing-glyph
 // box, and the menu showing them for the device's language.
 
+#include "toolkit/core/platform/PlatformIdentifier.hpp"
 #include "toolkit/localization/TranslationAsset.hpp"
 
+#include "engine/data/Instantiate.hpp"
+#include "engine/resources/AssetStore.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -90,6 +93,68 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         ASSERT_TRUE(act) << act.error();
         harness.Step(2); // the intro shows its title
         EXPECT_EQ(TextAt(**act, "Intro/Title"), test.actTitle) << device;
+    }
+}
+
+TEST(TranslationsContentTest, TheDevelopmentButtonsAreTranslatedToo) {
+    Brambleton::Tools::PlatformIdentifier::SetDevelopmentBuild(true);
+    Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = Language::French});
+    Engine::Result<Engine::Scene*> menu = harness.LoadScene("Main_Menu");
+    ASSERT_TRUE(menu) << menu.error();
+    harness.Step();
+    std::vector<std::string> labels;
+    for (const auto& root : (*menu)->roots()) {
+        std::vector<Engine::Text*> texts;
+        root->GetComponentsInChildren(texts);
+        for (const Engine::Text* text : texts) {
+            if (text->gameObject()->name() == "Label") {
+                labels.push_back(text->text());
+            }
+        }
+    }
+    Brambleton::Tools::PlatformIdentifier::SetDevelopmentBuild(false);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Tout débloquer", "Effacer la partie"}));
+}
+
+TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {
+    struct Case {
+        Language device;
+        std::string leave;
+        std::string gate;
+        std::string rateMe;
+    };
+    const Case cases[] = {
+        {Language::English, "Leave the game?", "For grown-ups: please enter your year of birth",
+         "Do you enjoy Nookfinder? A rating on the store helps us a lot."},
+        {Language::German, "Das Spiel verlassen?", "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
+         "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr."},
+        {Language::Arabic, "هل تريد مغادرة اللعبة؟", "للكبار: يُرجى إدخال سنة ميلادك",
+         "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا."},
+        {Language::ChineseSimplified, "要退出游戏吗？", "家长专用：请输入您的出生年份",
+         "喜欢 Nookfinder 吗？在应用商店给我们评分会对我们帮助很大。"},
+    };
+    for (const Case& test : cases) {
+        Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = test.device});
+        ASSERT_TRUE(harness.LoadScene("Main_Menu"));
+        const auto question = [](const char* templatePath, const char* path) {
+            Engine::Result<Engine::Object*> loaded = Engine::AssetStore::Current().Load(templatePath);
+            const auto* original = loaded ? dynamic_cast<Engine::GameObject*>(*loaded) : nullptr;
+            if (original == nullptr) {
+                return std::string("(no template ") + templatePath + ")";
+            }
+            Engine::GameObject* popUp = Engine::Instantiate(*original);
+            Engine::Transform* panel = popUp->transform()->Find("Panel");
+            panel->gameObject()->SetActive(true); // shown as when displayed
+            Engine::Transform* found = popUp->transform()->Find(path);
+            const Engine::Text* text =
+                found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
+            return text != nullptr ? text->text() : std::string("(no text at ") + path + ")";
+        };
+        const std::string device = "device " + std::to_string(static_cast<int>(test.device));
+        EXPECT_EQ(question("Templates/PopUp/ExitConfirmation.json", "Panel/Frame/Question"), test.leave)
+            << device;
+        EXPECT_EQ(question("Templates/PopUp/ParentalGate.json", "Panel/Frame/Question"), test.gate) << device;
+        EXPECT_EQ(question("Templates/PopUp/RateMe.json", "Panel/Frame/Question"), test.rateMe) << device;
     }
 }
 
