@@ -873,6 +873,63 @@ def question_template(name, component, question, yes, no, no_closes=True, size=(
     return popup_template(name, component, "SmallPanel", list(size), children, extra_components=extra_components)
 
 
+# The grown-ups' information pop-up: its tabs and their pages, in English (localised with the other texts).
+INFO_PAGES = [
+    ("About", "About", "Nookfinder is a hide-and-seek picture game for young children: five stories of three acts, "
+     "each a large scene to pan with a finger, where a friend, three treasures and four collections hide in new "
+     "places every time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, "
+     "WenQuanYi Micro Hei.\nBuilt with SDL, OpenAL, libcurl and FFmpeg."),
+    ("Privacy", "Privacy", "What the game keeps on this device: the progress file (which acts are open and won) "
+     "and its settings (the language, the rating reminder's counters). Deleting the progress in the menu "
+     "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
+     "statistics. It opens a web page, the store or your mail program only after the grown-ups' question."),
+    ("Contact", "Contact", "A question, an idea, something that does not work? Write to us: the button below "
+     "opens your mail program with the device's model and system already filled in."),
+]
+SUPPORT_MAIL = "support@brambleton.example"
+
+
+def info_template():
+    """Tabs across the top of the frame; each shows its own scrolling page and hides the others."""
+    size = [1160, 640]
+    pages = "Panel/Frame/Pages"
+    tabs, page_objects = [], []
+    for index, (name, label, body) in enumerate(INFO_PAGES):
+        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other, _, _ in INFO_PAGES]
+        tabs.append({"name": name, "transform": rect(sizeDelta=[300, 80]),
+                     "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
+                     "children": [stretch("Label", [text(label, 36)])]})
+        content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
+                                                        anchoredPosition=[0, -10]),
+                    "components": [text(body, 30, alignment="UpperLeft")]}]
+        if name == "Contact":
+            content.append({"name": "Mail", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -260],
+                                                                sizeDelta=[380, 90]),
+                             "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
+                                            {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
+                                             "platform": "Desktop"}],
+                             "children": [stretch("Label", [text("Write to us", 36, [1, 1, 1, 1])])]})
+        page_objects.append({"name": name, "active": index == 0, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                             "components": [image(color=[1, 1, 1, 0], raycast=True),
+                                            {"type": "ScrollRect", "content": f"{pages}/{name}/Viewport/Content:RectTransform",
+                                             "viewport": f"{pages}/{name}/Viewport:RectTransform", "horizontal": False,
+                                             "vertical": True, "movementType": "Clamped"}],
+                             "children": [{"name": "Viewport", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                           "components": [{"type": "RectMask2D"}],
+                                           "children": [{"name": "Content", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
+                                                                                               sizeDelta=[0, 800]),
+                                                         "children": content}]}]})
+    row = {"type": "HorizontalLayoutGroup", "childAlignment": "MiddleCenter", "spacing": 20, "childControlWidth": False,
+           "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    children = [{"name": "Tabs", "transform": rect(anchoredPosition=[0, 245], sizeDelta=[1000, 90]), "components": [row],
+                 "children": tabs},
+                {"name": "Pages", "transform": rect(anchoredPosition=[0, -45], sizeDelta=[1020, 460]), "children": page_objects},
+                close_button("InfoMenu", size)]
+    return popup_template("InfoMenu", {
+        "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children)
+
+
 def popup_templates():
     popup_machine("PopUp")
     popup_machine("ParentalGate", wrong=True)
@@ -887,7 +944,8 @@ def popup_templates():
     back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
-    return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}
+    info = info_template()
+    return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu, "info": info}
 
 
 # ---- The menu ----
@@ -1066,10 +1124,21 @@ def menu_scene(popups):
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
-                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]}]},
+                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]},
+             # The grown-ups' corner: the information pages, behind the gate.
+             {"name": "GrownUps", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], anchoredPosition=[30, 30], sizeDelta=[220, 90]),
+              "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
+              "children": [stretch("Label", [text("Grown-ups", 34)])]},
+             # The promotion badge and the web-link button are dormant in this build: they remove themselves.
+             {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
+             {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[140, 90]),
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example"}]}]},
         # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["rateMe"]["asset"]},
+        {"template": popups["info"]["asset"]},
+        {"name": "Promotion", "components": [{"type": "AdsAssetsLoader"}]},
         {"name": "Menu", "components": [
             {"type": "MenuManager",
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
