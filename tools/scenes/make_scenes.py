@@ -1160,6 +1160,54 @@ STORE_LINKS = [{"platform": 2, "link": ""},
                {"platform": 8, "link": ""}, {"platform": 16, "link": ""}]
 
 
+def promotion_test_scene(popups):
+    """Not in the build list: the promotion panel, its badge, the web link and the package loader, all live
+    (the shipped menu holds them dormant). Tests point the panel at a server of their own."""
+    size = [1160, 640]
+    icons = []
+    for index in range(6):
+        column, line = index % 3, index // 3
+        icons.append({"name": f"Icon{index}", "transform": rect(anchoredPosition=[-420 + column * 170, 90 - line * 190], sizeDelta=[150, 150]),
+                      "components": [image(color=[1, 1, 1, 0.001], raycast=True), {"type": "Button"},
+                                     {"type": "LaunchLink", "removeOnCreate": False}],
+                      "children": [stretch("Picture", [image(color=[1, 1, 1, 1])])]})
+    screen = {"name": "Video", "transform": rect(anchoredPosition=[250, -10], sizeDelta=[480, 320]),
+              "components": [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": True},
+                             {"type": "AudioSource", "playOnAwake": False}, {"type": "VideoPlayer", "audioTarget": "Video:AudioSource"},
+                             {"type": "Button"}, {"type": "LaunchLink", "removeOnCreate": False}]}
+    children = [{"name": "Title", "transform": rect(anchoredPosition=[0, 250], sizeDelta=[900, 80]),
+                 "components": [text("More games for little explorers", 44)]},
+                {"name": "Icons", "transform": rect(), "children": icons},
+                screen,
+                close_button("AdsPanel", size)]
+    frame = "Panel/Frame"
+    panel = popup_template("AdsPanel", {
+        "type": "AdsDownloader", "delayQuit": 0.35, "buttonsQuit": [f"{frame}/Close:Button"],
+        "_link": "https://promotion.brambleton.example",
+        "appIdentifiers": [["com.brambleton.app0"], ["com.brambleton.app1"], ["com.brambleton.app2"],
+                           ["com.brambleton.nookfinder"], ["com.brambleton.app4"], ["com.brambleton.app5"], ["com.brambleton.app6"]],
+        "videoScreen": f"{frame}/Video:RawImage", "videoAdLink": f"{frame}/Video:LaunchLink",
+        "adsVideoPlayer": f"{frame}/Video:VideoPlayer",
+        "app_Icons": [f"{frame}/Icons/Icon{index}" for index in range(6)]}, "Panel", size, children)
+    write("Scenes/PromotionTest.json", {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#bfe7fa")}]},
+        {"template": panel["asset"]},
+        {"name": "Canvas", "transform": rect(),
+         "components": [{"type": "Canvas"},
+                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+         "children": [
+             {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
+              "components": [image(raycast=True), {"type": "Button", "onClick": [call("Canvas/PromotionBadge", "AdsStamp", "DisplayAdsPanel")]},
+                             {"type": "AdsStamp", "removeOnCreate": False, "_stampImage": "Canvas/PromotionBadge:Image"}]},
+             {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
+              "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"},
+                             {"type": "LaunchLink", "removeOnCreate": False, "link": "https://www.brambleton.example"}],
+              "children": [stretch("Label", [text("Our website", 30)])]}]},
+        {"name": "Packages", "components": [{"type": "AdsAssetsLoader", "removeOnCreate": False,
+                                             "link": "https://packages.brambleton.example"}]}]})
+
+
 def start_scene():
     write("Scenes/Start.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -1190,6 +1238,7 @@ def main():
             act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
     menu_scene(popups)
+    promotion_test_scene(popups)
     start_scene()
     write("BuildList.json", {"scenes": scenes + ["Scenes/Sample.json"]})
 
