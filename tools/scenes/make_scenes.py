@@ -1173,7 +1173,7 @@ def promotion_test_scene(popups):
                       "children": [stretch("Picture", [image(color=[1, 1, 1, 1])])]})
     screen = {"name": "Video", "transform": rect(anchoredPosition=[250, -10], sizeDelta=[480, 320]),
               "components": [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": True},
-                             {"type": "AudioSource", "playOnAwake": False}, {"type": "VideoPlayer", "audioTarget": "Video:AudioSource"},
+                             {"type": "AudioSource", "playOnAwake": False}, {"type": "VideoPlayer", "audioTarget": "Panel/Frame/Video:AudioSource"},
                              {"type": "Button"}, {"type": "LaunchLink", "removeOnCreate": False}]}
     children = [{"name": "Title", "transform": rect(anchoredPosition=[0, 250], sizeDelta=[900, 80]),
                  "components": [text("More games for little explorers", 44)]},
