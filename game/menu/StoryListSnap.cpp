@@ -71,7 +71,8 @@ void StoryListSnap::LateUpdate() {
     Engine::RectTransform* content = list->content.get();
     const float step = offset * (1.0f - std::exp(-sharpness * Engine::Time::unscaledDeltaTime()));
     const Engine::Vector2 position = content->anchoredPosition();
-    content->SetAnchoredPosition({position.x, position.y + (std::abs(offset - step) < kOnCard ? offset : step)});
+    content->SetAnchoredPosition(
+        {position.x, position.y + (std::abs(offset - step) < kOnCard ? offset : step)});
 }
 
 } // namespace Brambleton::Nookfinder

@@ -49,7 +49,9 @@ protected:
     }
 
     void Load(const char* scene) {
-        harness = std::make_unique<Engine::Harness>(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
+        harness.reset(); // one engine at a time: the old one takes the global services down with it
+        harness =
+            std::make_unique<Engine::Harness>(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
         Brambleton::Nookfinder::SaveManager::Instance();
         Engine::Result<Engine::Scene*> loaded = harness->LoadScene(scene);
         ASSERT_TRUE(loaded);
@@ -62,7 +64,8 @@ protected:
         const std::string root = path.substr(0, path.find('/'));
         for (const auto& object : current->roots()) {
             if (object->name() == root) {
-                return dynamic_cast<Engine::RectTransform*>(object->transform()->Find(path.substr(root.size() + 1)));
+                return dynamic_cast<Engine::RectTransform*>(
+                    object->transform()->Find(path.substr(root.size() + 1)));
             }
         }
         return nullptr;
@@ -99,8 +102,8 @@ TEST_F(MenuLayoutTest, LetGoBetweenTwoCardsTheStoryListComesToRestOnOne) {
 }
 
 TEST_F(MenuLayoutTest, OnPhonesAndTabletsEitherWayUpCardsAndTabsStayWholeOnScreen) {
-    const std::pair<int, int> screens[] = {{1280, 720},  {1024, 768}, {2340, 1080},
-                                           {720, 1280},  {768, 1024}, {1080, 2340}};
+    const std::pair<int, int> screens[] = {{1280, 720}, {1024, 768}, {2340, 1080},
+                                           {720, 1280}, {768, 1024}, {1080, 2340}};
     for (const auto& [width, height] : screens) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         Engine::Screen::SetSize(width, height);
@@ -113,7 +116,8 @@ TEST_F(MenuLayoutTest, OnPhonesAndTabletsEitherWayUpCardsAndTabsStayWholeOnScree
         Engine::RectTransform* bar = Find("HUD/TabBar");
         ASSERT_NE(bar, nullptr);
         const Box tabs = ScreenBox(*bar, true);
-        EXPECT_LE(tabs.right - tabs.left, 0.15f * static_cast<float>(width)) << "the tabs leave the picture room";
+        EXPECT_LE(tabs.right - tabs.left, 0.15f * static_cast<float>(width))
+            << "the tabs leave the picture room";
         const Box last = ScreenBox(*Find("HUD/TabBar/Tab_Collection3"), true);
         EXPECT_GE(last.bottom, 0.0f) << "every tab is on screen";
     }
