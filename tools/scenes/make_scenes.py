@@ -1137,13 +1137,13 @@ def menu_scene(popups):
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
                              {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]},
              # The grown-ups' corner: the information pages, behind the gate.
-             {"name": "GrownUps", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], anchoredPosition=[30, 30], sizeDelta=[220, 90]),
+             {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
-              "children": [stretch("Label", [text("Grown-ups", 34)])]},
+              "children": [stretch("Caption", [text("Grown-ups", 34)])]},
              # The promotion badge and the web-link button are dormant in this build: they remove themselves.
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
-             {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[140, 90]),
+             {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[280, -30], sizeDelta=[140, 90]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example"}]}]},
         # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
