@@ -471,7 +471,7 @@ def character_template(story, name, machines):
 PATH_CREATURES = {
     "Forest": ("Hedgehog", True, 0, "Bush", 0.6, (-4.0, -2.8), (2.6, 0.45), 14),
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
-    "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
+    "Farm": ("Hen", True, 0, "Bush", 0.55, (1.8, -4.25), (2.8, 0.35), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
     "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
