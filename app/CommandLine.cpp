@@ -35,22 +35,34 @@ bool* FlagOf(CommandLine& line, const std::string& option) {
     return nullptr;
 }
 
+// The languages the game ships, by the code --language takes.
+Engine::Result<Engine::SystemLanguage> LanguageOf(const std::string& code) {
+    for (const char* shipped : {"en", "fr", "es", "de", "ar", "he", "zh"}) {
+        if (code == shipped) {
+            return Engine::SystemLanguageFromLocale(code);
+        }
+    }
+    return Engine::Fail("--language wants en, fr, es, de, ar, he or zh, got '" + code + "'");
+}
+
 } // namespace
 
 Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
     Engine::RuntimeOptions options;
     options.content = line.content;
     options.seed = line.seed;
+    options.systemLanguage = line.language;
     return options;
 }
 
 std::string Usage() {
-    return "usage: nookfinder [play] [--fullscreen] [--dev]\n"
+    return "usage: nookfinder [play] [--fullscreen] [--dev] [--language CODE]\n"
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
-           "[--seed S]\n"
+           "[--seed S] [--language CODE]\n"
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
            "       nookfinder autoplay [--scene NAME] [--content DIR] [--data-dir DIR] [--seed S] "
-           "[--screenshots DIR] [--until act|story|all] [--story K]\n"
+           "[--screenshots DIR] [--until act|story|all] [--story K] [--language CODE]\n"
+           "       (CODE: en, fr, es, de, ar, he or zh; without it, the device's language)\n"
            "       nookfinder --version | --help\n";
 }
 
@@ -87,6 +99,9 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                                                            : "unexpected '" + option + "'");
         }
         const std::string& value = arguments[++index];
+        if (value.rfind("--", 0) == 0) {
+            return Engine::Fail(option + " needs a value, got the option '" + value + "'");
+        }
         if (option == "--scene") {
             line.scene = value;
         } else if (option == "--content") {
@@ -106,6 +121,13 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 return Engine::Fail(story ? "--story wants 1 to 5" : story.error());
             }
             line.story = *story;
+        } else if (option == "--language" &&
+                   (line.command == "run" || line.command == "autoplay" || line.command == "play")) {
+            Engine::Result<Engine::SystemLanguage> language = LanguageOf(value);
+            if (!language) {
+                return Engine::Fail(language.error());
+            }
+            line.language = *language;
         } else if (option == "--data-dir") {
             line.dataDir = value;
         } else if (option == "--frames") {

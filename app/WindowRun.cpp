@@ -49,10 +49,12 @@ void SaveWindowPicture(Engine::RenderSystem& graphics, int number) {
 
 } // namespace
 
-void LoadContentSettings(Engine::Runtime& runtime) {
+bool LoadContentSettings(Engine::Runtime& runtime) {
     if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
         Engine::Log::Error(layers.error());
+        return false;
     }
+    return true;
 }
 
 bool DisplayAvailable() {
@@ -69,7 +71,9 @@ bool DisplayAvailable() {
 
 int RunWindow(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
-    LoadContentSettings(runtime);
+    if (!LoadContentSettings(runtime)) {
+        return 1;
+    }
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
         Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight, line.fullscreen);
     if (!graphics) {

@@ -70,8 +70,11 @@ void MenuManager::CheckStateOfOneStory(Engine::GameObject* pStory, const ActStat
             index = act + 1;
         }
     }
+    const bool allOpen = std::ranges::all_of(pStoryStatuses, [](SaveManager::ActStatus status) {
+        return status == SaveManager::ActStatus::AVAILABLE;
+    });
     if (Tools::InteractionController* controller = ControllerOf(pStory)) {
-        controller->Play(index);
+        controller->Play(allOpen ? AllOpenInteraction : index);
     }
 }
 
