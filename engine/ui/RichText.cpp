@@ -5,8 +5,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-#include <SDL_ttf.h>
-
 #include <string_view>
 
 namespace Engine {
@@ -17,13 +15,6 @@ const auto registration =
 
 constexpr std::string_view kOpen = "<link=";
 constexpr std::string_view kClose = "</link>";
-
-int WidthOf(TTF_Font* face, const std::string& text, std::size_t bytes) {
-    int width = 0;
-    int height = 0;
-    const std::string part = text.substr(0, bytes);
-    return TTF_SizeUTF8(face, part.c_str(), &width, &height) == 0 ? width : 0;
-}
 
 } // namespace
 
@@ -55,7 +46,7 @@ std::string RichText::Shown(const std::string& authored) const {
             id = id.substr(1, id.size() - 2);
         }
         shown_ += authored.substr(at, open - at);
-        Link link{std::move(id), shown_.size(), 0, 0, 0};
+        Link link{std::move(id), shown_.size(), 0, {}};
         shown_ += authored.substr(tagEnd + 1, close - tagEnd - 1);
         link.end = shown_.size();
         links_.push_back(std::move(link));
@@ -67,18 +58,16 @@ std::string RichText::Shown(const std::string& authored) const {
     return shown_;
 }
 
-void RichText::OnDrawn(TTF_Font* face, bool rightToLeft, int pictureWidth) const {
-    const int lineWidth = WidthOf(face, shown_, shown_.size());
-    // A line narrower than the picture sits where the alignment puts it.
-    const int slack = pictureWidth - lineWidth;
-    const int offset = horizontalAlignment() == HorizontalAlignment::Left    ? 0
-                       : horizontalAlignment() == HorizontalAlignment::Right ? slack
-                                                                             : slack / 2;
+void RichText::OnDrawn(const std::string& shown, const std::vector<TextLayout::Placed>& runs) const {
     for (Link& link : links_) {
-        const int from = WidthOf(face, shown_, link.begin);
-        const int to = WidthOf(face, shown_, link.end);
-        link.left = offset + (rightToLeft ? lineWidth - to : from);
-        link.right = offset + (rightToLeft ? lineWidth - from : to);
+        link.areas.clear();
+        for (const TextLayout::Placed& run : runs) {
+            if (run.begin < link.end && link.begin < run.end) {
+                const auto [left, right] = TextLayout::Span(shown, run, link.begin, link.end);
+                link.areas.push_back({static_cast<float>(left), static_cast<float>(run.y),
+                                      static_cast<float>(right - left), static_cast<float>(run.height)});
+            }
+        }
     }
 }
 
@@ -99,10 +88,13 @@ std::string RichText::FindIntersectingLink(Vector2 screenPoint, const Camera* ca
     if (!picture.Contains({local.x, local.y})) {
         return {};
     }
-    const float pixel = (local.x - picture.x) * PixelScale();
+    // Pixels of the picture, y down from its top.
+    const Vector2 pixel{(local.x - picture.x) * PixelScale(), (picture.yMax() - local.y) * PixelScale()};
     for (const Link& link : links_) {
-        if (pixel >= static_cast<float>(link.left) && pixel < static_cast<float>(link.right)) {
-            return link.id;
+        for (const Rect& area : link.areas) {
+            if (area.Contains(pixel)) {
+                return link.id;
+            }
         }
     }
     return {};

@@ -17,8 +17,8 @@ class RichText : public Text {
 public:
     enum class HorizontalAlignment { Left, Center, Right };
 
-    // The text is in a right-to-left language. Its letters run in their own script's direction
-    // (shaping decides that); a text of digits and punctuation only runs right to left.
+    // The text is in a right-to-left language: its paragraphs run right to left (a left-to-right word or
+    // number among them keeps its own direction). Otherwise each paragraph runs as its first letter.
     bool isRightToLeftText = false;
 
     // The horizontal part of `alignment`; setting it keeps the vertical part.
@@ -26,14 +26,13 @@ public:
     void SetHorizontalAlignment(HorizontalAlignment horizontal);
 
     // The id of the link drawn under a screen point, or empty. `camera`: the camera a camera canvas faces,
-    // null for an overlay canvas. Links are measured along the text's line (a wrapped text's links are
-    // found by their place across the line, on any of its lines).
+    // null for an overlay canvas.
     std::string FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
 
 protected:
-    bool baseRightToLeft() const override { return isRightToLeftText; }
+    bool paragraphRightToLeft() const override { return isRightToLeftText; }
     std::string Shown(const std::string& authored) const override;
-    void OnDrawn(TTF_Font* face, bool rightToLeft, int pictureWidth) const override;
+    void OnDrawn(const std::string& shown, const std::vector<TextLayout::Placed>& runs) const override;
 
 private:
     struct Link {
@@ -41,9 +40,8 @@ private:
         // Bytes of the shown text.
         std::size_t begin = 0;
         std::size_t end = 0;
-        // Pixels across the picture, from its left edge.
-        int left = 0;
-        int right = 0;
+        // Where its words are drawn, in pixels of the picture (y down); one area per run it spans.
+        std::vector<Rect> areas;
     };
 
     mutable std::string shown_;

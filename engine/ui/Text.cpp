@@ -6,9 +6,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/FontChain.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/TextScript.hpp"
 #include "engine/ui/VertexHelper.hpp"
 
 #include <SDL.h>
@@ -70,7 +68,7 @@ void Text::Refresh() const {
                      static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)),
                      0,
                      alignment,
-                     baseRightToLeft()};
+                     paragraphRightToLeft()};
     if (horizontalOverflow == HorizontalWrapMode::Wrap && area != nullptr) {
         wanted.wrapWidth = std::max(1, static_cast<int>(std::lround(area->rect().width * scale)));
     }
@@ -83,33 +81,15 @@ void Text::Refresh() const {
         return;
     }
     const std::string shown = Shown(text_);
-    TextScript script = TextScript::Of(shown);
-    if (!script.letters) {
-        script.rightToLeft = wanted.rightToLeft;
-    }
-    Font* face = FontChain::Choose(font.get(), script, shown);
-    TTF_Font* sized = face != nullptr ? face->AtSize(wanted.pixelSize) : nullptr;
-    if (sized == nullptr) {
+    const TextLayout::Style style{font.get(), wanted.pixelSize, wanted.wrapWidth, Column(alignment),
+                                  wanted.rightToLeft};
+    // Null for a text of spaces only, or without a font (which Font::Default reports).
+    SDL_Surface* drawn = TextLayout::Draw(shown, style, runs_);
+    if (drawn == nullptr) {
         return;
     }
-    static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                            TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(sized, kWrappedAlign[Column(alignment)]);
-    // Shaping (HarfBuzz) joins Arabic letters and orders right-to-left texts; it needs both set per text,
-    // since a face is shared by every text of its font and size.
-    TTF_SetFontScriptName(sized, script.tag);
-    TTF_SetFontDirection(sized, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended_Wrapped(sized, shown.c_str(), SDL_Color{255, 255, 255, 255}, wanted.wrapWidth);
-    SDL_Surface* rgba =
-        drawn != nullptr ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(drawn);
-    if (rgba == nullptr) {
-        Log::Error("cannot draw the text of " + gameObject()->name() + ": " + TTF_GetError());
-        return;
-    }
-    OnDrawn(sized, script.rightToLeft, rgba->w);
-    picture_ = std::make_unique<Texture>(rgba);
+    OnDrawn(shown, runs_);
+    picture_ = std::make_unique<Texture>(drawn);
 }
 
 const Texture* Text::mainTexture() const {

@@ -1,18 +1,20 @@
 #pragma once
 // Plain text in a rectangle, in one font, size and colour, aligned to one of nine points and wrapped at
-// the rectangle's width. Shaped for its script and direction (Arabic joins, Hebrew and Arabic run right
-// to left), in the first font of its FontChain that has all its characters. The text is drawn once into a
-// picture and again only when the text, font, size or wrap width changes; its colour tints the picture, so a
-// colour change costs nothing.
+// the rectangle's width. Laid out and shaped as its reader sees it (TextLayout): Arabic joins, Hebrew and
+// Arabic run right to left among left-to-right words and numbers, each run in a font that has its letters.
+// The text is drawn once into a picture and again only when the text, font, size or wrap width changes; its
+// colour tints the picture, so a colour change costs nothing.
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/ui/Font.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/TextAnchor.hpp"
+#include "engine/ui/TextLayout.hpp"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -42,12 +44,13 @@ public:
     void PopulateMesh(VertexHelper& mesh) const override;
 
 protected:
-    // The direction of texts that have no letters of their own (digits and punctuation only).
-    virtual bool baseRightToLeft() const { return false; }
+    // Its paragraphs run right to left whatever their first letter (else each runs as its first letter).
+    virtual bool paragraphRightToLeft() const { return false; }
     // What is drawn of the authored text (markup taken out); asked again each time the text changes.
     virtual std::string Shown(const std::string& authored) const { return authored; }
-    // The shown text was drawn with this face, in this direction, into a picture this many pixels wide.
-    virtual void OnDrawn(TTF_Font* /*face*/, bool /*rightToLeft*/, int /*pictureWidth*/) const {}
+    // The shown text was drawn with these runs.
+    virtual void OnDrawn(const std::string& /*shown*/,
+                         const std::vector<TextLayout::Placed>& /*runs*/) const {}
     // Where the picture sits in the rectangle, in the rectangle's local units; empty without a picture.
     Rect PictureRect() const;
     // Canvas units to pixels for this text.
@@ -70,6 +73,7 @@ private:
     std::string text_;
     mutable Rendering rendered_;
     mutable std::unique_ptr<Texture> picture_;
+    mutable std::vector<TextLayout::Placed> runs_;
 };
 
 } // namespace Engine

@@ -32,8 +32,10 @@ std::optional<Kind> KindOf(char32_t point) {
         const bool letter = (point >= 'a' && point <= 'z') || (point >= 'A' && point <= 'Z');
         return letter ? std::optional<Kind>(Kind::Latin) : std::nullopt;
     }
-    // Arabic-Indic digits and the Arabic comma belong to the Arabic block but set no direction alone;
-    // treating them as Arabic is what a reader of such a text expects.
+    // Arabic-Indic digits are numbers, like ASCII ones.
+    if ((point >= 0x0660 && point <= 0x0669) || (point >= 0x06F0 && point <= 0x06F9)) {
+        return std::nullopt;
+    }
     for (const Block& block : kBlocks) {
         if (point >= block.first && point <= block.last) {
             return block.kind;
@@ -68,12 +70,20 @@ TextScript Described(Kind kind) {
 
 } // namespace
 
+std::optional<TextScript> TextScript::OfCharacter(char32_t character) {
+    const std::optional<Kind> kind = KindOf(character);
+    if (!kind) {
+        return std::nullopt;
+    }
+    TextScript script = Described(*kind);
+    script.letters = true;
+    return script;
+}
+
 TextScript TextScript::Of(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
-        if (const std::optional<Kind> kind = KindOf(NextCodePoint(utf8, at))) {
-            TextScript script = Described(*kind);
-            script.letters = true;
-            return script;
+        if (const std::optional<TextScript> script = OfCharacter(NextCodePoint(utf8, at))) {
+            return *script;
         }
     }
     return {};

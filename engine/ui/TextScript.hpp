@@ -2,6 +2,7 @@
 // The writing system of a text, found from its first letter that belongs to one (digits, spaces and
 // punctuation belong to none): the script HarfBuzz shapes it as and the direction it runs in.
 
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -20,6 +21,8 @@ struct TextScript {
 
     // Latin when the text has no letter of any script.
     static TextScript Of(std::string_view utf8);
+    // The script of one character; nullopt for digits, spaces, punctuation and symbols.
+    static std::optional<TextScript> OfCharacter(char32_t character);
 };
 
 } // namespace Engine

@@ -135,7 +135,7 @@ Engine::Routine MenuManager::DelayStoryAnimation() {
     if (SaveManager::focusedOnAct == 2) {
         co_await Engine::WaitForSeconds{kRateMeDelay};
         // The rate-me pop-up decides itself whether to show anything; a menu without one asks nothing.
-        if (Tools::RateMeBase* rateMe = Tools::RateMeBase::TryGetInstance()) {
+        if (Tools::RateMeBase* rateMe = Tools::RateMeBase::Instance()) {
             rateMe->RequestRateMe();
         }
     }

@@ -103,7 +103,7 @@ void PopUpBase::Display() {
 }
 
 void PopUpBase::ManualHide() {
-    if (closing) {
+    if (closing || !isDisplayed) {
         return;
     }
     closing = true;

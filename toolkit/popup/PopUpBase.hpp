@@ -50,7 +50,8 @@ public:
     virtual bool UseBackButton() const { return true; }
 
     virtual void Display();
-    // Starts closing; ignored while the pop-up is already closing, so one request gets one answer.
+    // Starts closing; ignored while the pop-up is already closing (so one request gets one answer) and
+    // while it is not displayed.
     virtual void ManualHide();
 
     bool IsDisplayed() const { return isDisplayed; }

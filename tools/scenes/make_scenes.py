@@ -405,7 +405,7 @@ def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
 
-def act_scene(story, act, machines, templates):
+def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
     picture, _, _ = act_picture(story_name, act)
     size = png_size(picture)
@@ -467,7 +467,14 @@ def act_scene(story, act, machines, templates):
          "children": [
              {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
               "children": [tab(i, name, kind, machines) for i, (name, kind) in enumerate(TABS)]},
-             {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[95, -95], sizeDelta=[130, 130]),
+             {"name": "HomeButton", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[62, -62], sizeDelta=[96, 96]),
+              "components": [image("Pictures/PopUp/HomeCorner.png", raycast=True, preserveAspect=True),
+                             {"type": "HomeHoldButton", "holdSeconds": 1.0, "fill": "HUD/HomeButton/Fill:Image",
+                              "onHeld": [call("BackToMenu", "PopUpBackToMenu", "GoToMenu")]}],
+              "children": [{"name": "Fill", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                            "components": [image("Pictures/PopUp/HoldFill.png", imageType="Filled", fillMethod="Vertical",
+                                                 fillAmount=0)]}]},
+             {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
               "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
                             "components": [image(character_picture, preserveAspect=True)]}]},
              {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
@@ -501,6 +508,9 @@ def act_scene(story, act, machines, templates):
                               "sprite": asset("Pictures/Common/SoftParticle.png")}]},
              {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
               "components": [sprite_renderer(character_picture, "First Plan", 20)]}]},
+        # The grown-up way back: the back key asks "back to the menu?".
+        {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
+        {"template": popups["backToMenu"]["asset"]},
     ]}
     add_moving_scenery(scene, story_name, act, size)
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
@@ -697,7 +707,8 @@ def popup_machine(name, wrong=False):
     return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
 
 
-def popup_template(name, component, frame_picture, frame_size, frame_children, sounds=(), machine="PopUp"):
+def popup_template(name, component, frame_picture, frame_size, frame_children, sounds=(), machine="PopUp",
+                   extra_components=()):
     """A pop-up: its canvas and component on the root, a panel (shown by the "show" interaction, hidden at
     the end of "hide") with a dimmed backdrop that takes every tap, and the framed content."""
     sound_objects = [{"name": sound, "components": [{"type": "AudioSource", "playOnAwake": False,
@@ -720,7 +731,7 @@ def popup_template(name, component, frame_picture, frame_size, frame_children, s
                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": POPUP_REFERENCE,
                         "matchWidthOrHeight": 1},
                        {"type": "Animator", "runtimeAnimatorController": asset(f"Controllers/PopUp/{machine}.json")},
-                       {"type": "InteractionController", "resources": entries}, component],
+                       {"type": "InteractionController", "resources": entries}, component] + list(extra_components),
         "children": [{"name": "Panel", "active": False, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                       "children": [stretch("Blocker", [image(color=[0.08, 0.1, 0.2, 0.55], raycast=True)]), frame]},
                      {"name": "Sounds", "children": sound_objects}]}})
@@ -767,7 +778,7 @@ def gate_template():
         "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
 
 
-def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480)):
+def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
     """A small pop-up: a question and two large picture buttons (no reading needed), `yes` on the left and
     `no` on the right; the close button, and `no` unless told otherwise, close it."""
     yes_name, yes_picture, yes_calls, yes_extra = yes
@@ -780,7 +791,7 @@ def question_template(name, component, question, yes, no, no_closes=True, size=(
     frame = "Panel/Frame"
     closers = ([f"{frame}/{no_name}:Button"] if no_closes else []) + [f"{frame}/Close:Button"]
     component = dict(component, delayQuit=0.35, buttonsQuit=closers)
-    return popup_template(name, component, "SmallPanel", list(size), children)
+    return popup_template(name, component, "SmallPanel", list(size), children, extra_components=extra_components)
 
 
 def popup_templates():
@@ -790,7 +801,14 @@ def popup_templates():
     exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "Leave the game?",
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
-    return {"gate": gate, "exit": exit_popup}
+    rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
+                                           "_remindMeLater": "Panel/Frame/Later:Button"},
+                                "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+                                ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
+    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "Back to the menu?",
+                                     ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
+                                     extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
+    return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}
 
 
 # ---- The menu ----
@@ -870,7 +888,7 @@ def act_button(story_path, story_name, act, machine):
                                                        localised("ActNumbers", f"Act{act + 1}")]}]}]}
 
 
-def menu_scene():
+def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
     button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
                                                                                             "transitions": [after("Idle")]}], "Idle")
@@ -933,8 +951,9 @@ def menu_scene():
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
                              {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]}]},
-        # The back key offers the exit confirmation.
+        # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
+        {"template": popups["rateMe"]["asset"]},
         {"name": "Menu", "components": [
             {"type": "MenuManager",
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
@@ -949,11 +968,19 @@ def menu_scene():
     write("Scenes/Main_Menu.json", scene)
 
 
+# The store page of each platform the game ships on (the rating request opens it). Platforms are flags
+# written as numbers: IOS 2, ANDROID 4, AMAZON 8, SAMSUNG 16.
+STORE_LINKS = [{"platform": 2, "link": ""},
+               {"platform": 4, "link": "https://play.google.com/store/apps/details?id=com.brambleton.nookfinder"},
+               {"platform": 8, "link": ""}, {"platform": 16, "link": ""}]
+
+
 def start_scene():
     write("Scenes/Start.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#fdf1d6")}]},
-        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"}, {"type": "GlobalSoundEmmiter"}]},
+        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"}, {"type": "GlobalSoundEmmiter"},
+                                            {"type": "RateMe_Linker", "_storeLinks": STORE_LINKS}]},
         {"template": "Templates/Common/TransitionScreen.json"},
         {"name": "Canvas", "transform": rect(), "components": [{"type": "Canvas"},
             {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
@@ -976,9 +1003,9 @@ def main():
                      "items": [thing_template(art_story, "unique", name, machines) for name in items],
                      "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
         for act in range(1, ACTS + 1):
-            act_scene(story, act, machines, templates)
+            act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
-    menu_scene()
+    menu_scene(popups)
     start_scene()
     write("BuildList.json", {"scenes": scenes + ["Scenes/Sample.json"]})
 

@@ -3,6 +3,7 @@
 
 #include "engine/ui/FontChain.hpp"
 #include "engine/ui/RichText.hpp"
+#include "engine/ui/TextLayout.hpp"
 #include "engine/ui/TextScript.hpp"
 
 #include "engine/render/Texture.hpp"
@@ -129,6 +130,49 @@ TEST_F(TextShapingTest, EachScriptIsDrawnInAFontThatHasItsLetters) {
     Engine::Font* chosen = FontChain::Choose(nullptr, TextScript::Of(linearB), linearB);
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(FontChain::MissingGlyphs(*chosen, linearB), std::vector<char32_t>{0x10000});
+}
+
+TEST_F(TextShapingTest, ALatinNameInAHebrewSentenceKeepsItsOrderAndTheSentenceRunsRightToLeft) {
+    LoadObjects(R"({"name": "Empty"})");
+    const std::string sentence = "אהבתם את Nookfinder?";
+    std::vector<Engine::TextLayout::Placed> runs;
+    SDL_Surface* picture = Engine::TextLayout::Draw(sentence, {nullptr, 40, 0, 0, true}, runs);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(runs.size(), 3u);
+    const auto text = [&](const Engine::TextLayout::Placed& run) {
+        return sentence.substr(run.begin, run.end - run.begin);
+    };
+    EXPECT_EQ(text(runs[0]), "?");
+    EXPECT_EQ(text(runs[1]), "Nookfinder");
+    EXPECT_FALSE(runs[1].rightToLeft);
+    EXPECT_EQ(text(runs[2]), "אהבתם את ");
+    EXPECT_TRUE(runs[2].rightToLeft);
+    EXPECT_LT(runs[0].x, runs[1].x);
+    EXPECT_LT(runs[1].x, runs[2].x);
+    EXPECT_EQ(runs[2].x + runs[2].width, picture->w) << "the runs fill the line";
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(TextShapingTest, LongTextsWrapAtSpacesAndChineseBetweenCharacters) {
+    LoadObjects(R"({"name": "Empty"})");
+    struct Case {
+        const char* text;
+        int width;
+    };
+    for (const Case& test : {Case{"The little fox hides behind the big old oak tree", 300},
+                             Case{"森林里住着一只小狐狸它喜欢和朋友们玩捉迷藏", 200},
+                             Case{"الثعلب الصغير يختبئ خلف شجرة البلوط الكبيرة", 260}}) {
+        std::vector<Engine::TextLayout::Placed> runs;
+        SDL_Surface* one = Engine::TextLayout::Draw(test.text, {nullptr, 32, 0, 1, false}, runs);
+        SDL_Surface* wrapped = Engine::TextLayout::Draw(test.text, {nullptr, 32, test.width, 1, false}, runs);
+        ASSERT_NE(one, nullptr);
+        ASSERT_NE(wrapped, nullptr);
+        EXPECT_GT(one->w, test.width) << test.text;
+        EXPECT_LE(wrapped->w, test.width) << test.text;
+        EXPECT_GE(wrapped->h, 2 * one->h) << test.text;
+        SDL_FreeSurface(one);
+        SDL_FreeSurface(wrapped);
+    }
 }
 
 TEST_F(TextShapingTest, RichTextLinksAreDrawnAsTheirWords) {

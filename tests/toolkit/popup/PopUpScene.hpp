@@ -26,10 +26,7 @@ public:
 };
 
 class PopUpScene : public UiFixture {
-protected:
-    PopUpScene();
-    ~PopUpScene() override;
-
+public:
     // A pop-up root object of this component type, with its panel (inactive until shown), close button and
     // `panelChildren` (JSON objects, comma-separated, may be empty); `fields` are more members of the
     // component ("key": value, ...).
@@ -39,6 +36,10 @@ protected:
     static std::string Gate();
     // A root object carrying the given components (JSON, comma-separated).
     static std::string Holder(const std::string& name, const std::string& components);
+
+protected:
+    PopUpScene();
+    ~PopUpScene() override;
 
     void Tap(const std::string& path);
     void PressBack() { harness.PressKey(Engine::KeyCode::Escape); }
