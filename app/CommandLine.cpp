@@ -50,7 +50,7 @@ Engine::Result<Engine::SystemLanguage> LanguageOf(const std::string& code) {
 Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
     Engine::RuntimeOptions options;
     options.content = line.content;
-    options.seed = line.seed;
+    options.seed = line.seed.value_or(1);
     options.systemLanguage = line.language;
     return options;
 }

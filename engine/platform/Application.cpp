@@ -35,6 +35,11 @@ void Application::SetUrlOpener(UrlOpener opener) {
     InstalledOpener() = std::move(opener);
 }
 
+const std::string& Application::identifier() {
+    static const std::string id = NOOKFINDER_APP_IDENTIFIER;
+    return id;
+}
+
 void Application::Quit() {
     if (Runtime::HasCurrent()) {
         Runtime::Current().Quit();
