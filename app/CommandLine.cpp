@@ -58,7 +58,7 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
 std::string Usage() {
     return "usage: nookfinder [play] [--fullscreen] [--dev] [--language CODE]\n"
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
-           "[--seed S] [--language CODE]\n"
+           "[--seed S] [--language CODE] [--screenshot F.png [--max-texture PIXELS]]\n"
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
            "       nookfinder autoplay [--scene NAME] [--content DIR] [--data-dir DIR] [--seed S] "
            "[--screenshots DIR] [--until act|story|all] [--story K] [--language CODE]\n"
@@ -136,6 +136,12 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 return Engine::Fail(frames ? option + " cannot be negative" : frames.error());
             }
             line.frames = *frames;
+        } else if (option == "--max-texture" && line.command == "run") {
+            Engine::Result<int> pixels = ParseNumber<int>(option, value);
+            if (!pixels || *pixels < 64) {
+                return Engine::Fail(pixels ? option + " wants at least 64" : pixels.error());
+            }
+            line.maxTexture = *pixels;
         } else if (option == "--seed") {
             Engine::Result<std::uint64_t> seed = ParseNumber<std::uint64_t>(option, value);
             if (!seed) {

@@ -52,6 +52,55 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
 }
 
+# The pop-ups' texts (French keeps a no-break space before its ? and :).
+POPUP_TEXTS = {
+    "GateQuestion": [
+        "For grown-ups: please enter your year of birth",
+        "Pour les adultes : saisissez votre année de naissance",
+        "Para adultos: introduce tu año de nacimiento",
+        "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
+        "للكبار: يُرجى إدخال سنة ميلادك",
+        "למבוגרים: נא להזין את שנת הלידה שלכם",
+        "家长专用：请输入您的出生年份",
+    ],
+    "GateNote": [
+        "So that little ones do not change anything by accident.",
+        "Pour que les petits ne modifient rien par accident.",
+        "Para que los más pequeños no cambien nada por accidente.",
+        "Damit die Kleinen nicht aus Versehen etwas verändern.",
+        "حتى لا يغيّر الصغار شيئًا عن طريق الخطأ.",
+        "כדי שהקטנים לא ישנו שום דבר בטעות.",
+        "以免小朋友不小心更改任何内容。",
+    ],
+    "LeaveGame": [
+        "Leave the game?",
+        "Quitter le jeu ?",
+        "¿Salir del juego?",
+        "Das Spiel verlassen?",
+        "هل تريد مغادرة اللعبة؟",
+        "לצאת מהמשחק?",
+        "要退出游戏吗？",
+    ],
+    "RateMe": [
+        "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+        "Vous aimez Nookfinder ? Une note sur la boutique nous aide beaucoup.",
+        "¿Te gusta Nookfinder? Una valoración en la tienda nos ayuda mucho.",
+        "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr.",
+        "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا.",
+        "נהנים מ־Nookfinder? דירוג בחנות עוזר לנו מאוד.",
+        "喜欢 Nookfinder 吗？在应用商店给我们评分会对我们帮助很大。",
+    ],
+    "BackToMenu": [
+        "Back to the menu?",
+        "Retour au menu ?",
+        "¿Volver al menú?",
+        "Zurück zum Menü?",
+        "العودة إلى القائمة؟",
+        "לחזור לתפריט?",
+        "返回菜单吗？",
+    ],
+}
+
 
 def act_title(story_name, act):
     """The intro's title of an act in every language: the story's title and the act's name."""
@@ -65,6 +114,7 @@ def translation_table():
         ("Stories", list(STORY_TITLES.items())),
         ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
         ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
+        ("PopUps", list(POPUP_TEXTS.items())),
     ]
 
 
@@ -409,7 +459,7 @@ PATH_CREATURES = {
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
     "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
-    "NightSky": ("Firefly", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
 PATH_ACT = 1
 # Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
@@ -462,11 +512,11 @@ def path_creature_objects(story_name):
 # Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
 # Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
 SOFT_SHAPES = {
-    "Forest": ("LightPatch", (-6.6, -4.2), (1.8, 0.6), [1, 0.93, 0.55, 0.45], 0.6),
-    "Seaside": ("Puddle", (-2.5, -5.8), (1.2, 0.35), [0.45, 0.64, 0.8, 0.75], 0.3),
+    "Forest": ("LightPatch", (-6.4, -3.9), (1.8, 0.6), [1, 1, 0.82, 0.6], 0.6),
+    "Seaside": ("Puddle", (-2.4, -4.75), (1.1, 0.28), [0.45, 0.64, 0.8, 0.8], 0.25),
     "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
     "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
-    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.3], 0.7),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.42], 0.7),
 }
 SHAPE_ACT = 2
 SHAPE_ORDER = 500
@@ -816,6 +866,11 @@ def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
             "horizontalOverflow": "Wrap", "raycastTarget": False}
 
 
+def popup_text(entry, size, color=POPUP_TEXT):
+    """A pop-up's text of the translation table: authored in English, shown in the active language."""
+    return [text(POPUP_TEXTS[entry][0], size, color), localised("PopUps", entry)]
+
+
 def stretch(name, components, children=()):
     return {"name": name, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
             "components": components, "children": list(children)}
@@ -841,7 +896,9 @@ def popup_machine(name, wrong=False):
         shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
         clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
                                                            curve("Panel/Frame/Answers", "localPosition.x", shake)])
-        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        # Back to the open panel as it stands, without popping it again.
+        steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
+        states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
         triggers.append("Wrong")
         any_state.append(on("Wrong", "Wrong"))
     return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
@@ -899,7 +956,7 @@ def gate_template():
                          "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
     children = [
         {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
-         "components": [text("For grown-ups: please enter your year of birth", 40)]},
+         "components": popup_text("GateQuestion", 40)},
         {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
          "components": [dict(row, spacing=16)], "children": [slot]},
         {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
@@ -908,7 +965,7 @@ def gate_template():
         {"name": "Keys", "transform": rect(anchoredPosition=[0, -90], sizeDelta=[1100, 110]),
          "components": [dict(row, spacing=10)], "children": [key]},
         {"name": "Note", "transform": rect(anchoredPosition=[0, -215], sizeDelta=[940, 100]),
-         "components": [text("So that little ones do not change anything by accident.", 28, [0.45, 0.35, 0.25, 1])]},
+         "components": popup_text("GateNote", 28, [0.45, 0.35, 0.25, 1])},
         close_button("ParentalGate", size)]
     return popup_template("ParentalGate", {
         "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
@@ -919,12 +976,12 @@ def gate_template():
 
 
 def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
-    """A small pop-up: a question and two large picture buttons (no reading needed), `yes` on the left and
-    `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    """A small pop-up: a question (an entry of POPUP_TEXTS) and two large picture buttons (no reading needed),
+    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it."""
     yes_name, yes_picture, yes_calls, yes_extra = yes
     no_name, no_picture = no
     children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
-                 "components": [text(question, 46)]},
+                 "components": popup_text(question, 46)},
                 picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
                 picture_button(no_name, no_picture, [150, -60], 200),
                 close_button(name, list(size))]
@@ -938,14 +995,14 @@ def popup_templates():
     popup_machine("PopUp")
     popup_machine("ParentalGate", wrong=True)
     gate = gate_template()
-    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "Leave the game?",
+    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "LeaveGame",
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
-                                "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+                                "RateMe",
                                 ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
-    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "Back to the menu?",
+    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
     return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}
