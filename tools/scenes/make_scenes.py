@@ -812,7 +812,7 @@ def wobbling_piece(story, name, kind, foot, size):
     for effect in effects:
         if effect["movement"] == "translation":
             effect["valueMax"] = [round(position[0] + effect["valueMax"][0], 3), round(position[1] + effect["valueMax"][1], 3)]
-    path = f"Scenery/{name}"
+    path = f"Moving/{name}"
     sound = {"play": {"item": asset("Banks/ScenerySounds.json"), "index": wobble["sound"]},
              "with": {"item": asset("Banks/ScenerySources.json"), "trigger": "SoftEmitter"}, "useRandomPitch": True}
     entries = [{**sound, "_name": "low", "slider": {"limitMin": -3, "limitMax": 3, "min": 0.85, "max": 0.95}},
@@ -829,7 +829,7 @@ def wobbling_piece(story, name, kind, foot, size):
 
 def looping_piece(story, name, object_name, clips, start, size, order):
     image, _, _ = scenery_sprite(story, name, order)
-    path = f"Scenery/{object_name}"
+    path = f"Moving/{object_name}"
     entries = [{"name": {"value": clip}, "clip": asset(f"Clips/Minified/{clip}.json"), "target": path, "timeScale": 1} for clip in clips]
     piece = {"name": object_name, "transform": {"position": world(start, size)[:2] + [SCENERY_Z]},
              "components": [{"type": "AnimationMinifiedController", "resources": entries}], "children": [image]}
@@ -841,7 +841,7 @@ def add_moving_scenery(scene, story_name, act, size):
     name, kind, foot, critter_start, cloud_start = story["acts"][act - 1]
     critter, critter_calls = looping_piece(story_name, story["critter"], story["critter"], story["loops"], critter_start, size, 3)
     cloud, cloud_calls = looping_piece(story_name, "Cloud", "Cloud", ["CloudDrift"], cloud_start, size, 1)
-    scene["objects"].append({"name": "Scenery", "children": [wobbling_piece(story_name, name, kind, foot, size), critter, cloud]})
+    scene["objects"].append({"name": "Moving", "children": [wobbling_piece(story_name, name, kind, foot, size), critter, cloud]})
     intro = next(o for o in scene["objects"] if o["name"] == "Intro")
     timeline = next(c for c in intro["components"] if c["type"] == "TimelinePlayer")
     # The loops start with the intro.
