@@ -59,7 +59,7 @@ void BM_MovingSceneryFrame(benchmark::State& state) {
     // The picture is panned until the piece is in view, as a child would.
     Brambleton::Nookfinder::App::AutoPlayer child(harness, nullptr, {});
     Engine::GameObject* image = piece->transform()->Find("Image")->gameObject();
-    if (!child.Reach(*image)) {
+    if (!child.Reach(Engine::Ref<Engine::GameObject>(image))) {
         state.SkipWithError("the piece cannot be brought into view");
         return;
     }

@@ -54,7 +54,7 @@ protected:
     // The middle of the piece's picture, brought into view.
     Engine::Vector2 Reach() {
         Engine::GameObject* image = piece->transform()->Find("Image")->gameObject();
-        EXPECT_TRUE(child->Reach(*image));
+        EXPECT_TRUE(child->Reach(Engine::Ref<Engine::GameObject>(image)));
         const Engine::Vector3 screen =
             Engine::Camera::main()->WorldToScreenPoint(image->transform()->position());
         return {screen.x, screen.y};
