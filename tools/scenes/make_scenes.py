@@ -167,6 +167,13 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def fitting_scaler(reference):
+    """A canvas laid out at `reference` that grows its units rather than cut what it holds: in portrait, on a
+    4:3 tablet or a long phone, everything laid out for the reference stays on screen at one scale."""
+    return {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": reference,
+            "screenMatchMode": "Expand"}
+
+
 def rect(**layout):
     return {"type": "RectTransform", **layout}
 
@@ -673,8 +680,7 @@ def act_scene(story, act, machines, templates, popups):
         game_manager,
         {"name": "HUD", "transform": rect(),
          "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5, "sortingLayerName": "Tabs"},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-                         "matchWidthOrHeight": 1},
+                        fitting_scaler([1280, 720]),
                         {"type": "InGameUIHandler", "Onglets": [f"HUD/TabBar/{name}" for name, _ in TABS], "delay_betwenReveals": 0.2}],
          "children": [
              {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
@@ -699,14 +705,18 @@ def act_scene(story, act, machines, templates, popups):
          "children": [{"name": "Arrow", "active": False, "components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}]},
         {"name": "Intro", "transform": rect(),
          "components": [{"type": "Canvas", "sortingOrder": 10},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+                        fitting_scaler([1280, 720]),
                         {"type": "TimelinePlayer", "duration": 1.6,
                          "activations": [{"target": "Intro/Title", "start": 0, "end": 1.6}],
                          "signals": [{"time": 1.6, "calls": [call_manager("SetGameStarted", True)]}]}],
-         "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[900, 120], anchoredPosition=[0, 220]),
-                       "components": [{"type": "Text", "text": act_title(story_name, act)[0], "fontSize": 56,
-                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False},
-                                      localised("ActTitles", f"{story_name}{act}")]}]},
+         # The title stands on the menu's ribbon: white letters on a pale sky could not be read.
+         "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[820, 182], anchoredPosition=[0, 200]),
+                       "components": [image("Pictures/Menu/Banner.png", preserveAspect=True)],
+                       "children": [{"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-260, 0],
+                                                                         anchoredPosition=[0, 14]),
+                                     "components": [{"type": "Text", "text": act_title(story_name, act)[0], "fontSize": 46,
+                                                     "color": [1, 0.98, 0.92, 1], "alignment": "MiddleCenter", "raycastTarget": False},
+                                                    localised("ActTitles", f"{story_name}{act}")]}]}]},
         {"name": "Outro", "active": False,
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
@@ -1183,7 +1193,7 @@ def menu_scene(popups):
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#bfe7fa")}]},
         {"name": "Canvas", "transform": rect(),
          "components": [{"type": "Canvas"},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+                        fitting_scaler([1920, 1080]),
                         {"type": "Animator", "runtimeAnimatorController": canvas_machine}],
          "children": [
              {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
@@ -1192,7 +1202,8 @@ def menu_scene(popups):
               "components": [image(color=[1, 1, 1, 0], raycast=True),
                              {"type": "ScrollRect", "content": "Canvas/ScrollView/Viewport/Content:RectTransform",
                               "viewport": "Canvas/ScrollView/Viewport:RectTransform", "horizontal": False, "vertical": True,
-                              "movementType": "Elastic"}],
+                              "movementType": "Elastic"},
+                             {"type": "StoryListSnap", "scrollRect": "Canvas/ScrollView:ScrollRect"}],
               "children": [{"name": "Viewport", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                             "components": [{"type": "RectMask2D"}],
                             "children": [{"name": "Content", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[1300, 0]),
