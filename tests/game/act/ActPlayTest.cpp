@@ -95,7 +95,7 @@ TEST_F(ActPlayTest, ACollectibleSoundsLiftsFliesCountsAndMakesItsTabReactInThatO
     Brambleton::Nookfinder::OngletScript& tab = Collection(0);
     const int placed = tab.internalCollectionCounter;
     ASSERT_GE(placed, 1);
-    ASSERT_TRUE(child.Reach(*collectible.gameObject()));
+    ASSERT_TRUE(child.Reach(collectible.gameObject()));
     harness->Tap(ScreenOf(*collectible.gameObject()));
     ASSERT_TRUE(harness->StepUntil([&] { return collectible.isFound; }, 10));
     const float touched = Now();
