@@ -56,15 +56,18 @@ void LoadContentSettings(Engine::Runtime& runtime) {
 }
 
 bool DisplayAvailable() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
-        return false;
-    }
     Engine::SdlEvents::ConfigureHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
-    return SDL_GetNumVideoDisplays() > 0;
+    // SDL falls back to drivers that report a display but show nothing; only a real one counts.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shows = driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+                       std::strcmp(driver, "dummy") != 0 && SDL_GetNumVideoDisplays() > 0;
+    if (!shows) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return shows;
 }
 
 int RunWindow(const CommandLine& line) {

@@ -313,13 +313,13 @@ void Animator::OnEnable() {
 }
 
 void Animator::LateUpdate() {
-    Update(Time::deltaTime());
+    Tick(Time::deltaTime());
 }
 
 // --- playing
 // ------------------------------------------------------------------------------------------------
 
-void Animator::Update(float deltaTime) {
+void Animator::Tick(float deltaTime) {
     const AnimatorController* controller = controller_.get();
     if (controller == nullptr || layers_.size() != controller->layers.size()) {
         return;

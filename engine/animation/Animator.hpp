@@ -76,7 +76,7 @@ public:
     // Binds the clips to the tree anew and restarts the state machine.
     void Rebind();
     // Advances by deltaTime (times speed) and writes the pose; the frame does this in LateUpdate.
-    void Update(float deltaTime);
+    void Tick(float deltaTime);
 
 protected:
     void OnEnable() override;

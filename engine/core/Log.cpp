@@ -33,10 +33,12 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    bool quiet = false;
     for (LogCapture* capture = activeCapture; capture != nullptr; capture = capture->previous_) {
         capture->entries_.push_back({level, std::string(message)});
+        quiet = quiet || capture->console_ == LogCapture::Console::Quiet;
     }
-    if (level >= printLevel) {
+    if (level >= printLevel && !quiet) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                      message.data());
     }
@@ -49,7 +51,7 @@ LogLevel Log::PrintLevel() {
     return printLevel;
 }
 
-LogCapture::LogCapture() : previous_(activeCapture) {
+LogCapture::LogCapture(Console console) : previous_(activeCapture), console_(console) {
     activeCapture = this;
 }
 

@@ -31,7 +31,9 @@ public:
 // Collects every line logged while it lives; used by tests and the content checks.
 class LogCapture {
 public:
-    LogCapture();
+    // A quiet capture also keeps the lines off the console, for an owner that reports them itself.
+    enum class Console { Print, Quiet };
+    explicit LogCapture(Console console = Console::Print);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -46,6 +48,7 @@ private:
     friend class Log;
     std::vector<LogEntry> entries_;
     LogCapture* previous_;
+    Console console_;
 };
 
 } // namespace Engine

@@ -49,7 +49,9 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
     std::unique_ptr<GameObject> copy = CopyStructure(original, context, pairs);
     for (const auto& [from, to] : pairs) {
         if (const TypeInfo* type = from->typeInfo()) {
-            type->ForEachField([&](const FieldInfo& field) { field.copy(from, to, context); });
+            type->ForEachField([&context, source = from, target = to](const FieldInfo& field) {
+                field.copy(source, target, context);
+            });
         }
     }
     return copy;

@@ -111,8 +111,9 @@ void StoredSettings::DeleteAll() {
 
 Result<void> StoredSettings::Save() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : Loaded()) {
-        std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : Loaded()) {
+        nlohmann::json& slot = document[entry.first];
+        std::visit([&slot](const auto& held) { slot = held; }, entry.second);
     }
     // Strings set from outside may hold invalid UTF-8; replacing it beats refusing to save.
     return WriteAllTextAtomic(SettingsFile(),

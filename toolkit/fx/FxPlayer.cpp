@@ -36,7 +36,9 @@ void FxPlayer::Hold() {
         }
         loop = loop || system->loop;
         lifetime = std::max(lifetime, system->duration);
-        system->Clear(false);
+        // Stopped first: a new instance already plays from its enable, and playing a system that plays
+        // would not restart the burst that clearing removes.
+        system->Stop(false, Engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
         system->Play(false);
     }
     Player::Hold();
