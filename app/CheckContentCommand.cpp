@@ -73,6 +73,9 @@ public:
     // The engine log lines captured since the last call, prefixed by `where` when given.
     void Messages(Engine::LogCapture& capture, const std::string& where = {}) {
         for (const Engine::LogEntry& entry : capture.entries()) {
+            if (entry.level == Engine::LogLevel::Debug) {
+                continue;
+            }
             const std::string text = where.empty() ? entry.message : where + ": " + entry.message;
             entry.level == Engine::LogLevel::Error ? Error(text) : Note(text);
         }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -239,6 +240,9 @@ bool Animator::HasState(int layer, int stateId) const {
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!enabledAndBound_) {
+        playBeforeEnable_ = PendingPlay{stateNameHash, layer, normalizedTime};
+    }
     const AnimatorController* controller = controller_.get();
     int layerIndex = layer;
     int state = -1;
@@ -310,6 +314,14 @@ void Animator::Rebind() {
 
 void Animator::OnEnable() {
     Rebind();
+    enabledAndBound_ = true;
+    if (const std::optional<PendingPlay> pending = std::exchange(playBeforeEnable_, std::nullopt)) {
+        Play(pending->stateNameHash, pending->layer, pending->normalizedTime);
+    }
+}
+
+void Animator::OnDisable() {
+    enabledAndBound_ = false;
 }
 
 void Animator::LateUpdate() {

@@ -10,6 +10,8 @@ LogLevel printLevel = LogLevel::Info;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -22,6 +24,9 @@ const char* LevelName(LogLevel level) {
 
 } // namespace
 
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }

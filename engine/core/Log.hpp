@@ -1,5 +1,6 @@
 #pragma once
-// The platform log: info, warning and error lines, to standard error and to any capture.
+// The platform log: debug, info, warning and error lines, to standard error and to any capture. Debug
+// lines (what is usual, such as a fallback taken on every run) are not printed unless asked for.
 
 #include <cstdint>
 #include <functional>
@@ -9,7 +10,7 @@
 
 namespace Engine {
 
-enum class LogLevel : std::uint8_t { Info, Warning, Error };
+enum class LogLevel : std::uint8_t { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -18,6 +19,7 @@ struct LogEntry {
 
 class Log {
 public:
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

@@ -98,7 +98,7 @@ Font* Font::Default() {
                    system.error());
         return nullptr;
     }
-    Log::Info(std::string("the content has no ") + kContentDefault + "; texts use " + kSystemDefault);
+    Log::Debug(std::string("the content has no ") + kContentDefault + "; texts use " + kSystemDefault);
     (*system)->SetName("DejaVuSans");
     defaultFont = dynamic_cast<Font*>(store.Adopt(std::move(*system)));
     return defaultFont.get();

@@ -116,7 +116,7 @@ Engine::Routine MenuManager::WaitForInitialization() {
 
 Engine::Routine MenuManager::DelayStoryAnimation() {
     co_await Engine::WaitForSeconds{delay_StoryAnimation};
-    const std::string& name = SaveManager::animationString;
+    const std::string name = SaveManager::animationString;
     const auto found =
         std::find_if(transitions.begin(), transitions.end(),
                      [&name](const Tools::GUIDSelect& transition) { return transition.Name() == name; });
