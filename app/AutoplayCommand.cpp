@@ -102,7 +102,9 @@ int RunAutoplay(const CommandLine& line) {
         }
     }
     Engine::Harness harness(RuntimeOptionsOf(line));
-    LoadContentSettings(harness.runtime());
+    if (!LoadContentSettings(harness.runtime())) {
+        return 1;
+    }
     // An off-screen picture for the screenshots; the player draws only the frames it keeps.
     std::unique_ptr<Engine::RenderSystem> graphics;
     if (!line.screenshots.empty()) {

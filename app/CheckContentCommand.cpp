@@ -3,6 +3,7 @@
 #include "app/ActSolvability.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/data/ObjectReader.hpp"
 #include "engine/data/TypeInfo.hpp"
 #include "engine/io/FileIO.hpp"
@@ -456,11 +457,11 @@ Engine::Result<std::unique_ptr<SceneFilePatch>> ReadPatch(const std::filesystem:
     if (!text) {
         return Engine::Fail(text.error());
     }
-    Json data = Json::parse(*text, nullptr, false);
-    if (data.is_discarded()) {
-        return Engine::Fail(file.string() + ": not valid JSON");
+    Engine::Result<Json> data = Engine::ParseJson<Json>(*text);
+    if (!data) {
+        return Engine::Fail(file.string() + ": " + data.error());
     }
-    return std::make_unique<SceneFilePatch>(std::move(data));
+    return std::make_unique<SceneFilePatch>(std::move(*data));
 }
 
 void WriteFixes(const SceneFilePatch& patch, const std::filesystem::path& file, Report& report) {

@@ -26,18 +26,24 @@ struct CommandOptions {
 
 const std::vector<CommandOptions>& Commands() {
     static const std::vector<CommandOptions> commands{
-        {"play", {"--fullscreen", "--dev", "--headless", "--scene", "--content", "--data-dir", "--seed"}},
-        {"run", {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot"}},
-        {"autoplay", {"--scene", "--until", "--story", "--screenshots", "--content", "--data-dir", "--seed"}},
+        {"play",
+         {"--fullscreen", "--dev", "--headless", "--scene", "--content", "--data-dir", "--seed",
+          "--language"}},
+        {"run",
+         {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot",
+          "--language"}},
+        {"autoplay",
+         {"--scene", "--until", "--story", "--screenshots", "--content", "--data-dir", "--seed",
+          "--language"}},
         {"check-content", {"--content", "--fix"}},
         {"progress", {"--data-dir", "--reset", "--unlock-all"}},
     };
     return commands;
 }
 
-constexpr std::array<std::string_view, 9> kValueOptions{"--scene",       "--content", "--data-dir",
-                                                        "--seed",        "--frames",  "--screenshot",
-                                                        "--screenshots", "--until",   "--story"};
+constexpr std::array<std::string_view, 10> kValueOptions{
+    "--language", "--scene",      "--content",     "--data-dir", "--seed",
+    "--frames",   "--screenshot", "--screenshots", "--until",    "--story"};
 
 const CommandOptions* FindCommand(const std::string& name) {
     for (const CommandOptions& command : Commands()) {
@@ -63,6 +69,16 @@ bool TakesValue(const std::string& option) {
 
 bool IsHelp(const std::string& argument) {
     return argument == "-h" || argument == "--help" || argument == "help";
+}
+
+// The languages the game ships, by the code --language takes.
+Engine::Result<Engine::SystemLanguage> LanguageOf(const std::string& code) {
+    for (const char* shipped : {"en", "fr", "es", "de", "ar", "he", "zh"}) {
+        if (code == shipped) {
+            return Engine::SystemLanguageFromLocale(code);
+        }
+    }
+    return Engine::Fail("--language wants en, fr, es, de, ar, he or zh, got '" + code + "'");
 }
 
 // The switch an option without a value turns on.
@@ -107,6 +123,12 @@ Engine::Result<void> SetValue(CommandLine& line, const std::string& option, cons
             return Engine::Fail(story ? "--story wants 1 to 5" : story.error());
         }
         line.story = *story;
+    } else if (option == "--language") {
+        Engine::Result<Engine::SystemLanguage> language = LanguageOf(value);
+        if (!language) {
+            return Engine::Fail(language.error());
+        }
+        line.language = *language;
     } else if (option == "--frames") {
         Engine::Result<int> frames = ParseNumber<int>(option, value);
         if (!frames || *frames < 0) {
@@ -131,6 +153,7 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
                         .application = "Nookfinder",
                         .sourceContent = NOOKFINDER_SOURCE_CONTENT};
     options.content = line.content;
+    options.systemLanguage = line.language;
     options.seed = line.seed;
     return options;
 }
@@ -143,7 +166,9 @@ std::string Usage() {
            "       nookfinder check-content [--fix] [SCENE...]\n"
            "       nookfinder progress [--reset] [--unlock-all]\n"
            "       nookfinder --version | -h | --help | help\n"
-           "options of play, run and autoplay: [--content DIR] [--data-dir DIR] [--seed S];\n"
+           "options of play, run and autoplay: [--content DIR] [--data-dir DIR] [--seed S] [--language "
+           "CODE]\n"
+           "  (CODE: en, fr, es, de, ar, he or zh; without it, the device's language);\n"
            "check-content also takes --content DIR, progress --data-dir DIR\n";
 }
 
@@ -186,6 +211,9 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
         }
         if (index + 1 >= arguments.size()) {
             return Engine::Fail(option + " needs a value");
+        }
+        if (const std::string& value = arguments[index + 1]; value.rfind("--", 0) == 0) {
+            return Engine::Fail(option + " needs a value, got the option '" + value + "'");
         }
         if (Engine::Result<void> set = SetValue(line, option, arguments[++index]); !set) {
             return Engine::Fail(set.error());

@@ -2,6 +2,7 @@
 // The program's command line: subcommand and options, parsed into values or a message for the user.
 
 #include "engine/core/Result.hpp"
+#include "engine/platform/SystemLanguage.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 #include <cstdint>
@@ -30,6 +31,8 @@ struct CommandLine {
     // check-content: build-list names or content-relative paths
     std::vector<std::string> scenes;
     std::uint64_t seed = 1;
+    // run, autoplay, play: the language the device reports (en, fr, es, de, ar, he, zh), else the device's
+    std::optional<Engine::SystemLanguage> language;
 };
 
 Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);

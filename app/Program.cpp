@@ -21,7 +21,9 @@ constexpr int kShotHeight = 720;
 
 int RunHeadless(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
-    LoadContentSettings(runtime);
+    if (!LoadContentSettings(runtime)) {
+        return 1;
+    }
     // Headless runs draw off-screen only when a picture of the last frame is wanted.
     std::unique_ptr<Engine::RenderSystem> graphics;
     if (!line.screenshot.empty()) {

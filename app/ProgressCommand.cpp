@@ -4,6 +4,7 @@
 #include "game/progress/SaveManager.hpp"
 
 #include <cstdio>
+#include <utility>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -41,11 +42,19 @@ int RunProgress(const CommandLine& line) {
         std::fprintf(stderr, "nookfinder: the progress could not be loaded\n");
         return 1;
     }
-    if (line.reset) {
-        SaveManager::ResetAll();
+    // A reset and an unlock together are one write, so no state between the two is ever on disk.
+    if (line.reset || line.unlockAll) {
+        SaveManager::SaveFile next = line.reset ? SaveManager::SaveFile() : *SaveManager::SaveData;
+        if (line.unlockAll) {
+            SaveManager::WinLockedActs(next);
+        }
+        *SaveManager::SaveData = std::move(next);
+        SaveManager::SaveOnFile();
     }
-    if (line.unlockAll) {
-        SaveManager::UpdateActUnlockAll();
+    // The reason was logged when the write failed (also the first write of a new file at the start).
+    if (SaveManager::saveFailing) {
+        std::fprintf(stderr, "nookfinder: the progress could not be saved\n");
+        return 1;
     }
     std::printf("%s", DescribeProgress().c_str());
     return 0;

@@ -69,10 +69,12 @@ void SaveWindowPicture(Engine::RenderSystem& graphics) {
 
 } // namespace
 
-void LoadContentSettings(Engine::Runtime& runtime) {
+bool LoadContentSettings(Engine::Runtime& runtime) {
     if (Engine::Result<void> layers = Engine::LoadSortingLayerSettings(runtime.assets().root()); !layers) {
         Engine::Log::Error(layers.error());
+        return false;
     }
+    return true;
 }
 
 std::filesystem::path NextScreenshotFile(const std::filesystem::path& folder) {
@@ -102,7 +104,9 @@ bool DisplayAvailable() {
 
 int RunWindow(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
-    LoadContentSettings(runtime);
+    if (!LoadContentSettings(runtime)) {
+        return 1;
+    }
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
         Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight, line.fullscreen);
     if (!graphics) {

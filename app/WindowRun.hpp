@@ -8,8 +8,9 @@
 
 namespace Brambleton::Nookfinder::App {
 
-// Reads the content's settings (sorting layers) into the engine; problems are logged.
-void LoadContentSettings(Engine::Runtime& runtime);
+// Reads the content's settings (sorting layers) into the engine; false, with the problem logged, when they
+// cannot be read: the run stops rather than draw in a wrong order.
+[[nodiscard]] bool LoadContentSettings(Engine::Runtime& runtime);
 
 // Whether a real display can be used: a video driver that shows something (not SDL's offscreen or
 // dummy ones) with at least one display.

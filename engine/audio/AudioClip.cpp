@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/VorbisDecoder.hpp"
 #include "engine/audio/WavDecoder.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/data/Reflect.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/resources/AssetStore.hpp"
@@ -46,6 +47,9 @@ Result<std::unique_ptr<AudioClip>> AudioClip::Load(const std::filesystem::path& 
                               : Result<PcmData>(Fail("unknown sound format '" + extension + "'"));
     if (!pcm) {
         return Fail("cannot decode the sound " + displayName + ": " + pcm.error());
+    }
+    if (pcm->truncated) {
+        Log::Warning("The sound " + displayName + " is truncated; the samples that are there are kept");
     }
     auto clip = std::make_unique<AudioClip>(std::move(*pcm));
     clip->SetName(file.stem().string());

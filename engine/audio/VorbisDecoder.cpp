@@ -84,8 +84,12 @@ Result<PcmData> DecodeVorbis(std::span<const std::uint8_t> bytes) {
         return Fail("only mono and stereo are supported");
     }
     PcmData pcm{{}, info->channels, static_cast<int>(info->rate)};
+    // The stated length is only a hint: a damaged stream can state any, so it is held to what the bytes
+    // could hold at a generous compression ratio.
+    const std::size_t mostSamples = bytes.size() * 64;
     if (const ogg_int64_t frames = ov_pcm_total(&open.file, -1); frames > 0) {
-        pcm.samples.reserve(static_cast<std::size_t>(frames) * static_cast<std::size_t>(pcm.channels));
+        pcm.samples.reserve(
+            std::min(static_cast<std::size_t>(frames) * static_cast<std::size_t>(pcm.channels), mostSamples));
     }
     char chunk[16384];
     int section = 0;

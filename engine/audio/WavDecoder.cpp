@@ -79,6 +79,12 @@ Result<PcmData> DecodeWav(std::span<const std::uint8_t> bytes) {
         const std::size_t size = ReadU32(bytes, at + 4);
         const std::size_t body = at + 8;
         if (size > bytes.size() - body) {
+            // A copy cut short mostly loses the end of its samples: keep those that are there.
+            if (format && TagIs(bytes, at, "data")) {
+                PcmData pcm = Convert(*format, bytes.subspan(body));
+                pcm.truncated = true;
+                return pcm;
+            }
             return Fail("the file is truncated (a chunk runs past its end)");
         }
         const std::span<const std::uint8_t> chunk = bytes.subspan(body, size);

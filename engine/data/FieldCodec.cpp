@@ -1,13 +1,17 @@
 #include "engine/data/FieldCodec.hpp"
 
+#include "engine/data/JsonText.hpp"
 #include "engine/resources/AssetStore.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace Engine {
 
 Result<Object*> LoadContext::LoadAsset(std::string_view path) const {
-    return AssetStore::Current().Load(path);
+    return assets ? assets(path) : AssetStore::Current().Load(path);
 }
 
 std::string LoadContext::Where(std::string_view field) const {
@@ -25,7 +29,7 @@ std::string LoadContext::Where(std::string_view field) const {
 namespace Codec {
 
 Error TypeMismatch(const char* expected, const Json& data) {
-    return Fail(std::string("expected ") + expected + ", got " + data.type_name() + " " + data.dump());
+    return Fail(std::string("expected ") + expected + ", got " + data.type_name() + " " + JsonExcerpt(data));
 }
 
 namespace {
@@ -35,10 +39,9 @@ Result<void> ReadFloats(float* out, std::size_t count, const Json& data) {
         return TypeMismatch(("a list of " + std::to_string(count) + " numbers").c_str(), data);
     }
     for (std::size_t index = 0; index < count; ++index) {
-        if (!data[index].is_number()) {
-            return TypeMismatch(("a list of " + std::to_string(count) + " numbers").c_str(), data);
+        if (Result<void> read = ReadValue(out[index], data[index]); !read) {
+            return Fail("[" + std::to_string(index) + "]: " + read.error());
         }
-        out[index] = data[index].get<float>();
     }
     return {};
 }
@@ -69,7 +72,11 @@ Result<void> ReadValue(float& out, const Json& data) {
     if (!data.is_number()) {
         return TypeMismatch("a number", data);
     }
-    out = data.get<float>();
+    const double value = data.get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+        return Fail("the number " + JsonExcerpt(data) + " is too large for a float");
+    }
+    out = static_cast<float>(value);
     return {};
 }
 
@@ -250,18 +257,23 @@ Result<void> ReadArgument(PersistentCall& call, const Json& data, LoadContext& c
         }
         call.argument = data.get<bool>();
         return {};
-    case ValueKind::Int:
-        if (!data.is_number_integer()) {
-            return TypeMismatch("an integer argument", data);
+    case ValueKind::Int: {
+        Result<long long> value =
+            ReadInteger(data, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (!value) {
+            return Fail("argument: " + value.error());
         }
-        call.argument = data.get<int>();
+        call.argument = static_cast<int>(*value);
         return {};
-    case ValueKind::Float:
-        if (!data.is_number()) {
-            return TypeMismatch("a number argument", data);
+    }
+    case ValueKind::Float: {
+        float value = 0;
+        if (Result<void> read = ReadValue(value, data); !read) {
+            return Fail("argument: " + read.error());
         }
-        call.argument = data.get<float>();
+        call.argument = value;
         return {};
+    }
     case ValueKind::String:
         if (!data.is_string()) {
             return TypeMismatch("a string argument", data);
@@ -306,6 +318,16 @@ Result<void> ReadCall(PersistentCall& call, ValueKind dynamicKind, const Json& d
         if (!data.contains(key) || !data[key].is_string()) {
             return Fail(std::string("a call needs a string '") + key + "'");
         }
+    }
+    for (const auto& [key, value] : data.items()) {
+        if (key != "target" && key != "component" && key != "method" && key != "argument" &&
+            key != "dynamic") {
+            return Fail("unknown key '" + key +
+                        "' of a call (known: target, component, method, argument, dynamic)");
+        }
+    }
+    if (data.contains("dynamic") && !data["dynamic"].is_boolean()) {
+        return Fail("dynamic: " + TypeMismatch("a bool", data["dynamic"]).message);
     }
     const std::string typeName = data["component"].get<std::string>();
     call.type = TypeRegistry::Instance().Find(typeName);

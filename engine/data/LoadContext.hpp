@@ -16,6 +16,8 @@ namespace Engine {
 
 class GameObject;
 
+using AssetSource = std::function<Result<Object*>(std::string_view path)>;
+
 struct LoadContext {
     std::string file;
     std::string objectPath; // of the object being read, for messages
@@ -23,8 +25,10 @@ struct LoadContext {
     std::function<GameObject*(std::string_view path)> findObject;
     // Run once every object of the file exists; each names what it failed to resolve.
     std::vector<std::function<Result<void>()>> fixups;
+    // Where asset paths lead when set (the files of a downloaded package); the asset store otherwise.
+    AssetSource assets;
 
-    // An asset (or a template's root object) by its path under the content folder.
+    // An asset (or a template's root object) by its path under the content folder, or in `assets`.
     Result<Object*> LoadAsset(std::string_view path) const;
     // "file: object: field: message".
     std::string Where(std::string_view field) const;

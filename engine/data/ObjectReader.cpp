@@ -2,6 +2,7 @@
 
 #include "engine/data/FieldCodec.hpp"
 #include "engine/data/Instantiate.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/resources/AssetStore.hpp"
 #include "engine/scene/Scene.hpp"
@@ -23,8 +24,11 @@ public:
             Report(parentPath, "", "an object must be a JSON object, got " + std::string(entry.type_name()));
             return nullptr;
         }
-        const std::string name =
-            entry.value("name", std::string(entry.contains("template") ? "" : "GameObject"));
+        std::string name = entry.contains("template") ? "" : "GameObject";
+        if (const auto named = entry.find("name"); named != entry.end()) {
+            named->is_string() ? void(name = named->get<std::string>())
+                               : Report(parentPath, "name", Codec::TypeMismatch("a string", *named).message);
+        }
         std::unique_ptr<GameObject> object = entry.contains("template")
                                                  ? FromTemplate(entry, parentPath, name)
                                                  : NewObject(entry, parentPath, name);
@@ -44,9 +48,8 @@ public:
                 value.is_string() ? void(object->tag = value.get<std::string>())
                                   : Report(path, key, Codec::TypeMismatch("a string", value).message);
             } else if (key == "layer") {
-                value.is_number_integer()
-                    ? void(object->layer = value.get<int>())
-                    : Report(path, key, Codec::TypeMismatch("an integer", value).message);
+                Result<long long> layer = Codec::ReadInteger(value, 0, 31);
+                layer ? void(object->layer = static_cast<int>(*layer)) : Report(path, key, layer.error());
             } else if (key == "transform") {
                 ReadFields(*object->transform(), value, path, "transform", true);
             } else {
@@ -135,7 +138,7 @@ private:
                 typeName.is_string() ? TypeRegistry::Instance().Find(typeName.get<std::string>()) : nullptr;
             if (named == nullptr || !named->IsA(*TypeOf<Transform>())) {
                 Report(parentPath.empty() ? name : parentPath + "/" + name, "transform.type",
-                       "unknown transform type " + typeName.dump());
+                       "unknown transform type " + JsonExcerpt(typeName));
             } else {
                 transformType = named;
             }
@@ -151,7 +154,7 @@ private:
             Report(where, "template", Codec::TypeMismatch("a template path", path).message);
             return nullptr;
         }
-        Result<Object*> asset = AssetStore::Current().Load(path.get<std::string>());
+        Result<Object*> asset = context_.LoadAsset(path.get<std::string>());
         auto* original = asset ? dynamic_cast<GameObject*>(*asset) : nullptr;
         if (original == nullptr) {
             Report(where, "template", asset ? path.get<std::string>() + " is not a template" : asset.error());
@@ -227,11 +230,11 @@ Result<Json> ParseFile(const std::filesystem::path& file, const std::string& dis
     if (!text) {
         return Fail(text.error());
     }
-    try {
-        return Json::parse(*text);
-    } catch (const Json::parse_error& error) {
-        return Fail(displayName + ": not valid JSON: " + error.what());
+    Result<Json> data = ParseJson(*text);
+    if (!data) {
+        return Fail(displayName + ": " + data.error());
     }
+    return data;
 }
 
 } // namespace
@@ -257,11 +260,13 @@ Result<void> ReadScene(Scene& scene, const Json& data, const std::string& displa
     return {};
 }
 
-Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::string& displayName) {
+Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::string& displayName,
+                                                 AssetSource assets) {
     if (!data.is_object() || !data.contains("object")) {
         return Fail(displayName + ": a template file is {\"object\": {...}}");
     }
     Reader reader(displayName);
+    reader.context().assets = std::move(assets);
     GameObject* root = nullptr;
     reader.context().findObject = [&root](std::string_view path) -> GameObject* {
         if (root == nullptr) {
@@ -281,7 +286,8 @@ Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::st
     return built;
 }
 
-Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::string& displayName) {
+Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::string& displayName,
+                                              AssetSource assets) {
     if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
         return Fail(displayName + ": a data asset file is {\"type\": \"TypeName\", fields...}");
     }
@@ -296,6 +302,7 @@ Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::strin
     }
     asset->SetTypeInfo(type);
     Reader reader(displayName);
+    reader.context().assets = std::move(assets);
     reader.ReadFields(*asset, data, "", typeName, true);
     if (Result<void> finished = reader.Finish(); !finished) {
         return Fail(finished.error());
@@ -308,7 +315,15 @@ Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::strin
 
 Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& displayName) {
     Result<Json> data = ParseFile(file, displayName);
-    return data ? ReadScene(scene, *data, displayName) : Result<void>(Fail(data.error()));
+    if (!data) {
+        return Fail(data.error());
+    }
+    // What the libraries under the fields throw is this file's error, as for any other asset.
+    try {
+        return ReadScene(scene, *data, displayName);
+    } catch (const std::exception& thrown) {
+        return Fail(displayName + ": " + thrown.what());
+    }
 }
 
 Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file,

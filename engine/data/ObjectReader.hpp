@@ -15,6 +15,7 @@
 
 #include "engine/core/Result.hpp"
 #include "engine/data/DataAsset.hpp"
+#include "engine/data/LoadContext.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -35,7 +36,11 @@ Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& f
 
 // The same from parsed JSON; displayName names the source in messages.
 Result<void> ReadScene(Scene& scene, const nlohmann::json& data, const std::string& displayName);
-Result<std::unique_ptr<GameObject>> ReadTemplate(const nlohmann::json& data, const std::string& displayName);
-Result<std::unique_ptr<Object>> ReadDataAsset(const nlohmann::json& data, const std::string& displayName);
+// With `assets`, the asset paths of the template or data asset (pictures, nested templates) lead there
+// instead of the content.
+Result<std::unique_ptr<GameObject>> ReadTemplate(const nlohmann::json& data, const std::string& displayName,
+                                                 AssetSource assets = {});
+Result<std::unique_ptr<Object>> ReadDataAsset(const nlohmann::json& data, const std::string& displayName,
+                                              AssetSource assets = {});
 
 } // namespace Engine

@@ -12,6 +12,13 @@ TypeRegistry& TypeRegistry::Instance() {
 
 TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> type) {
     TypeInfo& added = *type;
+    if (const auto taken = byName_.find(type->name()); taken != byName_.end()) {
+        conflicts_.push_back("The type name '" + type->name() + "' is registered by " +
+                             taken->second->cppType().name() + " and again by " + type->cppType().name() +
+                             "; the second is refused");
+        refused_.push_back(std::move(type));
+        return added;
+    }
     byType_[type->cppType()] = &added;
     byName_[type->name()] = std::move(type);
     return added;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -24,11 +25,16 @@ class TypeRegistry {
 public:
     static TypeRegistry& Instance();
 
+    // A type under a name already taken is refused: the first keeps the name, and the refusal is kept
+    // for Conflicts(). The returned registration stays valid either way.
     TypeInfo& Add(std::unique_ptr<TypeInfo> type);
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     // Every registered type, in no particular order.
     void ForEachType(const std::function<void(const TypeInfo&)>& visit) const;
+
+    // One line per refused registration, naming both C++ types; the engine reports them at its start.
+    const std::vector<std::string>& Conflicts() const { return conflicts_; }
 
     // Calls the named method on every component of the object whose type has it; false when none has.
     static bool SendMessage(GameObject& target, std::string_view method, const Value& argument);
@@ -36,6 +42,8 @@ public:
 private:
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
+    std::vector<std::unique_ptr<TypeInfo>> refused_;
+    std::vector<std::string> conflicts_;
 };
 
 template <typename T>

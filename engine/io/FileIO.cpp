@@ -16,8 +16,12 @@ Error OsFailure(std::string_view action, const std::filesystem::path& path, int 
     return Fail(std::string(action) + " " + path.string() + ": " + std::strerror(error));
 }
 
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
+
 template <typename Container>
-Result<Container> ReadAll(const std::filesystem::path& path) {
+Result<Container> ReadAll(const std::filesystem::path& path, std::size_t limit) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return OsFailure("Cannot open", path, errno);
@@ -26,6 +30,10 @@ Result<Container> ReadAll(const std::filesystem::path& path) {
     char buffer[16384];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (count > limit - content.size()) {
+            std::fclose(file);
+            return Fail("Cannot read " + path.string() + ": longer than " + std::to_string(limit) + " bytes");
+        }
         content.insert(content.end(), buffer, buffer + count);
     }
     const int error = std::ferror(file) != 0 ? errno : 0;
@@ -78,17 +86,17 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) {
-    return ReadAll<std::vector<std::uint8_t>>(path);
+Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path, std::size_t limit) {
+    return ReadAll<std::vector<std::uint8_t>>(path, limit);
 }
 
 Result<std::string> ReadAllText(const std::filesystem::path& path) {
-    return ReadAll<std::string>(path);
+    return ReadAll<std::string>(path, SIZE_MAX);
 }
 
 Result<void> WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) {
         return OsFailure("Cannot create a temporary file to write", path, errno);
@@ -107,6 +115,22 @@ Result<void> WriteAllBytesAtomic(const std::filesystem::path& path, std::span<co
 
 Result<void> WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text) {
     return WriteAllBytesAtomic(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::size_t RemoveWriteLeftovers(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string prefix = TemporaryPrefix(path);
+    std::size_t removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix) && name.size() == prefix.size() + 6 &&
+            ::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 Result<void> DeleteFile(const std::filesystem::path& path) {

@@ -12,13 +12,18 @@
 
 namespace Engine {
 
-Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+// A file longer than `limit` bytes is an error, found without reading more than that.
+Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path,
+                                               std::size_t limit = SIZE_MAX);
 Result<std::string> ReadAllText(const std::filesystem::path& path);
 
 // Writes a temporary file beside the target, syncs it and renames it over the target, so the target holds
 // either its old content or the new one, never a part. The folder must exist.
 Result<void> WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Result<void> WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+// Removes the temporary files that writes of `path` cut short (a crash, a kill, a power loss) left beside it;
+// returns how many were removed.
+std::size_t RemoveWriteLeftovers(const std::filesystem::path& path);
 
 // A missing file is not an error.
 Result<void> DeleteFile(const std::filesystem::path& path);

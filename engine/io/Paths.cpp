@@ -20,8 +20,10 @@ AppIdentity& CurrentIdentity() {
 
 std::filesystem::path persistentOverride;
 std::filesystem::path contentOverride;
-// The last data folder known to exist, so that it is created (and a failure logged) once, not per call.
+// The last data folder known to exist, so that it is created once, not per call; and the last one that
+// could not be, so that its failure is told once while each call still tries again.
 std::filesystem::path createdDataFolder;
+std::filesystem::path failedDataFolder;
 
 std::string Cased(std::string text, int (*change)(int)) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -97,10 +99,12 @@ std::filesystem::path Paths::PersistentDataPath() {
     if (folder != createdDataFolder) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) {
-            Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
-        } else {
+        if (!error) {
             createdDataFolder = folder;
+            failedDataFolder.clear();
+        } else if (folder != failedDataFolder) {
+            Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
+            failedDataFolder = folder;
         }
     }
     return folder;

@@ -1,6 +1,7 @@
 #include "engine/io/StoredSettings.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
 
@@ -44,12 +45,11 @@ bool FitsInt(const nlohmann::json& value) {
 
 // Accepts only an object of integers (within int) and strings; anything else means the file is damaged.
 Result<Values> Parse(const std::string& text) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        return Fail(error.what());
+    Result<nlohmann::json> parsed = ParseJson(text);
+    if (!parsed) {
+        return Fail(parsed.error());
     }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
         return Fail("the top level is not an object");
     }

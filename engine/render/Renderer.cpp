@@ -19,4 +19,10 @@ int Renderer::sortingLayerValue() const {
     return value >= 0 ? value : SortingLayer::GetLayerValueFromName("Default");
 }
 
+void Renderer::SetSortingLayerID(int id) {
+    if (sortingLayerValue() != id) {
+        sortingLayerName_ = SortingLayer::IDToName(id);
+    }
+}
+
 } // namespace Engine

@@ -14,6 +14,9 @@ public:
     std::string sortingLayerNameValue() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder = 0;
+    // The layer by its identifier (see SortingLayer::IDToName).
+    int sortingLayerID() const { return sortingLayerValue(); }
+    void SetSortingLayerID(int id);
 
     // Draw-order position of the layer (unknown names draw with "Default").
     int sortingLayerValue() const;

@@ -29,4 +29,9 @@ int SortingLayer::GetLayerValueFromName(std::string_view name) {
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
+std::string_view SortingLayer::IDToName(int id) {
+    const auto& list = List();
+    return id >= 0 && static_cast<std::size_t>(id) < list.size() ? std::string_view(list[id]) : "Default";
+}
+
 } // namespace Engine

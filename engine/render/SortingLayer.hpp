@@ -15,6 +15,9 @@ public:
     static const std::vector<std::string>& layers();
     // Position of the layer in the draw order; -1 for an unknown name.
     static int GetLayerValueFromName(std::string_view name);
+    // A layer's identifier is its position in the list, as authored data names it ("Default" for an
+    // identifier outside the list).
+    static std::string_view IDToName(int id);
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/SortingLayerSettings.hpp"
 
+#include "engine/data/JsonText.hpp"
+
 #include "engine/io/FileIO.hpp"
 #include "engine/render/SortingLayer.hpp"
 
@@ -21,8 +23,12 @@ Result<void> LoadSortingLayerSettings(const std::filesystem::path& contentRoot) 
     if (!text) {
         return Fail(text.error());
     }
-    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
+    const Result<nlohmann::json> parsed = ParseJson(*text);
+    if (!parsed) {
+        return Fail(file.string() + ": " + parsed.error());
+    }
+    const nlohmann::json& settings = *parsed;
+    if (!settings.is_object()) {
         return Fail(file.string() + ": not a JSON object");
     }
     const auto layers = settings.find("sortingLayers");

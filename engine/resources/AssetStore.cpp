@@ -25,6 +25,16 @@ std::string Normalise(std::string_view path) {
     return normal;
 }
 
+// A loader's libraries may throw (JSON, files, decoders); what they throw is this asset's error.
+Result<std::unique_ptr<Object>> LoadGuarded(const AssetStore::Loader& loader,
+                                            const std::filesystem::path& file, const std::string& name) {
+    try {
+        return loader(file, name);
+    } catch (const std::exception& thrown) {
+        return Fail(name + ": " + thrown.what());
+    }
+}
+
 } // namespace
 
 AssetStore::AssetStore(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {
@@ -70,11 +80,20 @@ Result<Object*> AssetStore::Load(std::string_view path) {
     if (loader == Loaders().end()) {
         return Fail("no loader for '" + extension + "' files (" + name + ")");
     }
-    if (!std::filesystem::is_regular_file(file)) {
-        return Fail("missing asset " + name + " (looked in " + root_.string() + ")");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return Fail("missing asset " + name + " (looked in " + root_.string() +
+                    (error ? ": " + error.message() : std::string()) + ")");
+    }
+    if (std::find(loading_.begin(), loading_.end(), name) != loading_.end()) {
+        std::string cycle;
+        for (auto at = std::find(loading_.begin(), loading_.end(), name); at != loading_.end(); ++at) {
+            cycle += *at + " -> ";
+        }
+        return Fail("include cycle: " + cycle + name);
     }
     loading_.push_back(name);
-    Result<std::unique_ptr<Object>> asset = loader->second(file, name);
+    Result<std::unique_ptr<Object>> asset = LoadGuarded(loader->second, file, name);
     loading_.pop_back();
     if (!asset) {
         return Fail(asset.error());
@@ -131,7 +150,8 @@ std::size_t AssetStore::ReleaseUnusedPictures() {
 
 bool AssetStore::Exists(std::string_view path) const {
     const std::string name = Normalise(path);
-    return loaded_.contains(name) || std::filesystem::is_regular_file(root_ / name);
+    std::error_code error;
+    return loaded_.contains(name) || std::filesystem::is_regular_file(root_ / name, error);
 }
 
 std::vector<std::string> AssetStore::List(std::string_view folder) const {

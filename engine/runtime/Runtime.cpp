@@ -3,9 +3,12 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/data/ObjectReader.hpp"
+#include "engine/data/TypeRegistry.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/net/Http.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -27,13 +30,24 @@ std::filesystem::path ContentFolder(const RuntimeOptions& options) {
 
 // The build list names the scenes by build index: {"scenes": ["Scenes/Start.json", ...]}.
 std::vector<std::string> ReadBuildList(const std::filesystem::path& content) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(content, error)) {
+        Log::Error("The content folder " + content.string() +
+                   (std::filesystem::exists(content, error) ? " is not a folder" : " does not exist"));
+        return {};
+    }
     const std::filesystem::path file = content / "BuildList.json";
     if (!FileExists(file)) {
         return {};
     }
     Result<std::string> text = ReadAllText(file);
-    const nlohmann::json data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    Result<nlohmann::json> parsed = text ? ParseJson(*text) : Result<nlohmann::json>(Fail(text.error()));
     std::vector<std::string> scenes;
+    if (!parsed) {
+        Log::Error(file.string() + ": " + parsed.error());
+        return scenes;
+    }
+    const nlohmann::json& data = *parsed;
     if (!data.is_object() || !data.contains("scenes") || !data["scenes"].is_array()) {
         Log::Error(file.string() + ": a build list is {\"scenes\": [\"Scenes/Name.json\", ...]}");
         return scenes;
@@ -42,7 +56,7 @@ std::vector<std::string> ReadBuildList(const std::filesystem::path& content) {
         if (entry.is_string()) {
             scenes.push_back(entry.get<std::string>());
         } else {
-            Log::Error(file.string() + ": scene entries are paths, got " + entry.dump());
+            Log::Error(file.string() + ": scene entries are paths, got " + JsonExcerpt(entry));
         }
     }
     return scenes;
@@ -55,6 +69,9 @@ Runtime::Runtime(RuntimeOptions options)
     assert(current == nullptr && "only one engine runs at a time");
     current = this;
     Random::InitState(options_.seed);
+    for (const std::string& conflict : TypeRegistry::Instance().Conflicts()) {
+        Log::Error(conflict);
+    }
     scenes_.SetBuildList(ReadBuildList(assets_.root()));
     scenes_.SetSceneSource([this](Scene& scene, const std::string& path) {
         return ReadSceneFile(scene, assets_.root() / path, path);
@@ -90,6 +107,7 @@ void Runtime::Step() {
 
 void Runtime::Step(float realSeconds) {
     clock_.Advance(realSeconds);
+    Http::DeliverCompletions();
     input_.BeginFrame();
     lifecycle_.RunStart();
     lifecycle_.RunUpdate();

@@ -1,12 +1,13 @@
 #pragma once
 // The running engine: clock, lifecycle, routines, input, assets and scenes, and the frame loop that
 // drives them in a fixed order:
-//   input events -> Start -> Update -> routine phase -> LateUpdate -> audio -> render
+//   network completions -> input events -> Start -> Update -> routine phase -> LateUpdate -> audio -> render
 //   -> end-of-frame routines -> deferred destruction -> scene loads.
 // One runtime exists at a time; tests make a fresh one each.
 
 #include "engine/input/Input.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/platform/SystemLanguage.hpp"
 #include "engine/resources/AssetStore.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/runtime/Clock.hpp"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -25,6 +27,8 @@ struct RuntimeOptions {
     std::filesystem::path content;  // empty: the default content folder
     float fixedStep = 1.0f / 60.0f; // seconds per headless frame
     std::uint64_t seed = 1;
+    // Stands in for the device's language (Device::systemLanguage) when set.
+    std::optional<SystemLanguage> systemLanguage;
 };
 
 class Runtime {

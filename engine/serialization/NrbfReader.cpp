@@ -30,7 +30,7 @@ bool IsPrimitiveType(std::uint8_t value) {
 // every loop stops, so the parse winds down without touching memory it should not.
 class Parser {
 public:
-    explicit Parser(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    Parser(std::span<const std::uint8_t> bytes, std::size_t budget) : bytes_(bytes), budget_(budget) {}
 
     Result<NrbfGraph> Run() {
         ReadHeader();
@@ -75,6 +75,19 @@ private:
             Reject("truncated" + At(pos_) + " reading " + std::string(what));
             return false;
         }
+        return true;
+    }
+
+    // Counts `count` more graph elements against the budget, before they are allocated.
+    bool Spend(std::size_t count, std::size_t at) {
+        if (!ok()) {
+            return false;
+        }
+        if (count > budget_) {
+            Reject("graph larger than expected" + At(at));
+            return false;
+        }
+        budget_ -= count;
         return true;
     }
 
@@ -152,7 +165,7 @@ private:
     void ReadLibrary(std::size_t at) {
         const std::int32_t id = Int32("library id");
         std::string name = String("library name");
-        if (!ok()) {
+        if (!Spend(1, at)) {
             return;
         }
         if (id <= 0) {
@@ -194,8 +207,9 @@ private:
         }
     }
 
-    NrbfObject* AddObject(std::int32_t id, std::size_t at) {
-        if (!ok()) {
+    // The object and the values it will hold are counted here, before any of them is read.
+    NrbfObject* AddObject(std::int32_t id, std::size_t at, std::size_t valueCount) {
+        if (!Spend(1 + valueCount, at)) {
             return nullptr;
         }
         if (id == 0) {
@@ -227,6 +241,9 @@ private:
             Reject("truncated" + At(pos_) + " reading " + std::to_string(count) + " member names");
             return 0;
         }
+        if (!Spend(static_cast<std::size_t>(count), countAt)) {
+            return 0;
+        }
         layout.members.resize(static_cast<std::size_t>(count));
         for (NrbfMember& member : layout.members) {
             member.name = String("member name");
@@ -242,7 +259,7 @@ private:
             layout.libraryId = Int32("library id");
             CheckLibrary(layout.libraryId, libraryAt);
         }
-        NrbfObject* object = AddObject(id, at);
+        NrbfObject* object = AddObject(id, at, layout.members.size());
         if (object == nullptr) {
             return 0;
         }
@@ -265,7 +282,7 @@ private:
             Reject("unknown metadata id " + std::to_string(metadataId) + At(metadataAt));
             return 0;
         }
-        NrbfObject* object = AddObject(id, at);
+        NrbfObject* object = AddObject(id, at, graph_.layouts[layout->second].members.size());
         if (object == nullptr) {
             return 0;
         }
@@ -312,7 +329,7 @@ private:
 
     std::int32_t AddArray(std::int32_t id, std::size_t at, std::int32_t length, NrbfMemberType elementType,
                           int depth) {
-        NrbfObject* object = AddObject(id, at);
+        NrbfObject* object = AddObject(id, at, static_cast<std::size_t>(length));
         if (object == nullptr) {
             return 0;
         }
@@ -431,6 +448,7 @@ private:
     }
 
     std::span<const std::uint8_t> bytes_;
+    std::size_t budget_;
     std::size_t pos_ = 0;
     std::optional<std::string> error_;
     NrbfGraph graph_;
@@ -440,8 +458,8 @@ private:
 
 } // namespace
 
-Result<NrbfGraph> ReadNrbf(std::span<const std::uint8_t> bytes) {
-    return Parser(bytes).Run();
+Result<NrbfGraph> ReadNrbf(std::span<const std::uint8_t> bytes, std::size_t budget) {
+    return Parser(bytes, budget).Run();
 }
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
-// Reads an MS-NRBF stream into its object graph, bounded by the input: every length is checked against the
-// bytes that remain, nesting and array lengths are capped, and any damage is an error naming the byte offset.
-// Supported: the records NrbfWriter writes; Int32 is the only primitive value type.
+// Reads an MS-NRBF stream into its object graph, bounded by the input and by a budget: every length is
+// checked against the bytes that remain, nesting and array lengths are capped, the graph's elements
+// (libraries, class members, objects and values) are counted against the caller's budget before anything is
+// allocated for them, and any damage is an error naming the byte offset. Supported: the records NrbfWriter
+// writes; Int32 is the only primitive value type.
 
 #include "engine/core/Result.hpp"
 #include "engine/serialization/NrbfRecords.hpp"
@@ -46,7 +48,12 @@ struct NrbfGraph {
     const NrbfClassLayout& LayoutOf(const NrbfObject& object) const { return layouts[object.layoutIndex]; }
 };
 
-// The whole input must be one stream: header, records, MessageEnd, and nothing after it.
-Result<NrbfGraph> ReadNrbf(std::span<const std::uint8_t> bytes);
+// Enough for any graph this engine writes; callers that know the graph they expect pass their own.
+inline constexpr std::size_t kNrbfDefaultBudget = std::size_t{1} << 20;
+
+// The whole input must be one stream: header, records, MessageEnd, and nothing after it. A graph of more
+// than `budget` elements is an error, so memory stays in proportion to the graph the caller expects, not to
+// what a few bytes of input can state (a run of nulls).
+Result<NrbfGraph> ReadNrbf(std::span<const std::uint8_t> bytes, std::size_t budget = kNrbfDefaultBudget);
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 
 #include <SDL_ttf.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace Engine {
@@ -15,8 +16,21 @@ namespace {
 
 const auto registration = Reflect<Font>("Font");
 
-constexpr const char* kContentDefault = "Fonts/DejaVuSans.ttf";
-constexpr const char* kSystemDefault = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kProbeSize = 16;
+
+// Where a default font is looked for: content files first, then the system's, in order.
+struct Search {
+    const char* what;
+    std::initializer_list<const char*> content;
+    std::initializer_list<const char*> system;
+};
+
+const Search kLatin{
+    "default font", {"Fonts/DejaVuSans.ttf"}, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}};
+const Search kCjk{"CJK font",
+                  {"Fonts/CJK.ttf", "Fonts/CJK.ttc"},
+                  {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                   "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}};
 
 Result<void> StartFontLibrary() {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
@@ -40,8 +54,50 @@ TTF_Font* OpenFace(const std::vector<std::uint8_t>& bytes, int pixelSize) {
 }
 
 const bool ttfLoader = AssetStore::RegisterLoader(".ttf", LoadFont);
+const bool ttcLoader = AssetStore::RegisterLoader(".ttc", LoadFont);
 
 Ref<Font> defaultFont;
+Ref<Font> defaultCjkFont;
+
+// The first font of the search that reads, kept by the current asset store; null (logged) when none does.
+Font* Find(const Search& search) {
+    AssetStore& store = AssetStore::Current();
+    for (const char* path : search.content) {
+        if (!store.Exists(path)) {
+            continue;
+        }
+        Result<Object*> loaded = store.Load(path);
+        if (!loaded) {
+            Log::Error(loaded.error());
+            return nullptr;
+        }
+        return dynamic_cast<Font*>(*loaded);
+    }
+    std::string failures;
+    for (const char* path : search.system) {
+        Result<std::unique_ptr<Font>> system = Font::Load(path);
+        if (!system) {
+            failures += "; " + system.error();
+            continue;
+        }
+        Log::Debug(std::string("the content has no ") + search.what + "; texts use " + path);
+        (*system)->SetName(std::filesystem::path(path).stem().string());
+        return dynamic_cast<Font*>(store.Adopt(std::move(*system)));
+    }
+    Log::Error(std::string("no ") + search.what + ": the content has none" + failures);
+    return nullptr;
+}
+
+Font* Kept(Ref<Font>& kept, const Search& search) {
+    if (Font* known = kept.get()) {
+        return known;
+    }
+    if (!AssetStore::HasCurrent()) {
+        return nullptr;
+    }
+    kept = Find(search);
+    return kept.get();
+}
 
 } // namespace
 
@@ -64,7 +120,6 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& file) {
         return Fail(bytes.error());
     }
     // Open one size now, so that a broken file is reported where it is loaded.
-    constexpr int kProbeSize = 16;
     TTF_Font* probe = OpenFace(*bytes, kProbeSize);
     if (probe == nullptr) {
         return Fail("cannot read the font " + file.string() + ": " + TTF_GetError());
@@ -76,32 +131,11 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& file) {
 }
 
 Font* Font::Default() {
-    if (Font* known = defaultFont.get()) {
-        return known;
-    }
-    if (!AssetStore::HasCurrent()) {
-        return nullptr;
-    }
-    AssetStore& store = AssetStore::Current();
-    if (store.Exists(kContentDefault)) {
-        Result<Object*> loaded = store.Load(kContentDefault);
-        if (!loaded) {
-            Log::Error(loaded.error());
-            return nullptr;
-        }
-        defaultFont = dynamic_cast<Font*>(*loaded);
-        return defaultFont.get();
-    }
-    Result<std::unique_ptr<Font>> system = Load(kSystemDefault);
-    if (!system) {
-        Log::Error(std::string("no default font: the content has no ") + kContentDefault + " and " +
-                   system.error());
-        return nullptr;
-    }
-    Log::Debug(std::string("the content has no ") + kContentDefault + "; texts use " + kSystemDefault);
-    (*system)->SetName("DejaVuSans");
-    defaultFont = dynamic_cast<Font*>(store.Adopt(std::move(*system)));
-    return defaultFont.get();
+    return Kept(defaultFont, kLatin);
+}
+
+Font* Font::DefaultCjk() {
+    return Kept(defaultCjkFont, kCjk);
 }
 
 TTF_Font* Font::AtSize(int pixelSize) {
@@ -119,6 +153,11 @@ TTF_Font* Font::AtSize(int pixelSize) {
     }
     faces_.emplace(pixelSize, face);
     return face;
+}
+
+bool Font::HasGlyph(char32_t character) {
+    TTF_Font* probe = AtSize(kProbeSize);
+    return probe != nullptr && TTF_GlyphIsProvided32(probe, character) != 0;
 }
 
 } // namespace Engine

@@ -26,8 +26,14 @@ public:
     // Sans (said once in the log). Null when neither can be read.
     static Font* Default();
 
+    // The CJK font of texts in Chinese, Japanese or Korean: the content's Fonts/CJK.ttf or .ttc, or else
+    // the system's WenQuanYi Micro Hei or Noto Sans CJK (said once in the log). Null when none can be read.
+    static Font* DefaultCjk();
+
     // The face at a pixel size, opened on first use; null (reported once) when it cannot be opened.
     TTF_Font* AtSize(int pixelSize);
+    // The font draws this character itself (rather than its missing-glyph box).
+    bool HasGlyph(char32_t character);
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -62,10 +62,13 @@ float Text::PixelScale() const {
 
 void Text::Refresh() const {
     const RectTransform* area = rectTransform();
-    Font* face = font.get() != nullptr ? font.get() : Font::Default();
     const float scale = PixelScale();
-    Rendering wanted{text_, face != nullptr ? face->id() : ObjectId{},
-                     static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)), 0, alignment};
+    Rendering wanted{text_,
+                     font.get() != nullptr ? font->id() : ObjectId{},
+                     static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)),
+                     0,
+                     alignment,
+                     paragraphRightToLeft()};
     if (horizontalOverflow == HorizontalWrapMode::Wrap && area != nullptr) {
         wanted.wrapWidth = std::max(1, static_cast<int>(std::lround(area->rect().width * scale)));
     }
@@ -74,23 +77,19 @@ void Text::Refresh() const {
     }
     rendered_ = wanted;
     picture_.reset();
-    TTF_Font* sized = face != nullptr && wanted.pixelSize > 0 ? face->AtSize(wanted.pixelSize) : nullptr;
-    if (text_.empty() || sized == nullptr) {
+    if (text_.empty() || wanted.pixelSize <= 0) {
         return;
     }
-    static constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                            TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(sized, kWrappedAlign[Column(alignment)]);
-    SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended_Wrapped(sized, text_.c_str(), SDL_Color{255, 255, 255, 255}, wanted.wrapWidth);
-    SDL_Surface* rgba =
-        drawn != nullptr ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(drawn);
-    if (rgba == nullptr) {
-        Log::Error("cannot draw the text of " + gameObject()->name() + ": " + TTF_GetError());
+    const std::string shown = Shown(text_);
+    const TextLayout::Style style{font.get(), wanted.pixelSize, wanted.wrapWidth, Column(alignment),
+                                  wanted.rightToLeft};
+    // Null for a text of spaces only, or without a font (which Font::Default reports).
+    SDL_Surface* drawn = TextLayout::Draw(shown, style, runs_);
+    if (drawn == nullptr) {
         return;
     }
-    picture_ = std::make_unique<Texture>(rgba);
+    OnDrawn(shown, runs_);
+    picture_ = std::make_unique<Texture>(drawn);
 }
 
 const Texture* Text::mainTexture() const {
@@ -98,11 +97,11 @@ const Texture* Text::mainTexture() const {
     return picture_.get();
 }
 
-void Text::PopulateMesh(VertexHelper& mesh) const {
+Rect Text::PictureRect() const {
     const RectTransform* area = rectTransform();
     const Texture* picture = mainTexture();
     if (area == nullptr || picture == nullptr) {
-        return;
+        return {};
     }
     const Rect box = area->rect();
     const float scale = PixelScale();
@@ -110,7 +109,14 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     const float height = static_cast<float>(picture->height()) / scale;
     const float x = box.xMin() + (box.width - width) * 0.5f * static_cast<float>(Column(alignment));
     const float y = box.yMax() - height - (box.height - height) * 0.5f * static_cast<float>(Row(alignment));
-    mesh.AddQuad({x, y, width, height}, {0, 0, 1, 1}, color());
+    return {x, y, width, height};
+}
+
+void Text::PopulateMesh(VertexHelper& mesh) const {
+    if (mainTexture() == nullptr) {
+        return;
+    }
+    mesh.AddQuad(PictureRect(), {0, 0, 1, 1}, color());
 }
 
 } // namespace Engine

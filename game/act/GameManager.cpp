@@ -259,8 +259,17 @@ void GameManager::LoadUniqueItemPrefab(int pNumber) {
 }
 
 int GameManager::DrawCollectionCount(int pNumber) const {
-    const int min = CollectionQuantityMin;
-    const int max = CollectionQuantityMax;
+    // Far more than any scene has hotspots, and small enough that the sums below cannot overflow.
+    constexpr int kMostCollectibles = 1000;
+    auto outside = [](int count) { return count < 0 || count > kMostCollectibles; };
+    if (outside(CollectionQuantityMin) || outside(CollectionQuantityMax)) {
+        Engine::Log::Error("GameManager : act " + gameObject()->scene()->name() + ": CollectionQuantityMin " +
+                           std::to_string(CollectionQuantityMin) + " and CollectionQuantityMax " +
+                           std::to_string(CollectionQuantityMax) + " are not within 0 to " +
+                           std::to_string(kMostCollectibles));
+    }
+    const int min = std::clamp(CollectionQuantityMin, 0, kMostCollectibles);
+    const int max = std::clamp(CollectionQuantityMax, 0, kMostCollectibles);
     // A draw between equal bounds gives that bound.
     auto draw = [](int from, int to) { return from >= to ? from : Engine::Random::Range(from, to); };
     if (pNumber == 0) {

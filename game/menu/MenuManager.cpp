@@ -70,8 +70,11 @@ void MenuManager::CheckStateOfOneStory(Engine::GameObject* pStory, const ActStat
             index = act + 1;
         }
     }
+    const bool allOpen = std::ranges::all_of(pStoryStatuses, [](SaveManager::ActStatus status) {
+        return status == SaveManager::ActStatus::AVAILABLE;
+    });
     if (Tools::InteractionController* controller = ControllerOf(pStory)) {
-        controller->Play(index);
+        controller->Play(allOpen ? AllOpenInteraction : index);
     }
 }
 
@@ -132,7 +135,7 @@ Engine::Routine MenuManager::DelayStoryAnimation() {
     if (SaveManager::focusedOnAct == 2) {
         co_await Engine::WaitForSeconds{kRateMeDelay};
         // The rate-me pop-up decides itself whether to show anything; a menu without one asks nothing.
-        if (Tools::RateMeBase* rateMe = Tools::RateMeBase::TryGetInstance()) {
+        if (Tools::RateMeBase* rateMe = Tools::RateMeBase::Instance()) {
             rateMe->RequestRateMe();
         }
     }

@@ -30,6 +30,8 @@ public:
     // Interactions of a story's controller: 0 to 3 show the highest act won; this one follows the
     // development shortcut that wins every locked act.
     static constexpr int UnlockAllInteraction = 11;
+    // The look of a story whose acts are all open and none won (after "Delete Save"): no padlock shows.
+    static constexpr int AllOpenInteraction = 14;
 
     // One per story, index = story number; each carries an InteractionController.
     std::vector<Engine::Ref<Engine::GameObject>> ArrayOfSTORY;

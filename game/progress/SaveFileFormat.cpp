@@ -24,6 +24,11 @@ using Engine::NrbfValue;
 constexpr std::size_t kStoryCount = 5;
 constexpr std::size_t kActCount = std::tuple_size_v<decltype(Story::actStatuses)>;
 
+// The stored graph of five stories of three statuses has 82 elements (a library, 6 class members, 28 objects,
+// 47 values); a few times that still reads any near miss far enough to name what differs, and keeps the
+// memory a damaged file can cost to a few kilobytes whatever it states.
+constexpr std::size_t kGraphBudget = 256;
+
 constexpr std::string_view kGameLibrary =
     "Assembly-Gamecode, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view kSaveFileClass = "Brambleton.Nookfinder.SaveManager+SaveFile";
@@ -270,7 +275,7 @@ std::vector<std::uint8_t> EncodeSaveFile(const SaveFileData& data) {
 }
 
 Engine::Result<SaveFileData> DecodeSaveFile(std::span<const std::uint8_t> bytes) {
-    const Engine::Result<NrbfGraph> graph = Engine::ReadNrbf(bytes);
+    const Engine::Result<NrbfGraph> graph = Engine::ReadNrbf(bytes, kGraphBudget);
     if (!graph) {
         return Engine::Fail(graph.error());
     }

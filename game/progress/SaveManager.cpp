@@ -12,6 +12,8 @@ namespace {
 const auto registration = Engine::Reflect<SaveManager>("SaveManager").Base<Tools::MonoSingletonBase>();
 
 constexpr const char* kReadFailure = "SaveManager : Something went wrong while saving the file...";
+// A save is about a kilobyte; anything much longer is damaged, and is judged without being read whole.
+constexpr std::size_t kSaveFileLimit = 64 * 1024;
 
 } // namespace
 
@@ -31,6 +33,7 @@ void SaveManager::Init() {
 
 void SaveManager::LoadOrCreateBaseFile() {
     const std::filesystem::path path = SavePath();
+    Engine::RemoveWriteLeftovers(path);
     if (Engine::FileExists(path)) {
         SaveData = std::make_unique<SaveFile>(loadSaveData(path));
     } else {
@@ -46,7 +49,7 @@ SaveManager::SaveFile SaveManager::loadSaveData(const std::filesystem::path& pat
 
 SaveManager::SaveFile SaveManager::ReadOrFallBack(const std::filesystem::path& path) {
     SaveFile fallBack;
-    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(path);
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(path, kSaveFileLimit);
     Engine::Result<SaveFileData> read =
         bytes ? DecodeSaveFile(*bytes) : Engine::Result<SaveFileData>(Engine::Fail(bytes.error()));
     if (read) {
@@ -65,9 +68,11 @@ SaveManager::SaveFile SaveManager::ReadOrFallBack(const std::filesystem::path& p
 
 void SaveManager::saveMemory(const SaveFile& fileData) {
     const std::vector<std::uint8_t> bytes = EncodeSaveFile(fileData);
-    if (Engine::Result<void> written = Engine::WriteAllBytesAtomic(SavePath(), bytes); !written) {
+    const Engine::Result<void> written = Engine::WriteAllBytesAtomic(SavePath(), bytes);
+    if (!written && !saveFailing) {
         Engine::Log::Error("SaveManager: the progress could not be saved: " + written.error());
     }
+    saveFailing = !written;
 }
 
 void SaveManager::SaveOnFile() {
@@ -83,7 +88,6 @@ void SaveManager::deleteSaveFile() {
 }
 
 void SaveManager::createNewOrErase() {
-    deleteSaveFile();
     SaveData = std::make_unique<SaveFile>();
     saveMemory(*SaveData);
 }
@@ -102,14 +106,18 @@ void SaveManager::UpdateActUnlockAll() {
         const std::filesystem::path path = SavePath();
         SaveData = std::make_unique<SaveFile>(Engine::FileExists(path) ? ReadOrFallBack(path) : SaveFile());
     }
-    for (Story& story : SaveData->stories) {
+    WinLockedActs(*SaveData);
+    saveMemory(*SaveData);
+}
+
+void SaveManager::WinLockedActs(SaveFileData& data) {
+    for (Story& story : data.stories) {
         for (ActStatus& status : story.actStatuses) {
             if (status == ActStatus::LOCKED) {
                 status = ActStatus::WIN;
             }
         }
     }
-    saveMemory(*SaveData);
 }
 
 std::filesystem::path SaveManager::SavePath() {
@@ -129,6 +137,7 @@ void SaveManager::ResetStatics() {
     lastYAnchoredPosition = 0;
     animationString.clear();
     wasInGame = false;
+    saveFailing = false;
 }
 
 } // namespace Brambleton::Nookfinder

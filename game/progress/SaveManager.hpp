@@ -36,6 +36,9 @@ public:
     static inline float lastYAnchoredPosition = 0;
     static inline std::string animationString;
     static inline bool wasInGame = false;
+    // True while the progress could not be written; the reason was logged once, when it began, and the
+    // progress in memory is kept for the next write.
+    static inline bool saveFailing = false;
 
     void Init() override;
     void LoadOrCreateBaseFile();
@@ -46,11 +49,13 @@ public:
 
     static void SaveOnFile();
     static void deleteSaveFile();
+    // Fresh progress, written over the file in one replacement (a kill at any moment leaves a whole file).
     static void createNewOrErase();
     static void ResetAll();
     static ActStatus GetActStatus(int StoryIndex, int actIndex);
     // Development shortcut: every locked act becomes won, and the file is written.
     static void UpdateActUnlockAll();
+    static void WinLockedActs(SaveFileData& data);
 
     static std::filesystem::path SavePath();
     // Where an unreadable save file is kept before anything can overwrite it.

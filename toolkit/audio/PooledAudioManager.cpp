@@ -16,6 +16,10 @@ namespace {
 const auto registration = Engine::Reflect<PooledAudioManager>("PooledAudioManager").Base<MonoSingletonBase>();
 } // namespace
 
+PooledAudioManager::PooledAudioManager()
+    : EmitterPool("PooledAudioManager", RESOURCE_PATH, RESOURCE_PATH_FOLDER, defaultSource,
+                  defaultSourceName) {}
+
 AudioPlayer* PooledAudioManager::PlaySound(const DataEnum_AudioClipBank* play,
                                            const DataEnum_AudioSourceBank* with, Engine::Vector3 position,
                                            float pitch, bool loop, Engine::GameObject* parent,
@@ -57,10 +61,7 @@ bool PooledAudioManager::PlaySound(AudioPlayer& player, const DataEnum_AudioClip
     if (source == nullptr) {
         return false;
     }
-    source->clip = clip;
-    source->pitch = pitch;
-    source->loop = loop;
-    Place(*source, position, parent);
+    Prepare(*source, clip, position, pitch, loop, parent);
 
     player.elements = source;
     player.audioId = source->gameObject()->name();
@@ -95,16 +96,11 @@ Engine::AudioSource* PooledAudioManager::PlaySound(Engine::AudioClip* clip, Engi
                                                    WhenSoundStop whenSoundStop, Engine::GameObject* parent,
                                                    const std::string&) {
     PooledAudioManager* manager = Instance();
-    if (manager == nullptr || source == nullptr) {
+    if (manager == nullptr) {
         return nullptr;
     }
-    source->clip = clip;
-    source->pitch = pitch;
-    source->loop = loop;
-    Place(*source, position, parent);
-    CoroutineHolder::HoldCoroutine(
-        manager->AutoRelease(source, loop, std::move(releaseCondition), std::move(whenSoundStop)));
-    return source;
+    return manager->PlayWatched(clip, source, position, pitch, std::move(releaseCondition), loop,
+                                std::move(whenSoundStop), parent);
 }
 
 Engine::AudioSource* PooledAudioManager::PlaySoundFlowControl(
@@ -127,11 +123,8 @@ Engine::AudioSource* PooledAudioManager::PlaySoundFlowControl(
     if (manager == nullptr) {
         return nullptr;
     }
-    Engine::AudioSource* source = audioSource.empty() || !manager->IsSourceExisting(audioSource)
-                                      ? manager->GetAudioSource()
-                                      : manager->GetAudioSource(audioSource);
-    return PlaySound(clip, source, position, pitch, std::move(releaseCondition), loop,
-                     std::move(whenSoundStop), parent);
+    return PlaySound(clip, manager->KindOrDefault(audioSource), position, pitch, std::move(releaseCondition),
+                     loop, std::move(whenSoundStop), parent);
 }
 
 void PooledAudioManager::Init() {
@@ -141,67 +134,14 @@ void PooledAudioManager::Init() {
     _speakerReverseLookup.clear();
     releaseSoundCached_ = Handler(&releaseSoundCached_, &PooledAudioManager::ReleaseSound);
     releaseSpeakerCached_ = Handler(&releaseSpeakerCached_, &PooledAudioManager::ReleaseSpeaker);
-
-    defaultSource = Engine::Resources::Load<Engine::GameObject>(RESOURCE_PATH);
-    if (const Engine::GameObject* source = defaultSource.get()) {
-        defaultSourceName = source->name();
-    } else {
-        Engine::Log::Error("PooledAudioManager: no emitter template at resource '" + RESOURCE_PATH + "'");
-    }
+    LoadDefaultSource();
     LoadAllAudioSources();
 }
 
-void PooledAudioManager::LoadAllAudioSources() {
-    if (const Engine::GameObject* source = defaultSource.get()) {
-        Warm(*source, defaultSourceName);
-    }
-    _poolSource.clear();
-    for (Engine::GameObject* source : Engine::Resources::LoadAll<Engine::GameObject>(RESOURCE_PATH_FOLDER)) {
-        if (source->GetComponent<Engine::AudioSource>() == nullptr) {
-            continue;
-        }
-        _poolSource[source->name()] = source;
-        Warm(*source, source->name());
-    }
-}
-
-Engine::AudioSource* PooledAudioManager::GetAudioSource() {
-    if (Engine::AudioSource* idle = PopIdle(defaultSourceName)) {
-        return idle;
-    }
-    const Engine::GameObject* source = defaultSource.get();
-    if (source == nullptr) {
-        Engine::Log::Error("PooledAudioManager: no default emitter template to play on");
-        return nullptr;
-    }
-    return MakeEmitter(*source, defaultSourceName);
-}
-
 Engine::AudioSource* PooledAudioManager::GetAudioSource(const DataEnum_AudioSourceBank& with) {
-    if (Engine::AudioSource* idle = PopIdle(with.PoolKey())) {
-        return idle;
-    }
-    const Engine::GameObject* source = with.Template();
-    if (source == nullptr) {
-        Engine::Log::Error("PooledAudioManager: source bank '" + with.Item()->name() + "' has no template " +
-                           std::to_string(with.Index()));
-        return nullptr;
-    }
-    _pool.try_emplace(source->name());
-    return MakeEmitter(*source, source->name());
-}
-
-Engine::AudioSource* PooledAudioManager::GetAudioSource(const std::string& with) {
-    if (Engine::AudioSource* idle = PopIdle(with)) {
-        return idle;
-    }
-    const auto found = _poolSource.find(with);
-    const Engine::GameObject* source = found != _poolSource.end() ? found->second.get() : nullptr;
-    if (source == nullptr) {
-        Engine::Log::Error("PooledAudioManager: no emitter kind '" + with + "'");
-        return nullptr;
-    }
-    return MakeEmitter(*source, with);
+    return TakeOrMake(with.PoolKey(), with.Template(),
+                      "source bank '" + (with.Item() != nullptr ? with.Item()->name() : std::string()) +
+                          "' has no template " + std::to_string(with.Index()));
 }
 
 Engine::AudioSource* PooledAudioManager::GetAudioSource_SelfManaged(const DataEnum_AudioClipBank* play,
@@ -210,10 +150,6 @@ Engine::AudioSource* PooledAudioManager::GetAudioSource_SelfManaged(const DataEn
         return nullptr;
     }
     return ChooseEmitter(*play, with);
-}
-
-bool PooledAudioManager::IsSourceExisting(const std::string& audioSourceLookingFor) const {
-    return _poolSource.contains(audioSourceLookingFor);
 }
 
 void PooledAudioManager::ReleaseSound(Player<>* item) {
@@ -241,47 +177,6 @@ void PooledAudioManager::LeaveSpeaker(const AudioPlayer& item) {
     found->second.clear();
 }
 
-Engine::Routine PooledAudioManager::AutoRelease(Engine::AudioSource* source, bool loop,
-                                                ReleaseCondition updateCondition,
-                                                WhenSoundStop whenSoundStop) {
-    return Watch(this, source, loop, std::move(updateCondition), std::move(whenSoundStop));
-}
-
-Engine::Routine PooledAudioManager::Watch(Engine::Ref<PooledAudioManager> manager,
-                                          Engine::Ref<Engine::AudioSource> source, bool loop,
-                                          ReleaseCondition updateCondition, WhenSoundStop whenSoundStop) {
-    Engine::AudioSource* playing = source.get();
-    const Engine::AudioClip* clip = playing != nullptr ? playing->clip.get() : nullptr;
-    if (clip == nullptr) {
-        co_return;
-    }
-    const std::uint64_t clipId = clip->GetInstanceID();
-    playing->Play();
-    // A non-looping sound ends with its clip or, when given a condition, as soon as that holds.
-    float remaining = clip->length();
-    while (true) {
-        co_await Engine::NextFrame{};
-        playing = source.get();
-        if (playing == nullptr) {
-            co_return;
-        }
-        if (updateCondition && updateCondition(playing)) {
-            break;
-        }
-        if (!loop && (remaining -= Engine::Time::deltaTime()) <= 0) {
-            break;
-        }
-    }
-    PooledAudioManager* owner = manager.get();
-    if (owner == nullptr) {
-        co_return;
-    }
-    owner->Shelve(*playing, playing->gameObject()->name());
-    if (whenSoundStop) {
-        whenSoundStop(clipId);
-    }
-}
-
 Engine::AudioSource* PooledAudioManager::ChooseEmitter(const DataEnum_AudioClipBank& play,
                                                        const DataEnum_AudioSourceBank* with) {
     if (with != nullptr && with->Item() != nullptr) {
@@ -289,56 +184,6 @@ Engine::AudioSource* PooledAudioManager::ChooseEmitter(const DataEnum_AudioClipB
     }
     const DataEnum_AudioSourceBank& fallback = play.Item()->defaultPrefab;
     return fallback.Item() != nullptr ? GetAudioSource(fallback) : GetAudioSource();
-}
-
-Engine::AudioSource* PooledAudioManager::MakeEmitter(const Engine::GameObject& source,
-                                                     const std::string& name) {
-    Engine::GameObject* instance = Engine::Instantiate(source, transform());
-    instance->SetName(name);
-    auto* emitter = instance->GetComponentInChildren<Engine::AudioSource>(true);
-    if (emitter == nullptr) {
-        Engine::Log::Error("PooledAudioManager: emitter template '" + source.name() + "' has no AudioSource");
-        return nullptr;
-    }
-    // The emitter's name is its pool key, also when the source sits below the instance's root.
-    emitter->gameObject()->SetName(name);
-    return emitter;
-}
-
-void PooledAudioManager::Warm(const Engine::GameObject& source, const std::string& name) {
-    std::vector<Engine::Ref<Engine::AudioSource>>& stack = _pool[name];
-    stack.clear();
-    if (Engine::AudioSource* emitter = MakeEmitter(source, name)) {
-        emitter->gameObject()->SetActive(false);
-        stack.emplace_back(emitter);
-    }
-}
-
-Engine::AudioSource* PooledAudioManager::PopIdle(const std::string& key) {
-    const auto found = _pool.find(key);
-    if (found == _pool.end()) {
-        return nullptr;
-    }
-    std::vector<Engine::Ref<Engine::AudioSource>>& stack = found->second;
-    while (!stack.empty()) {
-        Engine::AudioSource* idle = stack.back().get();
-        stack.pop_back();
-        if (idle != nullptr) {
-            idle->gameObject()->SetActive(true);
-            return idle;
-        }
-    }
-    return nullptr;
-}
-
-void PooledAudioManager::Shelve(Engine::AudioSource& source, const std::string& key) {
-    Engine::GameObject* emitter = source.gameObject();
-    emitter->SetActive(false);
-    emitter->transform()->SetParent(transform(), true);
-    const auto found = _pool.find(key);
-    if (found != _pool.end()) {
-        found->second.emplace_back(&source);
-    }
 }
 
 void PooledAudioManager::PutOnSpeaker(AudioPlayer& player, const std::string& speaker) {
@@ -350,17 +195,6 @@ void PooledAudioManager::PutOnSpeaker(AudioPlayer& player, const std::string& sp
     }
     current = &player;
     _speakerReverseLookup[&player] = speaker;
-}
-
-void PooledAudioManager::Place(Engine::AudioSource& source, Engine::Vector3 position,
-                               Engine::GameObject* parent) {
-    Engine::Transform* placed = source.transform();
-    if (parent != nullptr) {
-        placed->SetParent(parent->transform(), true);
-        placed->SetLocalPosition(position);
-    } else {
-        placed->SetPosition(position);
-    }
 }
 
 Player<>::PlayerEvent PooledAudioManager::Handler(const void* identity,

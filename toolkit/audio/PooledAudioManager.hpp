@@ -1,18 +1,16 @@
 #pragma once
-// The one way sounds are played: idle emitters wait in per-kind stacks under the manager, a play takes
-// one (or makes one), plays the clip on it and puts it back when the sound is over. A named speaker lets
-// a new sound cut off the previous one on the same channel.
+// The one way sounds are played: idle emitters wait in per-kind stacks under the manager (EmitterPool), a
+// play takes one (or makes one), plays the clip on it and puts it back when the sound is over. A named
+// speaker lets a new sound cut off the previous one on the same channel.
 //
 // The player family (`PlaySound` with a clip selector) wraps each sound in an AudioPlayer that counts the
 // clip's length down; the flow-control family (`PlaySound` with a clip, `PlaySoundFlowControl`) watches
 // the sound with a routine and reports its end through a callback.
-//
-// An emitter is the scene object that carries the audio source of an instance; instances are named after
-// their template, which is their pool key. The manager owns every emitter it makes and never destroys one.
 
 #include "toolkit/audio/AudioPlayer.hpp"
 #include "toolkit/audio/DataEnum_AudioClipBank.hpp"
 #include "toolkit/audio/DataEnum_AudioSourceBank.hpp"
+#include "toolkit/audio/EmitterPool.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
 #include "toolkit/interaction/PlayerPool.hpp"
 
@@ -30,12 +28,9 @@
 
 namespace Brambleton::Tools {
 
-class PooledAudioManager : public MonoSingleton<PooledAudioManager> {
+class PooledAudioManager : public MonoSingleton<PooledAudioManager>, public EmitterPool {
 public:
-    // Whether a watched sound is over, asked once a frame.
-    using ReleaseCondition = std::function<bool(Engine::AudioSource*)>;
-    // Told the engine's instance identifier of the clip when a watched sound has stopped.
-    using WhenSoundStop = std::function<void(std::uint64_t)>;
+    PooledAudioManager();
 
     // Resource path of the default emitter template.
     static inline const std::string RESOURCE_PATH = "AudioPool";
@@ -45,11 +40,6 @@ public:
     // Pool key of the default emitters.
     static inline std::string defaultSourceName;
 
-    // Idle emitters by pool key; the top of a stack is its back. Each sits in one stack, inactive, under
-    // the manager.
-    std::unordered_map<std::string, std::vector<Engine::Ref<Engine::AudioSource>>> _pool;
-    // Folder templates by name.
-    std::unordered_map<std::string, Engine::Ref<Engine::GameObject>> _poolSource;
     // The player on each speaker; a released speaker keeps its key with none.
     std::unordered_map<std::string, AudioPlayer*> _speakers;
     // The speaker of each player on one. A player that leaves its speaker keeps its entry with an empty
@@ -100,17 +90,13 @@ public:
     // Loads the default and folder templates and makes one idle emitter of each kind; keeps the manager
     // across scene loads.
     void Init() override;
-    void LoadAllAudioSources();
 
-    // An idle emitter of a kind, activated, or a new one (which joins its stack when it is released).
-    Engine::AudioSource* GetAudioSource();
+    using EmitterPool::GetAudioSource;
+    // An idle emitter of the selected kind, activated, or a new one.
     Engine::AudioSource* GetAudioSource(const DataEnum_AudioSourceBank& with);
-    // By folder template name; callers test IsSourceExisting first.
-    Engine::AudioSource* GetAudioSource(const std::string& with);
     // An emitter chosen as the player family does, neither played nor watched: the caller owns it.
     Engine::AudioSource* GetAudioSource_SelfManaged(const DataEnum_AudioClipBank* play,
                                                     const DataEnum_AudioSourceBank* with);
-    bool IsSourceExisting(const std::string& audioSourceLookingFor) const;
 
     // Release handlers of the player family.
     void ReleaseSound(Player<>* item);
@@ -118,26 +104,13 @@ public:
     // Takes a player off its speaker without returning its emitter (for emitters that do not go back).
     void LeaveSpeaker(const AudioPlayer& item);
 
-    // Plays the emitter's clip and waits for its end (or the condition), then returns the emitter and calls
-    // `whenSoundStop`. Runs on the routine holder.
-    Engine::Routine AutoRelease(Engine::AudioSource* source, bool loop, ReleaseCondition updateCondition,
-                                WhenSoundStop whenSoundStop);
+protected:
+    Engine::Component& Home() override { return *this; }
 
 private:
-    static Engine::Routine Watch(Engine::Ref<PooledAudioManager> manager,
-                                 Engine::Ref<Engine::AudioSource> source, bool loop,
-                                 ReleaseCondition updateCondition, WhenSoundStop whenSoundStop);
-
     Engine::AudioSource* ChooseEmitter(const DataEnum_AudioClipBank& play,
                                        const DataEnum_AudioSourceBank* with);
-    // An instance of the template under the manager, named `name`, and its audio source.
-    Engine::AudioSource* MakeEmitter(const Engine::GameObject& source, const std::string& name);
-    // Makes the kind's first idle emitter.
-    void Warm(const Engine::GameObject& source, const std::string& name);
-    Engine::AudioSource* PopIdle(const std::string& key);
-    void Shelve(Engine::AudioSource& source, const std::string& key);
     void PutOnSpeaker(AudioPlayer& player, const std::string& speaker);
-    static void Place(Engine::AudioSource& source, Engine::Vector3 position, Engine::GameObject* parent);
     // A release handler that reaches this manager only while it exists.
     Player<>::PlayerEvent Handler(const void* identity, void (PooledAudioManager::*operation)(Player<>*));
 

@@ -180,6 +180,12 @@ protected:
     // Players cannot outlive the entries they drive: they are aborted and released at once.
     void OnDestroy() override { ReleaseAll(); }
 
+    // Takes back a started player that is not to be kept: it stops ticking and releases nothing.
+    void Withdraw(T1* p) {
+        p->ReleasePoolable();
+        pool_.Return(p);
+    }
+
 private:
     void ForEachEntry(void (Controller::*operation)(const std::string&)) {
         for (const T2& entry : resources) {

@@ -34,7 +34,12 @@ public:
         pause = false;
     }
     // Starts the per-frame step on the routine holder.
-    void Hold() { CoroutineHolder::HoldPoolable(Step()); }
+    virtual void Hold() {
+        running = true;
+        CoroutineHolder::HoldPoolable(Step());
+    }
+    // Held and not yet released.
+    bool IsRunning() const { return running; }
 
     // The per-frame step: true while the holder goes on.
     bool Update() {
@@ -50,6 +55,7 @@ public:
             const ContainerEvent handler = onRelease[index];
             handler(id, elements);
         }
+        running = false;
         return false;
     }
 
@@ -61,6 +67,8 @@ protected:
     virtual void Resuming() = 0;
 
 private:
+    bool running = false;
+
     Poolable Step() { return Poolable::Of<&EmitterContainer::Update>(this); }
 };
 

@@ -1,5 +1,6 @@
 #include "toolkit/saves/DeleteSaveCaller.hpp"
 
+#include "toolkit/popup/ParentalCheckManager.hpp"
 #include "toolkit/saves/DeleteSave.hpp"
 
 #include "engine/data/Reflect.hpp"
@@ -11,9 +12,16 @@ namespace {
 
 const auto registration = Engine::Reflect<DeleteSaveCaller>("DeleteSaveCaller").Base<Engine::Component>();
 
+// Erasing a child's whole progress is a grown-up's decision: the gate asks first, and only a right answer
+// reaches the service.
 void DeleteThroughTheService() {
-    if (DeleteSave* service = DeleteSave::Instance()) {
-        service->Delete();
+    if (ParentalCheckManager* gate = ParentalCheckManager::Instance()) {
+        gate->NewControl([](bool pass) {
+            DeleteSave* service = pass ? DeleteSave::Instance() : nullptr;
+            if (service != nullptr) {
+                service->Delete();
+            }
+        });
     }
 }
 

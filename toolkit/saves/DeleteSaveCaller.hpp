@@ -1,6 +1,6 @@
 #pragma once
-// Makes the button on its object delete the saved progress: a click calls Delete() on the DeleteSave
-// service.
+// Makes the button on its object delete the saved progress: a click asks the parental gate, and a right
+// answer calls Delete() on the DeleteSave service.
 
 #include "engine/scene/Component.hpp"
 

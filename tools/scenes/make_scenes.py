@@ -13,6 +13,7 @@ import pathlib
 import re
 import struct
 import sys
+import uuid
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
@@ -28,6 +29,69 @@ STORIES = [
     ("NightSky", "The Night Sky", "Owl", ["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"], "#1d2a5a"),
 ]
 ACTS = 3
+
+# ---- Texts ----
+
+# The languages of the translation table, by the platform's names, and each text in them, in this order.
+LANGUAGES = ["English", "French", "Spanish", "German", "Arabic", "Hebrew", "ChineseSimplified"]
+STORY_TITLES = {
+    "Forest": ["The Forest", "La forêt", "El bosque", "Der Wald", "الغابة", "היער", "森林"],
+    "Seaside": ["The Seaside", "Le bord de mer", "La playa", "Am Meer", "شاطئ البحر", "שפת הים", "海边"],
+    "Farm": ["The Farm", "La ferme", "La granja", "Der Bauernhof", "المزرعة", "החווה", "农场"],
+    "City": ["The City", "La ville", "La ciudad", "Die Stadt", "المدينة", "העיר", "城市"],
+    "NightSky": ["The Night Sky", "Le ciel étoilé", "El cielo de noche", "Der Nachthimmel", "سماء الليل", "שמי הלילה", "夜空"],
+}
+# An act's number on its menu button, and the act's name in the title its intro shows.
+ACT_NUMBERS = [[str(n)] * 4 + ["١٢٣"[n - 1]] + [str(n)] * 2 for n in range(1, ACTS + 1)]
+ACT_NAMES = [[f"Act {n}", f"Acte {n}", f"Acto {n}", f"Akt {n}", f"الفصل {'١٢٣'[n - 1]}", f"מערכה {n}", f"第{n}幕"]
+             for n in range(1, ACTS + 1)]
+MENU_TEXTS = {
+    # The game's name stays as it is in every language.
+    "GameName": ["Nookfinder"] * len(LANGUAGES),
+    "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
+}
+
+
+def act_title(story_name, act):
+    """The intro's title of an act in every language: the story's title and the act's name."""
+    return [f"{title} · {name}" for title, name in zip(STORY_TITLES[story_name], ACT_NAMES[act - 1])]
+
+
+def translation_table():
+    """Categories of (entry name, texts), in the table's order; the scenes refer to them by position."""
+    return [
+        ("Menu", list(MENU_TEXTS.items())),
+        ("Stories", list(STORY_TITLES.items())),
+        ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
+        ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
+    ]
+
+
+def stable_id(*names):
+    """A GUID that stays the same from one run of this script to the next."""
+    return str(uuid.uuid5(uuid.NAMESPACE_URL, "nookfinder:translations/" + "/".join(names)))
+
+
+def translations_asset():
+    categories = []
+    for category, entries in translation_table():
+        for name, texts in entries:
+            assert len(texts) == len(LANGUAGES), f"{category}/{name} has {len(texts)} texts"
+        categories.append({"id": {"name": category, "id": stable_id(category)}, "name": category,
+                           "entries": [{"id": {"name": name, "id": stable_id(category, name)}, "name": name, "texts": texts}
+                                       for name, texts in entries]})
+    write("Resources/Translations/TranslationsAsset.json", {"type": "TranslationAsset", "langs": LANGUAGES,
+                                                           "categories": categories})
+
+
+def localised(category, entry):
+    """A Translation that shows the entry of the table in the active language."""
+    table = translation_table()
+    position = [name for name, _ in table].index(category)
+    names = [name for name, _ in table[position][1]]
+    return {"type": "Translation", "category": position, "catName": category, "entry": names.index(entry), "entName": entry}
+
+
 COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
 SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3", "CollectionChime4"],
           "collectionDone": "CollectionDone", "objectDone": "ObjectDone", "click": "MenuClick", "locked": "Locked",
@@ -37,7 +101,7 @@ SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3",
 def write(path, data):
     target = CONTENT / path
     target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(json.dumps(data, indent=1) + "\n")
+    target.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 def asset(path):
@@ -226,7 +290,7 @@ def shared_act_machines():
     return machines
 
 
-def common_templates(machines):
+def common_templates(machines, popups):
     write("Templates/Common/TransitionScreen.json", {"object": {
         "name": "TransitionScreen", "transform": rect(),
         "components": [{"type": "Canvas", "sortingOrder": 30000},
@@ -244,10 +308,11 @@ def common_templates(machines):
         "components": [image(color=[1, 1, 1, 0.85], raycast=True), {"type": "Button"}],
         "children": [{"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                       "components": [{"type": "Text", "text": "Unlock All", "fontSize": 28, "color": [0.2, 0.2, 0.3, 1],
-                                      "alignment": "MiddleCenter", "raycastTarget": False}]}]}})
+                                      "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "UnlockAll")]}]}})
     # The services every scene may ask for come up from here through the registry.
     write("Resources/AutoLoad/Services.json", {"type": "AutoLoad", "IsDefault": True,
-                                               "resources": [asset("Templates/Common/TransitionScreen.json")]})
+                                               "resources": [asset("Templates/Common/TransitionScreen.json"), popups["gate"],
+                                                             popups["exit"]]})
     write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"]]]})
@@ -340,7 +405,7 @@ def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
 
-def act_scene(story, act, machines, templates):
+def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
     picture, _, _ = act_picture(story_name, act)
     size = png_size(picture)
@@ -402,7 +467,14 @@ def act_scene(story, act, machines, templates):
          "children": [
              {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
               "children": [tab(i, name, kind, machines) for i, (name, kind) in enumerate(TABS)]},
-             {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[95, -95], sizeDelta=[130, 130]),
+             {"name": "HomeButton", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[62, -62], sizeDelta=[96, 96]),
+              "components": [image("Pictures/PopUp/HomeCorner.png", raycast=True, preserveAspect=True),
+                             {"type": "HomeHoldButton", "holdSeconds": 1.0, "fill": "HUD/HomeButton/Fill:Image",
+                              "onHeld": [call("BackToMenu", "PopUpBackToMenu", "GoToMenu")]}],
+              "children": [{"name": "Fill", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                            "components": [image("Pictures/PopUp/HoldFill.png", imageType="Filled", fillMethod="Vertical",
+                                                 fillAmount=0)]}]},
+             {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
               "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
                             "components": [image(character_picture, preserveAspect=True)]}]},
              {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
@@ -420,8 +492,9 @@ def act_scene(story, act, machines, templates):
                          "activations": [{"target": "Intro/Title", "start": 0, "end": 1.6}],
                          "signals": [{"time": 1.6, "calls": [call_manager("SetGameStarted", True)]}]}],
          "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[900, 120], anchoredPosition=[0, 220]),
-                       "components": [{"type": "Text", "text": f"{title} · Act {act}", "fontSize": 56,
-                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                       "components": [{"type": "Text", "text": act_title(story_name, act)[0], "fontSize": 56,
+                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False},
+                                      localised("ActTitles", f"{story_name}{act}")]}]},
         {"name": "Outro", "active": False,
          "components": [{"type": "TimelinePlayer", "duration": 3.2,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": 3.2}, {"target": "Outro/Hero", "start": 0.3, "end": 3.2}],
@@ -435,6 +508,9 @@ def act_scene(story, act, machines, templates):
                               "sprite": asset("Pictures/Common/SoftParticle.png")}]},
              {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
               "components": [sprite_renderer(character_picture, "First Plan", 20)]}]},
+        # The grown-up way back: the back key asks "back to the menu?".
+        {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
+        {"template": popups["backToMenu"]["asset"]},
     ]}
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
 
@@ -444,11 +520,159 @@ def hex_color(text):
     return [round(int(text[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
 
 
+# ---- Pop-ups ----
+
+# Pop-ups are laid out on a 1280 x 720 reference canvas. Their texts wrap inside boxes with room to spare,
+# so that longer translations fit.
+POPUP_REFERENCE = [1280, 720]
+POPUP_TEXT = [0.3, 0.2, 0.12, 1]
+
+
+def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
+            "horizontalOverflow": "Wrap", "raycastTarget": False}
+
+
+def stretch(name, components, children=()):
+    return {"name": name, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+            "components": components, "children": list(children)}
+
+
+def picture_button(name, picture, position, size, on_click=(), extra=()):
+    return {"name": name, "transform": rect(anchoredPosition=position, sizeDelta=[size, size]),
+            "components": [image(f"Pictures/PopUp/{picture}.png", raycast=True, preserveAspect=True),
+                           {"type": "Button", "onClick": list(on_click)}] + list(extra)}
+
+
+def popup_machine(name, wrong=False):
+    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its answer on a wrong year."""
+    def frame_scale(keys):
+        return [curve("Panel/Frame", f"localScale.{axis}", keys) for axis in "xy"]
+    hidden = clip("Clips/PopUp/Hidden.json", 0.1, [curve("Panel", "active", [(0, 0)])])
+    shown = clip("Clips/PopUp/Shown.json", 0.3, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 0.7), (0.2, 1.05), (0.3, 1)]))
+    closing = clip("Clips/PopUp/Closing.json", 0.3, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1), (0.3, 0.6)]))
+    states = [{"name": "Hidden", "clip": hidden}, {"name": "Shown", "clip": shown},
+              {"name": "Closing", "clip": closing, "transitions": [after("Hidden")]}]
+    triggers, any_state = ["Show", "Hide"], [on("Show", "Shown"), on("Hide", "Closing")]
+    if wrong:
+        shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
+        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
+                                                           curve("Panel/Frame/Answers", "localPosition.x", shake)])
+        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        triggers.append("Wrong")
+        any_state.append(on("Wrong", "Wrong"))
+    return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
+
+
+def popup_template(name, component, frame_picture, frame_size, frame_children, sounds=(), machine="PopUp",
+                   extra_components=()):
+    """A pop-up: its canvas and component on the root, a panel (shown by the "show" interaction, hidden at
+    the end of "hide") with a dimmed backdrop that takes every tap, and the framed content."""
+    sound_objects = [{"name": sound, "components": [{"type": "AudioSource", "playOnAwake": False,
+                                                     "clip": asset(f"Sounds/{sound}.wav")}]} for sound in ("PopUpOpen",) + tuple(sounds)]
+    play = lambda sound: call(f"Sounds/{sound}", "AudioSource", "Play")
+    entries = [{"name": {"value": "show"}, "triggers": [{"item": ".", "trigger": "Show"}], "events": [play("PopUpOpen")]},
+               {"name": {"value": "hide"}, "triggers": [{"item": ".", "trigger": "Hide"}]}]
+    if "GateWrong" in sounds:
+        entries += [{"name": {"value": "wrong"}, "triggers": [{"item": ".", "trigger": "Wrong"}], "events": [play("GateWrong")]},
+                    {"name": {"value": "right"}, "events": [play("GateRight")]}]
+    fire = lambda entry: {"controller": ".:InteractionController", "selectedValues": [{"selectedValue": entry}]}
+    component = dict(component, panel="Panel", onShow=[fire("show")], onQuit=[fire("hide")])
+    if "GateWrong" in sounds:
+        component.update(onWrongAnswer=[fire("wrong")], onRightAnswer=[fire("right")])
+    frame = {"name": "Frame", "transform": rect(sizeDelta=frame_size),
+             "components": [image(f"Pictures/PopUp/{frame_picture}.png")], "children": frame_children}
+    write(f"Templates/PopUp/{name}.json", {"object": {
+        "name": name, "transform": rect(),
+        "components": [{"type": "Canvas"},
+                       {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": POPUP_REFERENCE,
+                        "matchWidthOrHeight": 1},
+                       {"type": "Animator", "runtimeAnimatorController": asset(f"Controllers/PopUp/{machine}.json")},
+                       {"type": "InteractionController", "resources": entries}, component] + list(extra_components),
+        "children": [{"name": "Panel", "active": False, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                      "children": [stretch("Blocker", [image(color=[0.08, 0.1, 0.2, 0.55], raycast=True)]), frame]},
+                     {"name": "Sounds", "children": sound_objects}]}})
+    return asset(f"Templates/PopUp/{name}.json")
+
+
+def close_button(path, frame_size):
+    return picture_button("Close", "Close", [frame_size[0] / 2 - 40, frame_size[1] / 2 - 40], 96)
+
+
+def gate_template():
+    """The parental gate: the question, four answer slots with the erase key beside them, and ten digit keys
+    of 100 canvas units (100 px on a 1280 x 720 screen: 1.7 cm on a 10-inch tablet)."""
+    size = [1160, 640]
+    row = {"type": "HorizontalLayoutGroup", "childAlignment": "MiddleCenter", "childControlWidth": False,
+           "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    slot = {"name": "Slot", "transform": rect(sizeDelta=[90, 110]), "components": [image("Pictures/PopUp/Slot.png")],
+            "children": [{"name": "Number", "active": False, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                          "components": [text("0", 64)]},
+                         {"name": "Marker", "transform": rect(anchoredPosition=[0, -30], sizeDelta=[50, 12]),
+                          "components": [image("Pictures/PopUp/Marker.png")]}]}
+    key = {"name": "Key", "transform": rect(sizeDelta=[100, 100]),
+           "components": [image("Pictures/PopUp/Key.png", raycast=True), {"type": "Button"}],
+           "children": [{"name": "Digit", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 3]),
+                         "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
+    children = [
+        {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
+         "components": [text("For grown-ups: please enter your year of birth", 40)]},
+        {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
+         "components": [dict(row, spacing=16)], "children": [slot]},
+        {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
+         "children": [{"name": "Key", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                       "components": [image("Pictures/PopUp/Erase.png", raycast=True), {"type": "Button"}]}]},
+        {"name": "Keys", "transform": rect(anchoredPosition=[0, -90], sizeDelta=[1100, 110]),
+         "components": [dict(row, spacing=10)], "children": [key]},
+        {"name": "Note", "transform": rect(anchoredPosition=[0, -215], sizeDelta=[940, 100]),
+         "components": [text("So that little ones do not change anything by accident.", 28, [0.45, 0.35, 0.25, 1])]},
+        close_button("ParentalGate", size)]
+    return popup_template("ParentalGate", {
+        "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys",
+        "buttonErase": "Panel/Frame/Erase", "delayCheck": 0.15,
+        "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}},
+        "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
+
+
+def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
+    """A small pop-up: a question and two large picture buttons (no reading needed), `yes` on the left and
+    `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    yes_name, yes_picture, yes_calls, yes_extra = yes
+    no_name, no_picture = no
+    children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
+                 "components": [text(question, 46)]},
+                picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
+                picture_button(no_name, no_picture, [150, -60], 200),
+                close_button(name, list(size))]
+    frame = "Panel/Frame"
+    closers = ([f"{frame}/{no_name}:Button"] if no_closes else []) + [f"{frame}/Close:Button"]
+    component = dict(component, delayQuit=0.35, buttonsQuit=closers)
+    return popup_template(name, component, "SmallPanel", list(size), children, extra_components=extra_components)
+
+
+def popup_templates():
+    popup_machine("PopUp")
+    popup_machine("ParentalGate", wrong=True)
+    gate = gate_template()
+    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "Leave the game?",
+                                   ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
+                                    [{"type": "ExitApps"}]), ("Stay", "Play"))
+    rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
+                                           "_remindMeLater": "Panel/Frame/Later:Button"},
+                                "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+                                ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
+    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "Back to the menu?",
+                                     ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
+                                     extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
+    return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}
+
+
 # ---- The menu ----
 
 # A story shows the highest act won: 0 none, 1, 2, 3 all. Each look is the three buttons' faces.
 LOOKS = {0: ["Available", "Locked", "Locked"], 1: ["Won", "Available", "Available"], 2: ["Won", "Won", "Available"],
-         3: ["Won", "Won", "Won"]}
+         3: ["Won", "Won", "Won"], "Open": ["Available", "Available", "Available"]}
 FACES = ["Locked", "Available", "Won"]
 # The unlock animations a victory can name, by the look they end on.
 UNLOCKS = [(f"ACT_Transition_{n}_Available_{suffix}", end) for n in (1, 2, 3)
@@ -488,12 +712,15 @@ def transition_ids():
 
 def story_entries(path, ids):
     trigger = lambda name: [{"item": path, "trigger": name}]
-    entries = [{"name": {"value": f"progress-{look}"}, "triggers": trigger(f"Show{look}")} for look in LOOKS]
+    look = lambda name: {"name": {"value": f"progress-{name}"}, "triggers": trigger(f"Show{name}")}
+    entries = [look(won) for won in range(4)]
     unlocks = [{"name": {"value": ids[name]}, "triggers": trigger(f"Unlock{end}")} for name, end in UNLOCKS]
-    # Index 11 is the "every act open" look; the unlock animations fill the places around it.
+    # Index 11 is the "every act won" look of the development shortcut; the unlock animations fill the places
+    # around it; index 14 is every act open and none won (after "Delete Save").
     entries += unlocks[:7]
     entries.append({"name": {"value": "unlock-all"}, "triggers": trigger("Show3")})
     entries += unlocks[7:]
+    entries.append(look("Open"))
     return entries
 
 
@@ -514,10 +741,11 @@ def act_button(story_path, story_name, act, machine):
                           "components": [image(color=[1, 0.97, 0.88, 0.9])],
                           "children": [{"name": "Number", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                         "components": [{"type": "Text", "text": str(act + 1), "fontSize": 40, "color": [0.3, 0.22, 0.15, 1],
-                                                        "alignment": "MiddleCenter", "raycastTarget": False}]}]}]}
+                                                        "alignment": "MiddleCenter", "raycastTarget": False},
+                                                       localised("ActNumbers", f"Act{act + 1}")]}]}]}
 
 
-def menu_scene():
+def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
     button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
                                                                                             "transitions": [after("Idle")]}], "Idle")
@@ -542,7 +770,8 @@ def menu_scene():
                                            "components": [image(color=[1, 0.97, 0.88, 0.9])],
                                            "children": [{"name": "Title", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                                                          "components": [{"type": "Text", "text": title, "fontSize": 54, "color": [0.3, 0.2, 0.12, 1],
-                                                                         "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                                                                         "alignment": "MiddleCenter", "raycastTarget": False},
+                                                                        localised("Stories", name)]}]},
                                           {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
                                            "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]}]}]})
     background = "Pictures/Menu/Background.png"
@@ -574,11 +803,14 @@ def menu_scene():
               "components": [image(banner)] if (CONTENT / banner).exists() else [],
               "children": [{"name": "Title", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 10]),
                             "components": [{"type": "Text", "text": "Nookfinder", "fontSize": 84, "color": [0.98, 0.97, 0.92, 1],
-                                            "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                                            "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "GameName")]}]},
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
                              {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]}]},
+        # The back key offers the exit confirmation; a third act won asks for a rating.
+        {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
+        {"template": popups["rateMe"]["asset"]},
         {"name": "Menu", "components": [
             {"type": "MenuManager",
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
@@ -593,23 +825,33 @@ def menu_scene():
     write("Scenes/Main_Menu.json", scene)
 
 
+# The store page of each platform the game ships on (the rating request opens it). Platforms are flags
+# written as numbers: IOS 2, ANDROID 4, AMAZON 8, SAMSUNG 16.
+STORE_LINKS = [{"platform": 2, "link": ""},
+               {"platform": 4, "link": "https://play.google.com/store/apps/details?id=com.brambleton.nookfinder"},
+               {"platform": 8, "link": ""}, {"platform": 16, "link": ""}]
+
+
 def start_scene():
     write("Scenes/Start.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#fdf1d6")}]},
-        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"}]},
+        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"},
+                                            {"type": "RateMe_Linker", "_storeLinks": STORE_LINKS}]},
         {"template": "Templates/Common/TransitionScreen.json"},
         {"name": "Canvas", "transform": rect(), "components": [{"type": "Canvas"},
             {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
          "children": [{"name": "Title", "transform": rect(sizeDelta=[1200, 200]),
                        "components": [{"type": "Text", "text": "Nookfinder", "fontSize": 110, "color": [0.45, 0.3, 0.18, 1],
-                                       "alignment": "MiddleCenter", "raycastTarget": False}]}]},
+                                       "alignment": "MiddleCenter", "raycastTarget": False}, localised("Menu", "GameName")]}]},
         {"name": "Start", "components": [{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True, "loadOnAwake": True}]}]})
 
 
 def main():
+    translations_asset()
     machines = shared_act_machines()
-    common_templates(machines)
+    popups = popup_templates()
+    common_templates(machines, popups)
     scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
     for story in STORIES:
         art_story, character, items, collectibles = story_art(story)
@@ -617,9 +859,9 @@ def main():
                      "items": [thing_template(art_story, "unique", name, machines) for name in items],
                      "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
         for act in range(1, ACTS + 1):
-            act_scene(story, act, machines, templates)
+            act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
-    menu_scene()
+    menu_scene(popups)
     start_scene()
     write("BuildList.json", {"scenes": scenes + ["Scenes/Sample.json"]})
 

@@ -77,6 +77,16 @@ TEST_F(AudioClipTest, SkipsUnknownChunksAndTheirPadding) {
     EXPECT_FLOAT_EQ(clip->length(), 0.25f);
 }
 
+TEST_F(AudioClipTest, ATruncatedWavKeepsTheSamplesThatAreThereWithAWarning) {
+    const std::string good = EngineTests::WavBytes(EngineTests::SineTone(440.0f, 0.5f, 1, 8000), 16);
+    content.Write("Sounds/Cut.wav", good.substr(0, good.size() - 2001)); // 1000.5 samples short
+    Engine::LogCapture logs;
+    const AudioClip* clip = LoadClip("Sounds/Cut.wav");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples(), 4000 - 1001);
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Warning, "The sound Sounds/Cut.wav is truncated"));
+}
+
 TEST_F(AudioClipTest, DamagedFilesFailWithTheFileNameAndTheReason) {
     const std::string good = EngineTests::WavBytes(EngineTests::SineTone(440.0f, 0.1f), 16);
     std::string compressed = good;
@@ -89,7 +99,7 @@ TEST_F(AudioClipTest, DamagedFilesFailWithTheFileNameAndTheReason) {
         std::string reason;
     } cases[] = {
         {"Text.wav", "hello, not a sound", "not a RIFF/WAVE file"},
-        {"Truncated.wav", good.substr(0, good.size() - 10), "truncated"},
+        {"TruncatedFormat.wav", good.substr(0, 30), "truncated"},
         {"NoData.wav", good.substr(0, 36), "no data chunk"},
         {"Compressed.wav", compressed, "only uncompressed PCM"},
         {"Deep.wav", deep, "8- and 16-bit"},

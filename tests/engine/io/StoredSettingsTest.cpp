@@ -69,10 +69,9 @@ TEST_F(StoredSettingsTest, DamagedFileIsLoggedKeptAsideAndStartsEmpty) {
         const char* content;
         const char* reason;
     } cases[] = {
-        {"{\"games\": 3,", "parse error"},
-        {"[1, 2]", "not an object"},
-        {"{\"games\": 1.5}", "\"games\""},
-        {"{\"games\": 4294967296}", "\"games\""},
+        {"{\"games\": 3,", "parse error"},         {"[1, 2]", "not an object"},
+        {"{\"games\": 1.5}", "\"games\""},         {"{\"games\": 4294967296}", "\"games\""},
+        {"{\"games\": 8e648}", "number overflow"},
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.content);

@@ -85,7 +85,7 @@ TEST_F(MainMenu_CheatScriptTest, TheButtonsWinEveryLockedActAndResetWithEveryAct
             EXPECT_EQ(SaveManager::GetActStatus(story, act), A) << story << "/" << act;
         }
     }
-    EXPECT_EQ(Journal(0).shown.back(), "0");
+    EXPECT_EQ(Journal(0).shown.back(), "open") << "every act open: no padlock";
 }
 
 } // namespace

@@ -5,9 +5,14 @@
 
 #include "game/progress/SaveFileFormat.hpp"
 
+#include "toolkit/popup/ParentalCheckManager.hpp"
+#include "toolkit/popup/PopUpExit.hpp"
+
 #include "engine/animation/Animator.hpp"
 #include "engine/data/TypeRegistry.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/io/FileIO.hpp"
+#include "engine/platform/UtcClock.hpp"
 #include "engine/runtime/Time.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
@@ -46,6 +51,22 @@ protected:
         return holder->AddComponent<RecordingRateMe>();
     }
 
+    std::vector<std::uint8_t> SavedBytes() const {
+        Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(SaveManager::SavePath());
+        return bytes ? *bytes : std::vector<std::uint8_t>();
+    }
+
+    Engine::GameObject* GateObject(const std::string& path) const {
+        auto* gate = Brambleton::Tools::ParentalCheckManager::Instance();
+        return gate->transform()->Find("Panel/Frame/" + path)->gameObject();
+    }
+    bool GateShown() const { return Brambleton::Tools::ParentalCheckManager::Instance()->IsDisplayed(); }
+    void TypeYear(int year) {
+        for (const char digit : std::to_string(year)) {
+            Tap(*GateObject("Keys/" + std::string(1, digit)));
+        }
+    }
+
     Brambleton::Nookfinder::SaveFileData SavedFile() const {
         Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(SaveManager::SavePath());
         EXPECT_TRUE(bytes);
@@ -61,8 +82,8 @@ TEST_F(MenuManagerTest, EachStoryShowsTheNumberOfItsHighestWonAct) {
         Statuses statuses;
         const char* shown;
     };
-    const Case cases[] = {{{A, L, L}, "0"}, {{W, A, L}, "1"}, {{W, W, A}, "2"},
-                          {{W, W, W}, "3"}, {{W, A, W}, "3"}, {{A, A, W}, "3"}};
+    const Case cases[] = {{{A, L, L}, "0"}, {{W, A, L}, "1"}, {{W, W, A}, "2"},   {{W, W, W}, "3"},
+                          {{W, A, W}, "3"}, {{A, A, W}, "3"}, {{A, A, A}, "open"}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << "shows " << test.shown);
         // The tested statuses on the middle story, between two fresh ones.
@@ -219,9 +240,10 @@ TEST_F(MenuManagerTest, TheScrollPositionIsRestoredOnlyAfterAnActWasLaunched) {
     EXPECT_TRUE(canvasScrolled());
 }
 
-TEST_F(MenuManagerTest, DeleteSaveRecreatesTheFileWithEveryActOpen) {
+TEST_F(MenuManagerTest, TheBinAsksTheGateAndOnlyTheRightYearRecreatesTheFileWithEveryActOpen) {
     WriteSave({{W, W, A}, {W, A, L}});
     Boot();
+    const std::vector<std::uint8_t> before = SavedBytes();
     Engine::GameObject* deleteButton = Engine::SceneManager::Current()
                                            .GetActiveScene()
                                            ->roots()
@@ -230,8 +252,28 @@ TEST_F(MenuManagerTest, DeleteSaveRecreatesTheFileWithEveryActOpen) {
                                            ->Find("DeleteSave")
                                            ->gameObject();
     ASSERT_TRUE(deleteButton->activeInHierarchy()) << "the menu can delete the progress: its control shows";
-    Tap(*deleteButton);
 
+    // A tap, then a child's guess at a year: nothing changes.
+    Tap(*deleteButton);
+    harness->StepSeconds(0.5f);
+    ASSERT_TRUE(GateShown());
+    EXPECT_EQ(SavedBytes(), before);
+    TypeYear(Engine::UtcClock::Today().year - 5);
+    harness->StepSeconds(0.5f);
+    EXPECT_TRUE(GateShown()) << "a wrong year leaves the gate asking";
+    EXPECT_EQ(SavedBytes(), before);
+    Tap(*GateObject("Close"));
+    harness->StepSeconds(1);
+    EXPECT_FALSE(GateShown());
+    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_EQ(Journal(1).shown.back(), "1");
+
+    // A grown-up's year erases.
+    Tap(*deleteButton);
+    harness->StepSeconds(0.5f);
+    TypeYear(Engine::UtcClock::Today().year - 40);
+    harness->StepSeconds(1);
+    EXPECT_FALSE(GateShown());
     for (const Brambleton::Nookfinder::SaveFileData& progress :
          {SavedFile(), static_cast<Brambleton::Nookfinder::SaveFileData>(*SaveManager::SaveData)}) {
         ASSERT_EQ(progress.stories.size(), 5u);
@@ -240,7 +282,7 @@ TEST_F(MenuManagerTest, DeleteSaveRecreatesTheFileWithEveryActOpen) {
         }
     }
     for (int story = 0; story < 3; ++story) {
-        EXPECT_EQ(Journal(story).shown.back(), "0") << story;
+        EXPECT_EQ(Journal(story).shown.back(), "open") << story << ": every act shows open, none locked";
     }
     harness->StepSeconds(1.5f);
     TapAct(1, 2); // locked before the reset
@@ -248,6 +290,18 @@ TEST_F(MenuManagerTest, DeleteSaveRecreatesTheFileWithEveryActOpen) {
     EXPECT_EQ(SaveManager::focusedOnStory, 1);
     EXPECT_EQ(SaveManager::focusedOnAct, 2);
     EXPECT_TRUE(ActLoads());
+}
+
+TEST_F(MenuManagerTest, TheBackKeyOffersTheExitConfirmationAndASecondPressQuits) {
+    WriteSave({});
+    Boot();
+    harness->PressKey(Engine::KeyCode::Escape);
+    harness->StepSeconds(0.5f);
+    auto* confirmation = Brambleton::Tools::PopUpExit::Instance();
+    ASSERT_TRUE(confirmation->IsDisplayed());
+    EXPECT_FALSE(harness->runtime().quitRequested());
+    harness->PressKey(Engine::KeyCode::Escape);
+    EXPECT_TRUE(harness->runtime().quitRequested());
 }
 
 TEST_F(MenuManagerTest, UpdateActUnlockAllIsBoundByNameAndWinsEveryLockedAct) {

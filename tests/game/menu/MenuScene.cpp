@@ -49,8 +49,24 @@ MenuScene::MenuScene() {
     for (const char* clip : {"Click", "Locked", "Available", "Win"}) {
         content.Write(std::string("Sounds/") + clip + ".wav", AudioFixtures::PcmWav(0.5f));
     }
+    CopyPopUps();
     Engine::Paths::SetPersistentDataPath(data.root());
     Engine::Screen::SetSize(1280, 720);
+}
+
+void MenuScene::CopyPopUps() const {
+    const std::filesystem::path game = NOOKFINDER_SOURCE_CONTENT;
+    for (const char* folder : {"Templates/PopUp", "Pictures/PopUp", "Controllers/PopUp", "Clips/PopUp"}) {
+        std::filesystem::create_directories(content.root() / folder);
+        std::filesystem::copy(game / folder, content.root() / folder,
+                              std::filesystem::copy_options::recursive);
+    }
+    for (const char* sound : {"PopUpOpen", "GateWrong", "GateRight"}) {
+        const std::string file = std::string("Sounds/") + sound + ".wav";
+        std::filesystem::copy_file(game / file, content.root() / file);
+    }
+    content.Write("Resources/AutoLoad/PopUps.json", R"({"type": "AutoLoad", "IsDefault": true, "resources": [
+        {"asset": "Templates/PopUp/ParentalGate.json"}, {"asset": "Templates/PopUp/ExitConfirmation.json"}]})");
 }
 
 MenuScene::~MenuScene() {

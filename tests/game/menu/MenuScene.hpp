@@ -1,7 +1,8 @@
 #pragma once
 // The menu as the application brings it up, from the fixture content in tests/game/fixtures/menu: the boot
 // scene adopts the save store and the audio pool and loads the menu, three stories of three act buttons,
-// a delete-save button and the development menu. Each story journals the interactions its controller
+// a delete-save button, the back key's exit confirmation and the development menu; the pop-ups (parental
+// gate, exit confirmation) are the game's own templates. Each story journals the interactions its controller
 // plays; taps go through the event system onto the buttons.
 
 #include "game/menu/MenuManager.hpp"
@@ -71,6 +72,9 @@ protected:
     MenuStoryJournal& Journal(int story) const;
     // Clip names of the sounds playing now, sorted.
     std::vector<std::string> PlayingClips() const;
+
+    // The game's pop-up templates and what they show, made by the registry when first asked for.
+    void CopyPopUps() const;
 
     // A tap on the middle of a UI element, then one more frame.
     void Tap(const Engine::GameObject& element);

@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -246,6 +251,106 @@ TEST(SaveFileFormatTest, NoFlippedByteChangesTheStatuses) {
         if (decoded) {
             EXPECT_EQ(decoded->stories, NewSaveFileData().stories) << at;
         }
+    }
+}
+
+namespace MemoryBound {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+void PutInt32(Bytes& out, std::int32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+    }
+}
+
+Bytes StreamStart() {
+    Bytes out =
+        ByteFixture().Hex("00 01000000 FFFFFFFF 01000000 00000000 0C 02000000 48").Text(kLibrary).bytes();
+    return out;
+}
+
+// About a megabyte of records that each state far more than they weigh.
+Bytes NullRuns() {
+    Bytes out = StreamStart();
+    for (std::int32_t id = 10; out.size() < 1'000'000; ++id) {
+        out.push_back(16); // ArraySingleObject id, length 65536, then one ObjectNullMultiple of 65536
+        PutInt32(out, id);
+        PutInt32(out, 1 << 16);
+        out.push_back(14);
+        PutInt32(out, 1 << 16);
+    }
+    return out;
+}
+
+Bytes ManyMembers() {
+    Bytes out = StreamStart();
+    out.push_back(5); // ClassWithMembersAndTypes 1, a one-letter name, then as many one-letter members as fit
+    PutInt32(out, 1);
+    out.insert(out.end(), {1, 'C'});
+    const std::int32_t members = 300'000;
+    PutInt32(out, members);
+    for (std::int32_t i = 0; i < members; ++i) {
+        out.insert(out.end(), {1, 'm'});
+    }
+    out.insert(out.end(), static_cast<std::size_t>(members), 0); // all Primitive
+    return out;
+}
+
+Bytes ManySmallObjects() {
+    Bytes out = StreamStart();
+    for (std::int32_t id = 10; out.size() < 1'000'000; ++id) {
+        out.push_back(16); // ArraySingleObject of one null
+        PutInt32(out, id);
+        PutInt32(out, 1);
+        out.push_back(10);
+    }
+    return out;
+}
+
+} // namespace MemoryBound
+
+// Each file is decoded in a child whose address space is its own size now plus 64 MB; an allocation past
+// that throws, and the child dies instead of reporting the file judged.
+TEST(SaveFileFormatTest, AnyFileUpToAMegabyteIsJudgedWithinSixtyFourMegabytes) {
+    if (MemoryBound::kAddressSanitizer) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
+    }
+    const std::pair<const char*, Bytes> files[] = {{"null runs", MemoryBound::NullRuns()},
+                                                   {"many members", MemoryBound::ManyMembers()},
+                                                   {"many small objects", MemoryBound::ManySmallObjects()}};
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        ASSERT_LE(bytes.size(), 1'100'000u);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::ifstream status("/proc/self/status");
+            std::string line;
+            long sizeKb = 0;
+            while (std::getline(status, line)) {
+                if (line.starts_with("VmSize:")) {
+                    sizeKb = std::stol(line.substr(7));
+                }
+            }
+            const rlim_t limit = static_cast<rlim_t>(sizeKb) * 1024 + (64u << 20);
+            const rlimit bound{limit, limit};
+            setrlimit(RLIMIT_AS, &bound);
+            _exit(DecodeSaveFile(bytes) ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     }
 }
 

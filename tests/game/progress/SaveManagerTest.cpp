@@ -135,6 +135,39 @@ TEST_F(SaveManagerTest, ResetAllWithNoFileCreatesOne) {
     EXPECT_EQ(SaveManager::GetActStatus(0, 1), ActStatus::LOCKED);
 }
 
+TEST_F(SaveManagerTest, LeftoversOfCutShortWritesAreRemovedAtTheStart) {
+    data.Write(".Nookfinder_file.dat.tmp-a1B2c3", "half a save");
+    data.Write(".settings.json.tmp-a1B2c3", "not ours to remove");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(data.root() / ".Nookfinder_file.dat.tmp-a1B2c3"));
+    EXPECT_TRUE(std::filesystem::exists(data.root() / ".settings.json.tmp-a1B2c3"));
+    EXPECT_TRUE(Engine::FileExists(SaveManager::SavePath()));
+}
+
+// A data folder that is a file: the failure is told once, however often the game saves, and the progress
+// in memory is kept for a write that can succeed.
+TEST_F(SaveManagerTest, AProgressThatCannotBeSavedIsToldOnceAndKept) {
+    data.Write("occupied", "a file where the data folder should be");
+    Engine::Paths::SetPersistentDataPath(data.root() / "occupied");
+    Engine::LogCapture logs;
+    Start();
+    SaveManager::SaveData->stories[1].actStatuses[0] = ActStatus::WIN;
+    SaveManager::SaveOnFile();
+    SaveManager::UpdateActUnlockAll();
+    EXPECT_TRUE(SaveManager::saveFailing);
+    EXPECT_EQ(logs.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, "Cannot create the data folder"));
+    EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, "SaveManager: the progress could not be saved"));
+    EXPECT_EQ(SaveManager::GetActStatus(1, 0), ActStatus::WIN);
+
+    Engine::Paths::SetPersistentDataPath(data.root());
+    SaveManager::SaveOnFile();
+    EXPECT_FALSE(SaveManager::saveFailing);
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(SaveManager::SavePath());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(Brambleton::Nookfinder::DecodeSaveFile(*bytes)->stories[1].actStatuses[0], ActStatus::WIN);
+}
+
 TEST_F(SaveManagerTest, UnlockAllTurnsOnlyLockedActsIntoWins) {
     Start();
     SaveManager::SaveData->stories[2].actStatuses = {ActStatus::WIN, ActStatus::AVAILABLE, ActStatus::LOCKED};

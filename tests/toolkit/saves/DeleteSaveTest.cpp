@@ -5,6 +5,9 @@
 
 #include "support/TempContent.hpp"
 #include "toolkit/core/singleton/ManagedEnvironment.hpp"
+#include "toolkit/popup/ParentalCheckManager.hpp"
+
+#include "engine/platform/UtcClock.hpp"
 
 #include "engine/data/Reflect.hpp"
 #include "engine/render/Screen.hpp"
@@ -78,13 +81,35 @@ TEST_F(DeleteSaveTest, TheControlsShowExactlyWhenTheServiceCanDeleteUnlessRevers
     }
 }
 
-TEST_F(DeleteSaveTest, AClickOnTheControlsDeletesThroughTheScenesService) {
+TEST_F(DeleteSaveTest, AClickOnTheControlsDeletesThroughTheScenesServiceOnceTheGateLetsItThrough) {
     Load(true, false);
     auto* service = Engine::SceneManager::Current().FindObjectOfType<DeletingService>();
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(DeleteSave::Instance(), service);
-    harness.Tap(kCentre);
-    EXPECT_EQ(service->deletions, 1);
+    struct Case {
+        int year;
+        int deletions;
+    };
+    Engine::UtcClock::Set(Engine::UtcClock::At({2026, 1}));
+    for (const Case test : {Case{2020, 0}, Case{1980, 1}}) {
+        SCOPED_TRACE(test.year);
+        service->deletions = 0;
+        harness.Tap(kCentre);
+        auto* gate = Brambleton::Tools::ParentalCheckManager::Instance();
+        ASSERT_TRUE(gate->IsDisplayed());
+        EXPECT_EQ(service->deletions, 0) << "nothing is deleted before the gate answers";
+        for (const char digit : std::to_string(test.year)) {
+            gate->AddAnswer(digit - '0');
+        }
+        harness.StepSeconds(0.2f);
+        if (gate->IsDisplayed() && !gate->IsClosing()) {
+            gate->ManualHide(); // a wrong year leaves the gate open: the grown-up closes it
+        }
+        harness.StepSeconds(1);
+        EXPECT_FALSE(gate->IsDisplayed());
+        EXPECT_EQ(service->deletions, test.deletions);
+    }
+    Engine::UtcClock::Set(std::nullopt);
 }
 
 TEST_F(DeleteSaveTest, ADerivedServiceRegistersAsDeleteSaveWhenItStarts) {

@@ -38,6 +38,11 @@ public:
     static void ResetQuit();
 
 protected:
+    // The lookups of every singleton type adopt the object they find, also for types such as the pop-ups
+    // that are singletons of their own type without deriving from MonoSingleton of it.
+    template <typename>
+    friend class MonoSingleton;
+
     // Binds the quit flag to the running engine, so that any engine holding a singleton learns of its
     // shutdown.
     MonoSingletonBase();

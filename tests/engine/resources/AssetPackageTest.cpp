@@ -1,0 +1,110 @@
+#include "engine/resources/AssetPackage.hpp"
+
+#include "engine/io/SafeNames.hpp"
+#include "engine/runtime/Harness.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "support/PackageWriter.hpp"
+
+#include "../io/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace Engine;
+using TestSupport::PackageEntry;
+
+namespace {
+
+std::filesystem::path Save(const EngineTests::TempFolder& folder, const std::string& bytes) {
+    const std::filesystem::path file = folder.path() / "pkg";
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+const std::string kTemplate =
+    R"({"object": {"name": "Entry", "components": [{"type": "Image", "sprite": {"asset": "icon.png"}}]}})";
+
+} // namespace
+
+TEST(SafeNames, OnlyPlainFileNamesPass) {
+    for (const char* name : {"video0.mp4", "button_image_3.png", "mainframe", "a-b.c"}) {
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    }
+    for (const char* name : {"", "..", "../x", "a/b", "a\\b", "/etc/passwd", "C:x", ".hidden", "a..b", "a b",
+                             "x\ny", "%2e%2e"}) {
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+    }
+}
+
+TEST(AssetPackage, ATemplateBuildsWithThePicturesOfItsOwnPackage) {
+    Harness harness;
+    EngineTests::TempFolder folder;
+    const auto file =
+        Save(folder, TestSupport::WritePackage({{"entry/Entry.template.json", kTemplate},
+                                                {"entry/icon.png", TestSupport::TinyPng(1, 2, 3)}}));
+    Result<std::unique_ptr<AssetPackage>> package = AssetPackage::Open(file, "entry");
+    ASSERT_TRUE(package.ok()) << package.error();
+    EXPECT_EQ((*package)->FirstTemplate(), "Entry.template.json");
+    Result<GameObject*> root = (*package)->LoadTemplate("Entry.template.json");
+    ASSERT_TRUE(root.ok()) << root.error();
+    Image* image = (*root)->GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite.get(), nullptr);
+    EXPECT_EQ(image->sprite->texture()->width(), 2);
+}
+
+TEST(AssetPackage, AnythingButDataInItsOwnFolderIsRefused) {
+    Harness harness;
+    EngineTests::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::vector<PackageEntry> entries;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a parent folder", {{"entry/../evil.png", "x"}}, "plain"},
+        {"a file outside its folder", {{"other/x.png", "x"}}, "outside"},
+        {"an absolute path", {{"/tmp/evil.png", "x"}}, "outside"},
+        {"a sub-folder", {{"entry/sub/x.png", "x"}}, "plain"},
+        {"a program",
+         {{"entry/run.so", "\x7f"
+                           "ELF"}},
+         "unknown kind"},
+        {"a script", {{"entry/run.sh", "rm -rf ~"}}, "unknown kind"},
+        {"a link", {{"entry/x.png", "/etc/passwd", true}}, "regular"},
+        {"not an archive", {}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto file = Save(folder, c.entries.empty() ? std::string("plain text, no archive")
+                                                         : TestSupport::WritePackage(c.entries));
+        Result<std::unique_ptr<AssetPackage>> package = AssetPackage::Open(file, "entry");
+        ASSERT_FALSE(package.ok()) << c.name;
+        EXPECT_NE(package.error().find(c.says), std::string::npos) << c.name << ": " << package.error();
+    }
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"pkg"}) << "nothing was unpacked";
+}
+
+TEST(AssetPackage, ATemplateOfUnknownTypesOrPathsOutsideThePackageDoesNotBuild) {
+    Harness harness;
+    EngineTests::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"an unknown component type",
+         R"({"object": {"name": "E", "components": [{"type": "ShellCommand"}]}})"},
+        {"a picture of the game's content",
+         R"({"object": {"name": "E", "components": [{"type": "Image", "sprite": {"asset": "Sprites/Menu/Title.png"}}]}})"},
+        {"a template that contains itself",
+         R"({"object": {"name": "E", "children": [{"template": "E.template.json"}]}})"},
+    };
+    for (const Case& c : cases) {
+        const auto file = Save(folder, TestSupport::WritePackage({{"entry/E.template.json", c.json}}));
+        Result<std::unique_ptr<AssetPackage>> package = AssetPackage::Open(file, "entry");
+        ASSERT_TRUE(package.ok()) << c.name << ": " << package.error();
+        EXPECT_FALSE((*package)->LoadTemplate("E.template.json").ok()) << c.name;
+    }
+}

@@ -1,0 +1,96 @@
+// The game's translation table: every text in every shipped language, drawable without a missing-glyph
+// box, and the menu showing them for the device's language.
+
+#include "toolkit/localization/TranslationAsset.hpp"
+
+#include "engine/runtime/Harness.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/FontChain.hpp"
+#include "engine/ui/Text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Brambleton::Tools::TranslationAsset;
+using Language = Engine::SystemLanguage;
+
+TEST(TranslationsContentTest, EveryTextOfEveryShippedLanguageHasAllItsGlyphsInItsFontChain) {
+    Engine::Harness harness;
+    TranslationAsset* asset = TranslationAsset::FromResources();
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->langs,
+              (std::vector<Language>{Language::English, Language::French, Language::Spanish, Language::German,
+                                     Language::Arabic, Language::Hebrew, Language::ChineseSimplified}));
+    int checked = 0;
+    for (const auto& category : asset->categories) {
+        for (const auto& entry : category.entries) {
+            const std::string where = category.Name() + "/" + entry.Name();
+            ASSERT_EQ(entry.texts.size(), asset->langs.size()) << where;
+            for (std::size_t lang = 0; lang < entry.texts.size(); ++lang) {
+                const std::string& text = entry.texts[lang];
+                EXPECT_FALSE(text.empty()) << where << " has no text in language " << lang;
+                Engine::Font* font = Engine::FontChain::Choose(nullptr, Engine::TextScript::Of(text), text);
+                ASSERT_NE(font, nullptr) << where;
+                EXPECT_TRUE(Engine::FontChain::MissingGlyphs(*font, text).empty())
+                    << where << " in language " << lang << ": " << text << " in " << font->name();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 7 * 20);
+}
+
+std::string TextAt(const Engine::Scene& scene, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    for (const auto& root : scene.roots()) {
+        if (root->name() == path.substr(0, slash)) {
+            Engine::Transform* found = root->transform()->Find(path.substr(slash + 1));
+            const Engine::Text* text =
+                found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
+            return text != nullptr ? text->text() : "(no text at " + path + ")";
+        }
+    }
+    return "(no " + path + ")";
+}
+
+TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
+    struct Case {
+        Language device;
+        std::string forest;
+        std::string nightSky;
+        std::string secondAct;
+        std::string actTitle;
+    };
+    const Case cases[] = {
+        {Language::English, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
+        {Language::French, "La forêt", "Le ciel étoilé", "2", "La forêt · Acte 1"},
+        {Language::Arabic, "الغابة", "سماء الليل", "٢", "الغابة · الفصل ١"},
+        {Language::Hebrew, "היער", "שמי הלילה", "2", "היער · מערכה 1"},
+        {Language::ChineseTraditional, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
+        {Language::Chinese, "森林", "夜空", "2", "森林 · 第1幕"},
+        {Language::Unknown, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
+    };
+    const std::string content = "Canvas/ScrollView/Viewport/Content/";
+    for (const Case& test : cases) {
+        Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = test.device});
+        Engine::Result<Engine::Scene*> menu = harness.LoadScene("Main_Menu");
+        ASSERT_TRUE(menu) << menu.error();
+        const std::string device = "device " + std::to_string(static_cast<int>(test.device));
+        EXPECT_EQ(TextAt(**menu, content + "Story_0/Card/TitlePlate/Title"), test.forest) << device;
+        EXPECT_EQ(TextAt(**menu, content + "Story_4/Card/TitlePlate/Title"), test.nightSky) << device;
+        EXPECT_EQ(TextAt(**menu, content + "Story_2/Card/Acts/Act_1/NumberPlate/Number"), test.secondAct)
+            << device;
+        Engine::Result<Engine::Scene*> act = harness.LoadScene("Forest_Act_1");
+        ASSERT_TRUE(act) << act.error();
+        harness.Step(2); // the intro shows its title
+        EXPECT_EQ(TextAt(**act, "Intro/Title"), test.actTitle) << device;
+    }
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "toolkit/audio/legacy/PlayAudio.hpp"
+
+#include "toolkit/audio/legacy/GlobalSoundEmmiter.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<PlayAudio>("PlayAudio")
+                              .Field("_name", &PlayAudio::_name)
+                              .Field("speaker", &PlayAudio::speaker)
+                              .Field("play", &PlayAudio::play)
+                              .Field("with", &PlayAudio::with)
+                              .Field("useRandomPitch", &PlayAudio::useRandomPitch)
+                              .Field("slider", &PlayAudio::slider)
+                              .Field("attachToObject", &PlayAudio::attachToObject)
+                              .Field("loop", &PlayAudio::loop)
+                              .Property("Pitch", &PlayAudio::Pitch, &PlayAudio::SetPitch);
+} // namespace
+
+SoundContainer* PlayAudio::Play(Engine::Vector3 pos, Engine::GameObject* obj) const {
+    if (play.Index() < 0 || play.Index() >= play.ClipCount()) {
+        return nullptr;
+    }
+    return GlobalSoundEmmiter::PlaySound(&play, &with, pos, DrawPitch(), loop, Parent(obj), speaker);
+}
+
+Engine::AudioSource* PlayAudio::PlayAudioClip(Engine::AudioClip* clip, Engine::Vector3 pos,
+                                              Engine::GameObject* obj) const {
+    return GlobalSoundEmmiter::PlaySound(clip, &with, pos, DrawPitch(), {}, loop, {}, Parent(obj));
+}
+
+float PlayAudio::DrawPitch() const {
+    return useRandomPitch ? slider.Random() : pitch_;
+}
+
+Engine::GameObject* PlayAudio::Parent(Engine::GameObject* obj) const {
+    return attachToObject ? obj : nullptr;
+}
+
+} // namespace Brambleton::Tools

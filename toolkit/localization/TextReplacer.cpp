@@ -1,0 +1,22 @@
+#include "toolkit/localization/TextReplacer.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/resources/TextAsset.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<TextReplacer>("TextReplacer")
+                              .Base<TextReplacerBase>()
+                              .Field("replaceBy", &TextReplacer::replaceBy)
+                              .Method("SetReplaceBy", &TextReplacer::SetReplaceBy);
+const auto store = Engine::Reflect<TextReplacer_Store>("TextReplacer_Store").Base<TextReplacer>();
+const auto version = Engine::Reflect<TextReplacer_Version>("TextReplacer_Version").Base<TextReplacer>();
+} // namespace
+
+void TextReplacer_Version::InitData() {
+    const auto* text = Engine::Resources::Load<Engine::TextAsset>("version");
+    replaceBy = text != nullptr ? text->text() : std::string();
+}
+
+} // namespace Brambleton::Tools

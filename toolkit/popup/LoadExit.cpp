@@ -1,0 +1,20 @@
+#include "toolkit/popup/LoadExit.hpp"
+
+#include "toolkit/popup/PopUpExit.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/scene/Lifecycle.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<LoadExit>("LoadExit").Base<Engine::Component>();
+} // namespace
+
+void LoadExit::Awake() {
+    if (PopUpExit* popUp = PopUpExit::Instance()) {
+        popUp->gameObject()->SetActive(true);
+    }
+    Engine::Destroy(gameObject());
+}
+
+} // namespace Brambleton::Tools

@@ -1,0 +1,26 @@
+#include "toolkit/ui/BackButtonCatcher.hpp"
+
+#include "toolkit/popup/Exit.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<BackButtonCatcher>("BackButtonCatcher")
+                              .Base<IBackButtonRegister>()
+                              .Method("ManualResolve", &BackButtonCatcher::ManualResolve);
+} // namespace
+
+void BackButtonCatcher::ToResolve() {
+    if (Exit* exit = Exit::Instance()) {
+        exit->Add(this);
+    }
+}
+
+void BackButtonCatcher::OnDisable() {
+    if (Exit* exit = Exit::TryGetInstance()) {
+        exit->UnRegister(this);
+    }
+}
+
+} // namespace Brambleton::Tools

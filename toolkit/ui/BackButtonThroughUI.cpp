@@ -1,0 +1,32 @@
+#include "toolkit/ui/BackButtonThroughUI.hpp"
+
+#include "toolkit/popup/Exit.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<BackButtonThroughUI>("BackButtonThroughUI")
+                              .Base<IBackButtonRegister>()
+                              .Field("buttonExit", &BackButtonThroughUI::buttonExit)
+                              .Method("ManualResolve", &BackButtonThroughUI::ManualResolve);
+} // namespace
+
+void BackButtonThroughUI::ToResolve() {
+    if (Engine::Button* button = buttonExit.get()) {
+        button->onClick.Invoke();
+    }
+}
+
+void BackButtonThroughUI::ManualResolve() {
+    ToResolve();
+    OnDisable();
+}
+
+void BackButtonThroughUI::OnDisable() {
+    if (Exit* exit = Exit::TryGetInstance()) {
+        exit->UnRegister(this);
+    }
+}
+
+} // namespace Brambleton::Tools
