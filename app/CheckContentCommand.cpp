@@ -1,6 +1,7 @@
 #include "app/CheckContentCommand.hpp"
 
 #include "app/ActSolvability.hpp"
+#include "app/FamilyChecks.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/JsonText.hpp"
@@ -18,6 +19,7 @@
 #include "game/act/HotspotTools.hpp"
 #include "game/act/OngletScript.hpp"
 #include "toolkit/core/extensions/HierarchyExtensions.hpp"
+#include "toolkit/geometry/PathViewer.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -441,6 +443,15 @@ struct SceneFile {
     int buildIndex = -1;
 };
 
+// Every path shown by a viewer: listed, or reported when nothing could follow it.
+void CheckPaths(const Engine::Scene& scene, Report& report) {
+    for (const Tools::PathViewer* viewer : ComponentsIn<Tools::PathViewer>(scene)) {
+        const std::string where = HierarchyPath(*viewer->transform()) + ": ";
+        const std::string problem = viewer->Problem();
+        problem.empty() ? report.Note(where + viewer->Describe()) : report.Error(where + problem);
+    }
+}
+
 Engine::Result<SceneFile> FindSceneFile(const std::string& nameOrPath) {
     const Engine::SceneManager& scenes = Engine::Runtime::Current().scenes();
     if (const int index = scenes.BuildIndexOf(nameOrPath); index >= 0) {
@@ -525,9 +536,13 @@ int CheckScene(const std::string& nameOrPath, bool fix, bool named) {
         for (const std::string& problem : SolvabilityProblems(*managers.front(), scene)) {
             report.Error(problem);
         }
+        for (const std::string& problem : FamilyProblems(*managers.front(), scene)) {
+            report.Error(problem);
+        }
     }
     CheckHideTransforms(scene, report, capture, patch.get());
     CheckTabs(scene, report, capture, patch.get());
+    CheckPaths(scene, report);
     if (patch != nullptr) {
         WriteFixes(*patch, file, report);
     }

@@ -151,10 +151,11 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
     Engine::RuntimeOptions options;
     options.identity = {.organisation = "Brambleton",
                         .application = "Nookfinder",
+                        .identifier = "com.brambleton.nookfinder",
                         .sourceContent = NOOKFINDER_SOURCE_CONTENT};
     options.content = line.content;
+    options.seed = line.seed.value_or(1);
     options.systemLanguage = line.language;
-    options.seed = line.seed;
     return options;
 }
 

@@ -30,7 +30,8 @@ struct CommandLine {
     bool fix = false;          // check-content: write the corrections into the scene files
     // check-content: build-list names or content-relative paths
     std::vector<std::string> scenes;
-    std::uint64_t seed = 1;
+    // The random seed; a window without one draws the hiding places afresh from the clock.
+    std::optional<std::uint64_t> seed;
     // run, autoplay, play: the language the device reports (en, fr, es, de, ar, he, zh), else the device's
     std::optional<Engine::SystemLanguage> language;
 };

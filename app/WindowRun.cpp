@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace Brambleton::Nookfinder::App {
@@ -103,7 +104,11 @@ bool DisplayAvailable() {
 }
 
 int RunWindow(const CommandLine& line) {
-    Engine::Runtime runtime(RuntimeOptionsOf(line));
+    Engine::RuntimeOptions options = RuntimeOptionsOf(line);
+    // A child plays the acts again and again: each launch hides the things in new places.
+    options.seed = line.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Engine::Runtime runtime(options);
     if (!LoadContentSettings(runtime)) {
         return 1;
     }

@@ -93,6 +93,10 @@ void Paths::SetIdentity(const AppIdentity& identity) {
     CurrentIdentity() = identity;
 }
 
+const AppIdentity& Paths::Identity() {
+    return CurrentIdentity();
+}
+
 std::filesystem::path Paths::PersistentDataPath() {
     const std::filesystem::path folder =
         persistentOverride.empty() ? DefaultDataFolder() : persistentOverride;

@@ -10,6 +10,7 @@ namespace Engine {
 struct AppIdentity {
     std::string organisation;            // SDL's preference folder is organisation/application
     std::string application;             // the XDG data folder is its lower-case form
+    std::string identifier;              // what it is published under ("com.example.game")
     std::filesystem::path sourceContent; // the content folder of a build run from its source tree
 };
 
@@ -17,6 +18,7 @@ class Paths {
 public:
     // Set by the program through its runtime options before anything asks for a folder.
     static void SetIdentity(const AppIdentity& identity);
+    static const AppIdentity& Identity();
 
     // The per-user data folder, created when first asked for: the override, else the XDG data folder,
     // else SDL's preference folder (Android and other platforms without HOME).

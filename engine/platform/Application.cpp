@@ -1,5 +1,6 @@
 #include "engine/platform/Application.hpp"
 
+#include "engine/io/Paths.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 #include <SDL_error.h>
@@ -33,6 +34,10 @@ Result<void> Application::OpenURL(const std::string& url) {
 
 void Application::SetUrlOpener(UrlOpener opener) {
     InstalledOpener() = std::move(opener);
+}
+
+const std::string& Application::identifier() {
+    return Paths::Identity().identifier;
 }
 
 void Application::Quit() {

@@ -19,6 +19,10 @@ public:
     // Replaces the platform's opener until it is set back to an empty one.
     static void SetUrlOpener(UrlOpener opener);
 
+    // The identifier the application is published under ("com.example.game"), as the program's runtime
+    // options name it.
+    static const std::string& identifier();
+
     // Asks the running engine to stop after the current frame; nothing without one.
     static void Quit();
     // Keeps Android's back button from leaving the application by itself: the game answers it.

@@ -22,9 +22,9 @@ RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
 }
 
 RenderTarget::~RenderTarget() {
-    for (const auto& [id, texture] : gpuTextures_) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
+    for (const auto& [id, copy] : gpuTextures_) {
+        if (copy.texture != nullptr) {
+            SDL_DestroyTexture(copy.texture);
         }
     }
     SDL_DestroyRenderer(renderer_);
@@ -92,7 +92,13 @@ int RenderTarget::height() const {
 SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
     const std::uint64_t key = texture.GetInstanceID();
     if (const auto found = gpuTextures_.find(key); found != gpuTextures_.end()) {
-        return found->second;
+        GpuCopy& copy = found->second;
+        // Pictures that change (video frames) are uploaded again when their pixels did.
+        if (copy.texture != nullptr && copy.revision != texture.revision()) {
+            SDL_UpdateTexture(copy.texture, nullptr, texture.surface()->pixels, texture.surface()->pitch);
+            copy.revision = texture.revision();
+        }
+        return copy.texture;
     }
     // New textures are rare (scene loads), so this is when copies of destroyed ones are let go.
     ForgetDeadTextures();
@@ -102,7 +108,7 @@ SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
     } else {
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     }
-    gpuTextures_.emplace(key, made);
+    gpuTextures_.emplace(key, GpuCopy{made, texture.revision()});
     return made;
 }
 
@@ -113,8 +119,8 @@ void RenderTarget::ForgetDeadTextures() {
         if (Object::Find(id) != nullptr) {
             return false;
         }
-        if (entry.second != nullptr) {
-            SDL_DestroyTexture(entry.second);
+        if (entry.second.texture != nullptr) {
+            SDL_DestroyTexture(entry.second.texture);
         }
         return true;
     });

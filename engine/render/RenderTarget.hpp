@@ -57,8 +57,13 @@ private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     bool software_;
+    // The GPU copy of a texture and the revision of the pixels it holds.
+    struct GpuCopy {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t revision = 0;
+    };
     // By the texture's instance id, so a new texture at a freed one's address never finds a stale copy.
-    std::unordered_map<std::uint64_t, SDL_Texture*> gpuTextures_;
+    std::unordered_map<std::uint64_t, GpuCopy> gpuTextures_;
 };
 
 } // namespace Engine

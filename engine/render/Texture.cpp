@@ -48,6 +48,58 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
+std::unique_ptr<Texture> Texture::Blank(int width, int height) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 255, 255, 255));
+    return std::make_unique<Texture>(pixels);
+}
+
+namespace {
+
+// Saves through a growing memory stream: SDL_image writes to any SDL_RWops.
+template <typename Save>
+Result<std::vector<std::uint8_t>> Encode(SDL_Surface* surface, const char* format, Save save) {
+    std::vector<std::uint8_t> bytes;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        return Fail(std::string("cannot encode a picture as ") + format + ": " + SDL_GetError());
+    }
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), from, from + size * count);
+        return count;
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    const int status = save(surface, stream);
+    SDL_RWclose(stream);
+    if (status != 0 || bytes.empty()) {
+        return Fail(std::string("cannot encode a picture as ") + format + ": " + IMG_GetError());
+    }
+    return bytes;
+}
+
+} // namespace
+
+Result<std::vector<std::uint8_t>> Texture::EncodeToPNG() const {
+    return Encode(surface_, "PNG",
+                  [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+}
+
+Result<std::vector<std::uint8_t>> Texture::EncodeToJPG(int quality) const {
+    return Encode(surface_, "JPEG", [quality](SDL_Surface* surface, SDL_RWops* out) {
+        return IMG_SaveJPG_RW(surface, out, 0, quality);
+    });
+}
+
 Result<std::unique_ptr<Texture>> Texture::Load(const std::filesystem::path& file) {
     return FromDecoded(IMG_Load(file.string().c_str()), file.string());
 }

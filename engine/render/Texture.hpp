@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -27,6 +28,18 @@ public:
     static Result<std::unique_ptr<Texture>> Decode(std::span<const std::uint8_t> bytes,
                                                    const std::string& name);
 
+    // A picture of one colour (opaque white), to be replaced or drawn into.
+    static std::unique_ptr<Texture> Blank(int width, int height);
+
+    // The picture as the bytes of a PNG file, or of a JPEG file of that quality (1 to 100).
+    Result<std::vector<std::uint8_t>> EncodeToPNG() const;
+    Result<std::vector<std::uint8_t>> EncodeToJPG(int quality = 75) const;
+
+    // Called after the pixels of surface() were changed in place (a video frame): render targets upload
+    // them again.
+    void MarkChanged() { ++revision_; }
+    std::uint32_t revision() const { return revision_; }
+
     int width() const { return width_; }
     int height() const { return height_; }
     SDL_Surface* surface() const { return surface_; }
@@ -35,6 +48,7 @@ private:
     SDL_Surface* surface_;
     int width_;
     int height_;
+    std::uint32_t revision_ = 0;
 };
 
 } // namespace Engine

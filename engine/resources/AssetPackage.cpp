@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/VorbisDecoder.hpp"
 #include "engine/audio/WavDecoder.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/data/ObjectReader.hpp"
 #include "engine/io/SafeNames.hpp"
 #include "engine/render/Sprite.hpp"
@@ -190,10 +191,12 @@ Result<Object*> AssetPackage::LoadAsset(std::string_view name) {
 Result<std::unique_ptr<Object>> AssetPackage::ReadJson(std::string_view name) {
     const std::vector<std::uint8_t>& bytes = files_.find(name)->second;
     const std::string displayName = this->name() + "/" + std::string(name);
-    const nlohmann::json data = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (data.is_discarded()) {
-        return Fail(displayName + ": not valid JSON");
+    Result<nlohmann::json> parsed =
+        ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!parsed) {
+        return Fail(displayName + ": " + parsed.error());
     }
+    const nlohmann::json& data = *parsed;
     const AssetSource inPackage = [this](std::string_view path) { return LoadAsset(path); };
     if (!data.is_object() || !data.contains("object")) {
         return ReadDataAsset(data, displayName, inPackage);

@@ -7,6 +7,7 @@ namespace {
 const bool identified = [] {
     Engine::Paths::SetIdentity({.organisation = "Brambleton",
                                 .application = "NookfinderTests",
+                                .identifier = "com.brambleton.nookfinder",
                                 .sourceContent = NOOKFINDER_SOURCE_CONTENT});
     return true;
 }();

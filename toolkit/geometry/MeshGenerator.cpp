@@ -56,6 +56,86 @@ double TwiceSignedArea(const std::vector<Vector3>& outline) {
     return sum;
 }
 
+// The points that may block ears, bucketed in a uniform grid over the outline's box, so that an ear
+// looks only at the points near it. Points that start blocking later (only on self-crossing outlines)
+// are kept aside and always looked at.
+class BlockerGrid {
+public:
+    BlockerGrid(const std::vector<MeshGenerator::ClippingElem>& elems, const std::vector<int>& blockers)
+        : elems_(elems) {
+        if (blockers.empty()) {
+            return;
+        }
+        low_ = high_ = Vector2{elems[blockers.front()].pt.x, elems[blockers.front()].pt.y};
+        for (const int index : blockers) {
+            low_ = Vector2::Min(low_, {elems[index].pt.x, elems[index].pt.y});
+            high_ = Vector2::Max(high_, {elems[index].pt.x, elems[index].pt.y});
+        }
+        side_ = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(blockers.size()))));
+        scale_ = {static_cast<float>(side_) / std::max(high_.x - low_.x, 1e-6f),
+                  static_cast<float>(side_) / std::max(high_.y - low_.y, 1e-6f)};
+        // Counting sort of the blockers by cell.
+        starts_.assign(static_cast<std::size_t>(side_ * side_) + 1, 0);
+        for (const int index : blockers) {
+            ++starts_[Cell(index) + 1];
+        }
+        for (std::size_t cell = 1; cell < starts_.size(); ++cell) {
+            starts_[cell] += starts_[cell - 1];
+        }
+        items_.resize(blockers.size());
+        std::vector<int> filled(starts_.begin(), starts_.end() - 1);
+        for (const int index : blockers) {
+            items_[filled[Cell(index)]++] = index;
+        }
+    }
+
+    void Add(int index) { extras_.push_back(index); }
+
+    // Calls visit(index) for the blockers in or near the box until it returns false; false then.
+    template <typename Visit>
+    bool Each(float left, float right, float bottom, float top, Visit visit) const {
+        for (const int index : extras_) {
+            if (!visit(index)) {
+                return false;
+            }
+        }
+        if (items_.empty() || right < low_.x || left > high_.x || top < low_.y || bottom > high_.y) {
+            return true;
+        }
+        const int x0 = Column(left);
+        const int x1 = Column(right);
+        const int y0 = Row(bottom);
+        const int y1 = Row(top);
+        for (int row = y0; row <= y1; ++row) {
+            for (int column = x0; column <= x1; ++column) {
+                const std::size_t cell = static_cast<std::size_t>(row * side_ + column);
+                for (int item = starts_[cell]; item < starts_[cell + 1]; ++item) {
+                    if (!visit(items_[static_cast<std::size_t>(item)])) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    int Column(float x) const { return std::clamp(static_cast<int>((x - low_.x) * scale_.x), 0, side_ - 1); }
+    int Row(float y) const { return std::clamp(static_cast<int>((y - low_.y) * scale_.y), 0, side_ - 1); }
+    std::size_t Cell(int index) const {
+        return static_cast<std::size_t>(Row(elems_[index].pt.y) * side_ + Column(elems_[index].pt.x));
+    }
+
+    const std::vector<MeshGenerator::ClippingElem>& elems_;
+    Vector2 low_;
+    Vector2 high_;
+    Vector2 scale_;
+    int side_ = 1;
+    std::vector<int> starts_;
+    std::vector<int> items_;
+    std::vector<int> extras_;
+};
+
 } // namespace
 
 void MeshGenerator::OnEnable() {
@@ -208,6 +288,7 @@ std::vector<std::int32_t> MeshGenerator::EarClipping(const std::vector<Vector3>&
             blockers.push_back(index);
         }
     }
+    BlockerGrid grid(elems, blockers);
     result.reserve(3 * (pts.size() - 2));
     int head = 0;
     for (int remaining = count; remaining > 3; --remaining) {
@@ -227,18 +308,16 @@ std::vector<std::int32_t> MeshGenerator::EarClipping(const std::vector<Vector3>&
             const float right = std::max({prev.x, cur.x, next.x}) + margin;
             const float bottom = std::min({prev.y, cur.y, next.y}) - margin;
             const float top = std::max({prev.y, cur.y, next.y}) + margin;
-            bool empty = true;
-            for (std::size_t k = 0; k < blockers.size() && empty; ++k) {
-                const int other = blockers[k];
+            const bool empty = grid.Each(left, right, bottom, top, [&](int other) {
                 if (removed[other] || candidate[other] || other == before[at] || other == after[at]) {
-                    continue;
+                    return true;
                 }
                 const Vector3 point = elems[other].pt;
                 if (point.x < left || point.x > right || point.y < bottom || point.y > top) {
-                    continue;
+                    return true;
                 }
-                empty = !PointInTri2(prev, cur, next, point);
-            }
+                return !PointInTri2(prev, cur, next, point);
+            });
             if (empty) {
                 ear = at;
             }
@@ -260,7 +339,7 @@ std::vector<std::int32_t> MeshGenerator::EarClipping(const std::vector<Vector3>&
             candidate[neighbour] = isCandidate(neighbour);
             // Only a self-crossing outline turns a corner back to the right.
             if (was && !candidate[neighbour]) {
-                blockers.push_back(neighbour);
+                grid.Add(neighbour);
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "toolkit/promotion/CacheFiles.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/platform/SystemTime.hpp"
+#include "engine/platform/UtcClock.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::file_time_type FileTimeNow() {
-    return std::chrono::file_clock::from_sys(Engine::SystemTime::UtcNow());
+    return std::chrono::file_clock::from_sys(Engine::UtcClock::Now());
 }
 } // namespace
 

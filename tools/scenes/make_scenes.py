@@ -9,6 +9,7 @@ Same input, same files. The act pictures, characters, items and collectibles com
 pixels (origin top left, y down)."""
 
 import json
+import math
 import pathlib
 import re
 import struct
@@ -51,6 +52,55 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
 }
 
+# The pop-ups' texts (French keeps a no-break space before its ? and :).
+POPUP_TEXTS = {
+    "GateQuestion": [
+        "For grown-ups: please enter your year of birth",
+        "Pour les adultes : saisissez votre année de naissance",
+        "Para adultos: introduce tu año de nacimiento",
+        "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
+        "للكبار: يُرجى إدخال سنة ميلادك",
+        "למבוגרים: נא להזין את שנת הלידה שלכם",
+        "家长专用：请输入您的出生年份",
+    ],
+    "GateNote": [
+        "So that little ones do not change anything by accident.",
+        "Pour que les petits ne modifient rien par accident.",
+        "Para que los más pequeños no cambien nada por accidente.",
+        "Damit die Kleinen nicht aus Versehen etwas verändern.",
+        "حتى لا يغيّر الصغار شيئًا عن طريق الخطأ.",
+        "כדי שהקטנים לא ישנו שום דבר בטעות.",
+        "以免小朋友不小心更改任何内容。",
+    ],
+    "LeaveGame": [
+        "Leave the game?",
+        "Quitter le jeu ?",
+        "¿Salir del juego?",
+        "Das Spiel verlassen?",
+        "هل تريد مغادرة اللعبة؟",
+        "לצאת מהמשחק?",
+        "要退出游戏吗？",
+    ],
+    "RateMe": [
+        "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+        "Vous aimez Nookfinder ? Une note sur la boutique nous aide beaucoup.",
+        "¿Te gusta Nookfinder? Una valoración en la tienda nos ayuda mucho.",
+        "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr.",
+        "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا.",
+        "נהנים מ־Nookfinder? דירוג בחנות עוזר לנו מאוד.",
+        "喜欢 Nookfinder 吗？在应用商店给我们评分会对我们帮助很大。",
+    ],
+    "BackToMenu": [
+        "Back to the menu?",
+        "Retour au menu ?",
+        "¿Volver al menú?",
+        "Zurück zum Menü?",
+        "العودة إلى القائمة؟",
+        "לחזור לתפריט?",
+        "返回菜单吗？",
+    ],
+}
+
 
 def act_title(story_name, act):
     """The intro's title of an act in every language: the story's title and the act's name."""
@@ -64,6 +114,7 @@ def translation_table():
         ("Stories", list(STORY_TITLES.items())),
         ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
         ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
+        ("PopUps", list(POPUP_TEXTS.items())),
     ]
 
 
@@ -217,13 +268,28 @@ def spots_of(story_name, act, size):
     return spots
 
 
-# The tab bar covers the right of the screen: a spot nearer the picture's right edge than this could never be
-# brought out from under it.
-RIGHT_MARGIN = 240
-
-
-def reachable(point, size):
-    return point[0] <= size[0] - RIGHT_MARGIN
+# The act is authored for a 1280×720 screen at the camera's default zoom: this many screen pixels a unit.
+SCREEN_PIXELS_PER_UNIT = 720 / 10
+# A child's fingertip: every thing to find answers a tap this many screen pixels from its centre.
+TOUCH_REACH = 32
+# How far the view may be dragged past its limits before it springs back, in units; the limits stand this
+# far inside the picture, so that the spring never shows what lies beyond it.
+ELASTIC_MARGIN = 0.5
+# What the act's HUD covers, in screen pixels from the bottom left: the tab bar on the right, the hint icon
+# in the bottom-left corner.
+TAB_BAR_WIDTH = 134
+HINT_CORNER = 145
+def reachable(point, size, room):
+    """Whether the camera can bring the spot out from under the HUD: at its limits the view stops short of
+    the picture's edges by the elastic margin, so spots too near the right edge stay under the tabs and
+    those too near the bottom-left corner under the hint icon. `room` is half the largest thing that hides
+    on the spot, in picture pixels."""
+    edge = ELASTIC_MARGIN * PIXELS_PER_UNIT
+    to_screen = PIXELS_PER_UNIT / SCREEN_PIXELS_PER_UNIT
+    under_tabs = point[0] > size[0] - edge - TAB_BAR_WIDTH * to_screen - room
+    corner = edge + HINT_CORNER * to_screen + room
+    under_hint = point[0] < corner and point[1] > size[1] - corner
+    return not under_tabs and not under_hint
 
 
 def world(point, size):
@@ -269,7 +335,10 @@ def shared_act_machines():
         {"name": "Add", "clip": add, "transitions": [after("Idle"), on("Validation", "Validated")]},
         {"name": "Validated", "clip": validated}], "Idle")
     hidden = clip("Clips/Act/IconHidden.json", 0.1, [curve("", f"localScale.{a}", [(0, 0)]) for a in "xy"])
-    shown = clip("Clips/Act/IconShown.json", 1.2, [curve("", f"localScale.{a}", [(0, 1), (0.6, 1.12), (1.2, 1)]) for a in "xy"], loop=True)
+    # The shown icon pulses and wiggles, so that a child's eye finds it.
+    wiggle = [(0, 0), (0.1, 14), (0.2, -12), (0.3, 9), (0.4, -6), (0.5, 0), (1.4, 0)]
+    shown = clip("Clips/Act/IconShown.json", 1.4, [curve("", f"localScale.{a}", [(0, 1), (0.25, 1.2), (0.5, 1), (1.4, 1)]) for a in "xy"] +
+                 [curve("", "localEulerAngles.z", wiggle)], loop=True)
     machines["icon"] = controller("Controllers/Act/HintIcon.json", ["Show", "Hide"], [
         {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Shown")]},
         {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden")]}], "Hidden")
@@ -336,6 +405,11 @@ def shadow(width):
 THING_SCALE = {"character": 1.0, "unique": 0.7, "collectible": 0.8}
 
 
+def touch_radius(drawn):
+    """The collider's radius: the thing's own size, or a fingertip's reach when the thing is smaller."""
+    return round(max(drawn, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
+
+
 def thing_template(story, kind, name, machines):
     folder = "Items" if kind == "unique" else "Collectibles"
     picture = f"Pictures/{story}/{folder}/{name}.png"
@@ -344,7 +418,7 @@ def thing_template(story, kind, name, machines):
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
-        "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": round(width * 0.5, 3)}),
+        "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}),
         "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]},
                       "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
@@ -364,13 +438,115 @@ def character_template(story, name, machines):
     image_components = [sprite_renderer(picture, order=1)] + ([eyes] if eyes else [])
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
-                                {"type": "CircleCollider2D", "radius": round(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT, 3)}),
+                                {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)}),
         "children": [{"name": "Body", "transform": {"scale": [THING_SCALE["character"], THING_SCALE["character"], 1]}, "children": [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
             {"name": "CircleWinCharacter", "children": [{"name": "Ring", "active": False, "transform": {"position": [0, 0, -0.02]},
                                                          "components": [sprite_renderer("Pictures/Common/FoundRing.png", order=3)]}]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
+
+# ---- Paths, sorting by height and soft shapes ----
+
+# Each story's first act has a creature on a Bézier loop round two pieces of scenery: on the loop's upper
+# half it passes behind them, on the lower half in front, all sorted by height on the screen. They lie on
+# the background layer above the picture, so the hidden things are always drawn over them, and they have
+# no colliders, so no tap meant for a hidden thing lands on them.
+# Story: creature picture, whether it is drawn facing left, how high it flies over its path (0 walks),
+# scenery picture and scale, the loop's centre and half sizes (world units), seconds a lap.
+PATH_CREATURES = {
+    "Forest": ("Hedgehog", True, 0, "Bush", 0.6, (-4.0, -2.8), (2.6, 0.45), 14),
+    "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
+    "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
+    "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
+    "NightSky": ("Firefly", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+}
+PATH_ACT = 1
+# Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
+# the act's picture (order 0) anywhere in it.
+SORTED_BASE_ORDER = 1000
+BACKGROUND_LAYER_ID = 0  # "Background", first in content/Settings.json
+
+
+def layer_sorting(self_destruct=False):
+    return {"type": "LayerSorting", "sortingLayer": {"index": BACKGROUND_LAYER_ID, "id": BACKGROUND_LAYER_ID},
+            "direction": "DownToUp", "selfDestructAfterInit": self_destruct}
+
+
+def standing(name, picture, feet, scale=1.0, lift=0.0, components=(), self_destruct=True):
+    """An object whose position is its feet, its picture above them (lifted higher for a flyer), sorted by the
+    height of the feet."""
+    height = png_size(picture)[1] / PIXELS_PER_UNIT * scale
+    return {"name": name, "transform": {"position": [round(feet[0], 3), round(feet[1], 3), 0]},
+            "components": [layer_sorting(self_destruct)] + list(components),
+            "children": [{"name": "Image", "transform": {"position": [0, round(height / 2 + lift, 3), 0], "scale": [scale, scale, 1]},
+                          "components": [sprite_renderer(picture, "Background", SORTED_BASE_ORDER)]}]}
+
+
+def loop_path(radii, precision=12):
+    """A closed loop (an ellipse of four Bézier segments) round the origin, counter-clockwise from its right."""
+    rx, ry = radii
+    k = 0.5523  # the handle length that makes a quarter circle
+    corners = [((rx, 0), (0, k * ry)), ((0, ry), (-k * rx, 0)), ((-rx, 0), (0, -k * ry)), ((0, -ry), (k * rx, 0)),
+               ((rx, 0), (0, k * ry))]
+    nodes = [{"name": f"Node{i}", "position": [round(x, 3), round(y, 3), 0], "controle_n": [round(hx, 3), round(hy, 3), 0],
+              "controle_p": [round(-hx, 3), round(-hy, 3), 0], "type": "Symmetry"} for i, ((x, y), (hx, hy)) in enumerate(corners)]
+    return {"path": nodes, "loop": True, "precision": precision}
+
+
+def path_creature_objects(story_name):
+    creature, faces_left, lift, scenery, scenery_scale, centre, radii, lap = PATH_CREATURES[story_name]
+    path = f"Data/Paths/{story_name}_Walk.json"
+    write(path, {"type": "PathSaved", "path": loop_path(radii)})
+    folder = f"Pictures/{story_name}/Scenery"
+    sceneries = [standing(f"Scenery{i}", f"{folder}/{scenery}.png", (centre[0] + side * radii[0] * 0.5, centre[1]), scenery_scale)
+                 for i, side in enumerate((-1, 1))]
+    walker = standing(creature, f"{folder}/{creature}.png", (centre[0] + radii[0], centre[1]), lift=lift, components=[
+        {"type": "FollowPath", "path": asset(path), "anchor": "WalkPath", "lapDuration": lap,
+         "picture": f"{creature}/Image:SpriteRenderer", "pictureFacesLeft": faces_left}], self_destruct=False)
+    anchor = {"name": "WalkPath", "transform": {"position": [centre[0], centre[1], 0]},
+              "components": [{"type": "PathViewer", "path": asset(path)}]}
+    return [anchor] + sceneries + [walker]
+
+
+# Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
+# Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
+SOFT_SHAPES = {
+    "Forest": ("LightPatch", (-6.6, -4.2), (1.8, 0.6), [1, 0.93, 0.55, 0.45], 0.6),
+    "Seaside": ("Puddle", (-2.5, -5.8), (1.2, 0.35), [0.45, 0.64, 0.8, 0.75], 0.3),
+    "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
+    "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.3], 0.7),
+}
+SHAPE_ACT = 2
+SHAPE_ORDER = 500
+
+
+def soft_outline(radii, count=18):
+    """A wobbly oval, counter-clockwise as the mesh generator wants it."""
+    rx, ry = radii
+    points = []
+    for i in range(count):
+        angle = 2 * math.pi * i / count
+        wobble = 1 + 0.1 * math.sin(3 * angle) + 0.05 * math.cos(5 * angle)
+        points.append([round(rx * wobble * math.cos(angle), 3), round(ry * wobble * math.sin(angle), 3)])
+    return points
+
+
+def soft_shape_objects(story_name):
+    name, centre, radii, color, rim = SOFT_SHAPES[story_name]
+    return [{"name": name, "transform": {"position": [centre[0], centre[1], 0]},
+             "components": [{"type": "MeshGenerator", "points": soft_outline(radii), "generateRim": True, "rimWidth": rim},
+                            {"type": "MeshRenderer", "color": color, "sortingLayerName": "Background", "sortingOrder": SHAPE_ORDER}]}]
+
+
+def geometry_objects(story_name, act):
+    objects = []
+    if act == PATH_ACT and story_name in PATH_CREATURES:
+        objects += path_creature_objects(story_name)
+    if act == SHAPE_ACT and story_name in SOFT_SHAPES:
+        objects += soft_shape_objects(story_name)
+    return objects
 
 
 # ---- An act ----
@@ -405,6 +581,17 @@ def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
 
+def room_for(key, templates):
+    """Half the largest thing that hides on spots of this kind, as drawn, in picture pixels."""
+    if key == "character":
+        drawn = [(templates["character"][1], THING_SCALE["character"])]
+    elif key == "unique":
+        drawn = [(picture, THING_SCALE["unique"]) for _, picture in templates["items"]]
+    else:
+        drawn = [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
+    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn)
+
+
 def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
     picture, _, _ = act_picture(story_name, act)
@@ -417,7 +604,8 @@ def act_scene(story, act, machines, templates, popups):
         (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
         for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
     for key, object_name, field in kinds:
-        for point in (p for p in spots.get(key, []) if reachable(p, size)):
+        room = room_for(key, templates)
+        for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
             # Each hotspot has a parent of its own, so that scene paths tell same-named hotspots apart.
             group = f"Spot{len(groups):02d}"
             groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
@@ -433,7 +621,7 @@ def act_scene(story, act, machines, templates, popups):
         "PrimaryCollectible": collectibles[0][0], "SecondaryCollectible": collectibles[1][0],
         "TertiaryCollectible": collectibles[2][0], "QuaternaryCollectible": collectibles[3][0],
         "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
-        "delayBeforeShowingHint": 20, "hintFollower": "Hint:FollowWithOffset",
+        "delayBeforeShowingHint": 10, "hintFollower": "Hint:FollowWithOffset",
         "delay_move_character_to_reveal_spot": 0.6, "speed_easeOut_linearMovement": 0.7, "delay_bookmark_validation": 0.3,
         "delay_victory_animation": 1,
         "OngletCharacter": "HUD/TabBar/Tab_Character:OngletScript", "OngletFirstUnique": "HUD/TabBar/Tab_Unique1:OngletScript",
@@ -455,8 +643,9 @@ def act_scene(story, act, machines, templates, popups):
                          "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]},
         {"name": "Picture", "components": [
             sprite_renderer(picture, "Background"),
-            {"type": "Delimitor", "bounds": [-half_width, -half_height, 2 * half_width, 2 * half_height],
-             "limits": [0.8, 0.8, 0.8, 0.8], "useElasticity": True, "elasticity": 6}]},
+            {"type": "Delimitor", "bounds": [-half_width + ELASTIC_MARGIN, -half_height + ELASTIC_MARGIN,
+                                             2 * (half_width - ELASTIC_MARGIN), 2 * (half_height - ELASTIC_MARGIN)],
+             "limits": [ELASTIC_MARGIN] * 4, "useElasticity": True, "elasticity": 6}]},
         {"name": "Hotspots", "children": groups},
         game_manager,
         {"name": "HUD", "transform": rect(),
@@ -512,6 +701,7 @@ def act_scene(story, act, machines, templates, popups):
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["backToMenu"]["asset"]},
     ]}
+    scene["objects"] += geometry_objects(story_name, act)
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
 
 
@@ -531,6 +721,11 @@ POPUP_TEXT = [0.3, 0.2, 0.12, 1]
 def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment,
             "horizontalOverflow": "Wrap", "raycastTarget": False}
+
+
+def popup_text(entry, size, color=POPUP_TEXT):
+    """A pop-up's text of the translation table: authored in English, shown in the active language."""
+    return [text(POPUP_TEXTS[entry][0], size, color), localised("PopUps", entry)]
 
 
 def stretch(name, components, children=()):
@@ -616,7 +811,7 @@ def gate_template():
                          "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
     children = [
         {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
-         "components": [text("For grown-ups: please enter your year of birth", 40)]},
+         "components": popup_text("GateQuestion", 40)},
         {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
          "components": [dict(row, spacing=16)], "children": [slot]},
         {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
@@ -625,7 +820,7 @@ def gate_template():
         {"name": "Keys", "transform": rect(anchoredPosition=[0, -90], sizeDelta=[1100, 110]),
          "components": [dict(row, spacing=10)], "children": [key]},
         {"name": "Note", "transform": rect(anchoredPosition=[0, -215], sizeDelta=[940, 100]),
-         "components": [text("So that little ones do not change anything by accident.", 28, [0.45, 0.35, 0.25, 1])]},
+         "components": popup_text("GateNote", 28, [0.45, 0.35, 0.25, 1])},
         close_button("ParentalGate", size)]
     return popup_template("ParentalGate", {
         "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
@@ -636,12 +831,12 @@ def gate_template():
 
 
 def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
-    """A small pop-up: a question and two large picture buttons (no reading needed), `yes` on the left and
-    `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    """A small pop-up: a question (an entry of POPUP_TEXTS) and two large picture buttons (no reading needed),
+    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it."""
     yes_name, yes_picture, yes_calls, yes_extra = yes
     no_name, no_picture = no
     children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
-                 "components": [text(question, 46)]},
+                 "components": popup_text(question, 46)},
                 picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
                 picture_button(no_name, no_picture, [150, -60], 200),
                 close_button(name, list(size))]
@@ -655,14 +850,14 @@ def popup_templates():
     popup_machine("PopUp")
     popup_machine("ParentalGate", wrong=True)
     gate = gate_template()
-    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "Leave the game?",
+    exit_popup = question_template("ExitConfirmation", {"type": "PopUpExit"}, "LeaveGame",
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
-                                "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
+                                "RateMe",
                                 ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
-    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "Back to the menu?",
+    back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
     return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}

@@ -202,6 +202,33 @@ TEST_F(CheckContentTest, EachProblemIsOneLineAndFailsTheCheck) {
     }
 }
 
+TEST_F(CheckContentTest, PathsAreListedAndOnesNothingCanFollowFail) {
+    content.Write("Data/Walk.json", R"({"type": "PathSaved", "path": {"precision": 4, "path": [
+        {"position": [0, 0, 0]}, {"position": [3, 4, 0]}]}})");
+    content.Write("Data/Dot.json", R"({"type": "PathSaved", "path": {"path": [{"position": [1, 1, 0]}]}})");
+    const auto withViewers = [](const std::vector<std::string>& paths) {
+        return [paths](Json& act) {
+            for (std::size_t index = 0; index < paths.size(); ++index) {
+                act["objects"].push_back(
+                    {{"name", "Walk" + std::to_string(index)},
+                     {"components", {{{"type", "PathViewer"}, {"path", {{"asset", paths[index]}}}}}}});
+            }
+        };
+    };
+    WriteAct(withViewers({"Data/Walk.json"}));
+    std::string output;
+    EXPECT_EQ(Check({"Act"}, output), 0) << output;
+    EXPECT_NE(
+        output.find(
+            "Act: Walk0: path 'Walk': 2 nodes, 5 samples, length 5.00, from (0.00, 0.00) to (3.00, 4.00)\n"),
+        std::string::npos)
+        << output;
+    WriteAct(withViewers({"Data/Walk.json", "Data/Dot.json"}));
+    EXPECT_EQ(Check({"Act"}, output), 1) << output;
+    EXPECT_NE(output.find("Act: Walk1: its path 'Dot' has fewer than two nodes\n"), std::string::npos)
+        << output;
+}
+
 TEST_F(CheckContentTest, UnknownScenesFailOnStderrWithOneErrorCounted) {
     std::string output;
     EXPECT_EQ(Check({"Nowhere"}, output), 1);

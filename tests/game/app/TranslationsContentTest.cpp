@@ -3,6 +3,8 @@
 
 #include "toolkit/localization/TranslationAsset.hpp"
 
+#include "engine/data/Instantiate.hpp"
+#include "engine/resources/AssetStore.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
@@ -90,6 +92,48 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         ASSERT_TRUE(act) << act.error();
         harness.Step(2); // the intro shows its title
         EXPECT_EQ(TextAt(**act, "Intro/Title"), test.actTitle) << device;
+    }
+}
+
+TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {
+    struct Case {
+        Language device;
+        std::string leave;
+        std::string gate;
+        std::string rateMe;
+    };
+    const Case cases[] = {
+        {Language::English, "Leave the game?", "For grown-ups: please enter your year of birth",
+         "Do you enjoy Nookfinder? A rating on the store helps us a lot."},
+        {Language::German, "Das Spiel verlassen?", "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
+         "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr."},
+        {Language::Arabic, "هل تريد مغادرة اللعبة؟", "للكبار: يُرجى إدخال سنة ميلادك",
+         "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا."},
+        {Language::ChineseSimplified, "要退出游戏吗？", "家长专用：请输入您的出生年份",
+         "喜欢 Nookfinder 吗？在应用商店给我们评分会对我们帮助很大。"},
+    };
+    for (const Case& test : cases) {
+        Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = test.device});
+        ASSERT_TRUE(harness.LoadScene("Main_Menu"));
+        const auto question = [](const char* templatePath, const char* path) {
+            Engine::Result<Engine::Object*> loaded = Engine::AssetStore::Current().Load(templatePath);
+            const auto* original = loaded ? dynamic_cast<Engine::GameObject*>(*loaded) : nullptr;
+            if (original == nullptr) {
+                return std::string("(no template ") + templatePath + ")";
+            }
+            Engine::GameObject* popUp = Engine::Instantiate(*original);
+            Engine::Transform* panel = popUp->transform()->Find("Panel");
+            panel->gameObject()->SetActive(true); // shown as when displayed
+            Engine::Transform* found = popUp->transform()->Find(path);
+            const Engine::Text* text =
+                found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
+            return text != nullptr ? text->text() : std::string("(no text at ") + path + ")";
+        };
+        const std::string device = "device " + std::to_string(static_cast<int>(test.device));
+        EXPECT_EQ(question("Templates/PopUp/ExitConfirmation.json", "Panel/Frame/Question"), test.leave)
+            << device;
+        EXPECT_EQ(question("Templates/PopUp/ParentalGate.json", "Panel/Frame/Question"), test.gate) << device;
+        EXPECT_EQ(question("Templates/PopUp/RateMe.json", "Panel/Frame/Question"), test.rateMe) << device;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/motion/FollowTarget.hpp"
 
-#include "support/MotionScene.hpp"
+#include "MotionScene.hpp"
 
 #include "toolkit/input/TouchEventManager.hpp"
 

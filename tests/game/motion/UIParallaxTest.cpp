@@ -1,6 +1,6 @@
 #include "game/motion/UIParallax.hpp"
 
-#include "support/MotionScene.hpp"
+#include "MotionScene.hpp"
 
 #include "toolkit/camera/CameraManned.hpp"
 

@@ -1,6 +1,6 @@
 #include "toolkit/motion/ActionAfterDelay.hpp"
 
-#include "support/MotionScene.hpp"
+#include "game/motion/MotionScene.hpp"
 
 #include <gtest/gtest.h>
 

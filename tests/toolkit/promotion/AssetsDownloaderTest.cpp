@@ -175,12 +175,12 @@ TEST_F(AssetsDownloaderTest, TheCacheForgetsFilesUnusedForMoreThanItsCleanTime) 
     Serve("entryb", 1);
     const auto day = std::chrono::hours(24);
     const auto start = std::chrono::system_clock::now();
-    Engine::SystemTime::SetUtcNow(start);
+    Engine::UtcClock::Set(start);
     Run();
     // entryb is used again two days later; eight days after the download entrya was last used eight days ago.
-    Engine::SystemTime::SetUtcNow(start + 2 * day);
+    Engine::UtcClock::Set(start + 2 * day);
     Brambleton::Tools::CacheFiles::MarkUsed(Cache() / "entryb");
-    Engine::SystemTime::SetUtcNow(start + 8 * day);
+    Engine::UtcClock::Set(start + 8 * day);
     NewRun();
     AssetsDownloader::Instance();
     EXPECT_FALSE(fs::exists(Cache() / "entrya"));

@@ -4,7 +4,7 @@
 
 #include "engine/io/Paths.hpp"
 #include "engine/io/StoredSettings.hpp"
-#include "engine/platform/SystemTime.hpp"
+#include "engine/platform/UtcClock.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/NetworkSteps.hpp"
@@ -27,7 +27,7 @@ protected:
     }
     ~PromotionFixture() override {
         harness.reset();
-        Engine::SystemTime::SetUtcNow(std::nullopt);
+        Engine::UtcClock::Set(std::nullopt);
         Engine::Paths::SetPersistentDataPath({});
         Engine::StoredSettings::Reset();
     }

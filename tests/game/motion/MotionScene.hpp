@@ -25,7 +25,8 @@ protected:
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
              "components": [{"type": "Camera", "orthographicSize": 3}]}, )" +
                                                 objects + "]}");
-        ASSERT_TRUE(harness.LoadScene("Scenes/Motion.json"));
+        Engine::Result<Engine::Scene*> loaded = harness.LoadScene("Scenes/Motion.json");
+        ASSERT_TRUE(loaded) << loaded.error();
     }
 
     // The object at a path such as "Root/Child".

@@ -1,0 +1,326 @@
+#include "app/FamilyChecks.hpp"
+
+#include "app/LookAlikeFinder.hpp"
+
+#include "game/act/GameManager.hpp"
+#include "game/act/HotspotTools.hpp"
+#include "game/act/MainCharacterScript.hpp"
+#include "game/act/OngletScript.hpp"
+#include "game/act/UniqueObjectScript.hpp"
+
+#include "engine/physics/Collider2D.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "toolkit/camera/CameraManned.hpp"
+#include "toolkit/camera/Delimitor.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace Brambleton::Nookfinder::App {
+namespace {
+
+template <typename T>
+std::vector<T*> AllIn(const Engine::Scene& scene) {
+    std::vector<T*> found;
+    for (const auto& root : scene.roots()) {
+        root->GetComponentsInChildren(found, true);
+    }
+    return found;
+}
+
+std::string Place(float x, float y) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(x), static_cast<double>(y));
+    return text;
+}
+
+// The view the checks reason about: the scene's panning camera, its limits and the picture it pans over.
+struct View {
+    const Tools::Delimitor* limits = nullptr;
+    const Engine::Camera* camera = nullptr;
+    const Engine::SpriteRenderer* picture = nullptr;
+
+    float PixelsPerUnit() const { return kCheckScreenHeight / (2.0f * camera->orthographicSize); }
+    float HalfWidth() const { return kCheckScreenWidth / 2.0f / PixelsPerUnit(); }
+    float HalfHeight() const { return camera->orthographicSize; }
+};
+
+View ViewOf(const Engine::Scene& scene) {
+    View view;
+    for (const Tools::CameraManned* pan : AllIn<Tools::CameraManned>(scene)) {
+        if (!pan->targets.empty() && pan->targets.front().delimitor.get() != nullptr) {
+            view.limits = pan->targets.front().delimitor.get();
+            view.camera = pan->GetComponent<Engine::Camera>();
+            view.picture = view.limits->GetComponent<Engine::SpriteRenderer>();
+            break;
+        }
+    }
+    return view;
+}
+
+// Every hidden thing with what the act draws of it.
+struct Thing {
+    const Engine::GameObject* object;
+    const Engine::SpriteRenderer* image;
+    // The hotspot kind it hides on, as an index of HotspotKinds(): the character, the unique items, then
+    // each collection.
+    std::size_t kind;
+};
+
+std::vector<Thing> ThingsOf(const GameManager& act) {
+    const Engine::Ref<Engine::GameObject>* prefabs[] = {
+        &act.HiddenCharacterPrefab, &act.UniqueItem01,         &act.UniqueItem02,
+        &act.UniqueItem03,          &act.PrimaryCollectible,   &act.SecondaryCollectible,
+        &act.TertiaryCollectible,   &act.QuaternaryCollectible};
+    constexpr std::size_t kinds[] = {0, 1, 1, 1, 2, 3, 4, 5};
+    std::vector<Thing> things;
+    for (std::size_t i = 0; i < std::size(prefabs); ++i) {
+        const Engine::GameObject* object = prefabs[i]->get();
+        if (object == nullptr) {
+            continue;
+        }
+        const Engine::SpriteRenderer* image = nullptr;
+        if (const auto* character = object->GetComponent<MainCharacterScript>()) {
+            image = character->imageSpriteRenderer.get();
+        } else if (const auto* item = object->GetComponent<UniqueObjectScript>()) {
+            image = item->imageSpriteRenderer.get();
+        }
+        things.push_back({object, image, kinds[i]});
+    }
+    return things;
+}
+
+// ---- Decoys ----
+
+const SDL_Surface* PixelsOf(const Engine::SpriteRenderer* renderer) {
+    const Engine::Sprite* sprite = renderer != nullptr ? renderer->sprite.get() : nullptr;
+    const Engine::Texture* texture = sprite != nullptr ? sprite->texture() : nullptr;
+    return texture != nullptr ? texture->surface() : nullptr;
+}
+
+void CheckDecoys(const View& view, const std::vector<Thing>& things, std::vector<std::string>& problems) {
+    const SDL_Surface* background = PixelsOf(view.picture);
+    if (background == nullptr) {
+        problems.push_back("the panned picture has no pixels to look for decoys in");
+        return;
+    }
+    const Engine::Sprite& picture = *view.picture->sprite.get();
+    const float backgroundScale = view.picture->transform()->lossyScale().x;
+    const Engine::Vector3 origin = view.picture->transform()->position();
+    const LookAlikeFinder finder(*background);
+    for (const Thing& thing : things) {
+        const SDL_Surface* pixels = PixelsOf(thing.image);
+        if (pixels == nullptr) {
+            continue;
+        }
+        // One pixel of the thing covers this many pixels of the picture, as the act draws both.
+        const float scale = thing.image->transform()->lossyScale().x /
+                            thing.image->sprite.get()->pixelsPerUnit /
+                            (backgroundScale / picture.pixelsPerUnit);
+        for (const LookAlike& decoy : finder.Find(*pixels, scale)) {
+            const float x =
+                origin.x + (decoy.x - background->w / 2.0f) / picture.pixelsPerUnit * backgroundScale;
+            const float y =
+                origin.y + (background->h / 2.0f - decoy.y) / picture.pixelsPerUnit * backgroundScale;
+            char pixel[64];
+            std::snprintf(pixel, sizeof pixel, " (picture pixel %d, %d)", static_cast<int>(decoy.x),
+                          static_cast<int>(decoy.y));
+            problems.push_back("the picture paints a look-alike of " + thing.object->name() + " at " +
+                               Place(x, y) + pixel + ": a child who taps it gets nothing");
+        }
+    }
+}
+
+// ---- Touch size ----
+
+void CheckTouchSize(const View& view, const std::vector<Thing>& things, std::vector<std::string>& problems) {
+    const float reach = kTouchReachPixels / view.PixelsPerUnit();
+    for (const Thing& thing : things) {
+        const auto* collider = thing.object->GetComponent<Engine::Collider2D>();
+        if (collider == nullptr) {
+            continue; // the solvability check names it
+        }
+        const Engine::Vector3 centre = thing.object->transform()->position();
+        constexpr int kDirections = 16;
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+            if (!collider->OverlapPoint(
+                    {centre.x + reach * std::cos(angle), centre.y + reach * std::sin(angle)})) {
+                problems.push_back(thing.object->name() + " does not answer a tap " +
+                                   std::to_string(static_cast<int>(kTouchReachPixels)) +
+                                   " px from its centre: its touch area is too small for a child's finger");
+                break;
+            }
+        }
+    }
+}
+
+// ---- Reach: the view never leaves the picture ----
+
+void CheckViewStaysOnPicture(const View& view, std::vector<std::string>& problems) {
+    const Engine::Bounds picture = view.picture->bounds();
+    const Engine::Rect bounds = view.limits->bounds;
+    const Engine::Vector4 margin = view.limits->useElasticity ? view.limits->limits : Engine::Vector4{};
+    struct Edge {
+        const char* name;
+        float shown;
+    };
+    const Edge edges[] = {{"left", picture.min().x - (bounds.xMin() - margin.x)},
+                          {"bottom", picture.min().y - (bounds.yMin() - margin.y)},
+                          {"right", bounds.xMax() + margin.z - picture.max().x},
+                          {"top", bounds.yMax() + margin.w - picture.max().y}};
+    constexpr float kTolerance = 0.01f;
+    for (const Edge& edge : edges) {
+        if (edge.shown > kTolerance) {
+            char amount[32];
+            std::snprintf(amount, sizeof amount, "%.2f", static_cast<double>(edge.shown));
+            problems.push_back(std::string("the camera's limits show ") + amount +
+                               " units beyond the picture's " + edge.name + " edge, elastic margin included");
+        }
+    }
+    if (bounds.width < 2.0f * view.HalfWidth() || bounds.height < 2.0f * view.HalfHeight()) {
+        problems.push_back(
+            "the camera's limits are smaller than the view: the picture cannot be panned on that axis");
+    }
+}
+
+// ---- Hiding spots clear of the tabs and the hint icon ----
+
+// How many screen pixels one canvas unit covers at the checked screen size.
+float ScaleFactor(const Engine::GameObject& canvas) {
+    const auto* scaler = canvas.GetComponent<Engine::CanvasScaler>();
+    if (scaler == nullptr || scaler->uiScaleMode != Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
+        return 1.0f;
+    }
+    const float byWidth = std::log2(kCheckScreenWidth / scaler->referenceResolution.x);
+    const float byHeight = std::log2(kCheckScreenHeight / scaler->referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * scaler->matchWidthOrHeight);
+}
+
+// A rectangle of a canvas laid out at the checked screen size, in canvas units from its bottom left.
+Engine::Rect CanvasRect(const Engine::RectTransform& area, float scale) {
+    const auto* parent = dynamic_cast<const Engine::RectTransform*>(area.parent());
+    const bool root = parent == nullptr || area.gameObject()->GetComponent<Engine::Canvas>() != nullptr;
+    if (root) {
+        return {0, 0, kCheckScreenWidth / scale, kCheckScreenHeight / scale};
+    }
+    const Engine::Rect outer = CanvasRect(*parent, scale);
+    const float left = outer.x + outer.width * area.anchorMin().x;
+    const float right = outer.x + outer.width * area.anchorMax().x;
+    const float bottom = outer.y + outer.height * area.anchorMin().y;
+    const float top = outer.y + outer.height * area.anchorMax().y;
+    const float width = right - left + area.sizeDelta().x;
+    const float height = top - bottom + area.sizeDelta().y;
+    const float x =
+        left + (right - left) * area.pivot().x + area.anchoredPosition().x - width * area.pivot().x;
+    const float y =
+        bottom + (top - bottom) * area.pivot().y + area.anchoredPosition().y - height * area.pivot().y;
+    return {x, y, width, height};
+}
+
+// The same rectangle in screen pixels.
+Engine::Rect ScreenRect(const Engine::RectTransform& area) {
+    const Engine::Canvas* canvas = area.gameObject()->GetComponentInParent<Engine::Canvas>();
+    const float scale = canvas != nullptr ? ScaleFactor(*canvas->gameObject()) : 1.0f;
+    const Engine::Rect rect = CanvasRect(area, scale);
+    return {rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+}
+
+// What covers the picture: the tab bar and every button of the act's canvases (the hint icon).
+std::vector<std::pair<std::string, Engine::Rect>> Covers(const GameManager& act, const Engine::Scene& scene) {
+    std::vector<std::pair<std::string, Engine::Rect>> covers;
+    if (const OngletScript* tab = act.OngletCharacter.get()) {
+        if (const auto* bar = dynamic_cast<const Engine::RectTransform*>(tab->transform()->parent())) {
+            covers.emplace_back("the tabs", ScreenRect(*bar));
+        }
+    }
+    for (const Engine::Button* button : AllIn<Engine::Button>(scene)) {
+        if (!button->gameObject()->activeInHierarchy()) {
+            continue; // a pop-up's button covers nothing until the pop-up shows
+        }
+        if (const auto* area = dynamic_cast<const Engine::RectTransform*>(button->transform())) {
+            covers.emplace_back(button->gameObject()->name(), ScreenRect(*area));
+        }
+    }
+    return covers;
+}
+
+// The half size, in world units, of the largest thing that may hide on spots of this kind.
+float HalfSizeFor(std::size_t kind, const std::vector<Thing>& things) {
+    float half = 0;
+    for (const Thing& thing : things) {
+        if (thing.kind == kind && thing.image != nullptr) {
+            const Engine::Vector3 size = thing.image->bounds().size();
+            half = std::max(half, std::max(size.x, size.y) / 2.0f);
+        }
+    }
+    return half;
+}
+
+float ClosestCentre(float spot, float min, float max, float half) {
+    return min + half <= max - half ? std::clamp(spot, min + half, max - half) : (min + max) / 2.0f;
+}
+
+void CheckSpotsClear(const GameManager& act, const Engine::Scene& scene, const View& view,
+                     const std::vector<Thing>& things, std::vector<std::string>& problems) {
+    const auto covers = Covers(act, scene);
+    const Engine::Rect bounds = view.limits->bounds;
+    const float ppu = view.PixelsPerUnit();
+    for (std::size_t index = 0; index < HotspotKinds().size(); ++index) {
+        const HotspotKind& kind = HotspotKinds()[index];
+        const float half = HalfSizeFor(index, things) * ppu;
+        for (const auto& hotspot : act.*kind.list) {
+            const Engine::GameObject* spot = hotspot.get();
+            if (spot == nullptr) {
+                continue;
+            }
+            const Engine::Vector3 at = spot->transform()->position();
+            const float cx = ClosestCentre(at.x, bounds.xMin(), bounds.xMax(), view.HalfWidth());
+            const float cy = ClosestCentre(at.y, bounds.yMin(), bounds.yMax(), view.HalfHeight());
+            const float sx = kCheckScreenWidth / 2.0f + (at.x - cx) * ppu;
+            const float sy = kCheckScreenHeight / 2.0f + (at.y - cy) * ppu;
+            const Engine::Rect thing{sx - half, sy - half, 2 * half, 2 * half};
+            for (const auto& [name, cover] : covers) {
+                if (cover.Overlaps(thing)) {
+                    problems.push_back(std::string("\"") + kind.objectName + "\" at " + Place(at.x, at.y) +
+                                       " stays under " + name + " wherever the camera goes");
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Scene& scene) {
+    std::vector<std::string> problems;
+    const View view = ViewOf(scene);
+    if (view.limits == nullptr || view.camera == nullptr) {
+        return problems; // the solvability checks name the missing camera
+    }
+    const std::vector<Thing> things = ThingsOf(act);
+    // A camera may pan over several pictures, or one made of many: then there is no one picture to judge.
+    if (view.picture != nullptr) {
+        CheckDecoys(view, things, problems);
+        CheckViewStaysOnPicture(view, problems);
+    }
+    CheckTouchSize(view, things, problems);
+    CheckSpotsClear(act, scene, view, things, problems);
+    return problems;
+}
+
+} // namespace Brambleton::Nookfinder::App

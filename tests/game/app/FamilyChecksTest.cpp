@@ -1,0 +1,242 @@
+// check-content's rules for what a family would notice: each fixture act breaks one rule and fails.
+
+#include "app/Program.hpp"
+
+#include "engine/io/Paths.hpp"
+#include "support/TempContent.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The thing to find: a red cap with white spots and a dark outline, 60 pixels across.
+SDL_Surface* Thing() {
+    SDL_Surface* thing = SDL_CreateRGBSurfaceWithFormat(0, 60, 60, 32, SDL_PIXELFORMAT_RGBA32);
+    auto disc = [thing](int cx, int cy, int radius, Uint8 r, Uint8 g, Uint8 b) {
+        for (int y = 0; y < thing->h; ++y) {
+            for (int x = 0; x < thing->w; ++x) {
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius) {
+                    auto* pixel = static_cast<Uint8*>(thing->pixels) + y * thing->pitch + x * 4;
+                    pixel[0] = r;
+                    pixel[1] = g;
+                    pixel[2] = b;
+                    pixel[3] = 255;
+                }
+            }
+        }
+    };
+    disc(30, 30, 28, 60, 30, 20);
+    disc(30, 30, 24, 220, 40, 40);
+    disc(20, 22, 5, 255, 255, 255);
+    disc(38, 34, 4, 255, 255, 255);
+    return thing;
+}
+
+// Grass in two shades of stripes, 24 by 14 units; with a decoy, a copy of the thing painted on it.
+SDL_Surface* Background(bool decoy) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 2400, 1400, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int stripe = 0; stripe < picture->w; stripe += 40) {
+        SDL_Rect band{stripe, 0, 20, picture->h};
+        SDL_FillRect(picture, &band, SDL_MapRGBA(picture->format, 120, 190, 80, 255));
+        SDL_Rect other{stripe + 20, 0, 20, picture->h};
+        SDL_FillRect(picture, &other, SDL_MapRGBA(picture->format, 105, 175, 70, 255));
+    }
+    if (decoy) {
+        SDL_Surface* thing = Thing();
+        SDL_Rect at{1500, 900, 60, 60};
+        SDL_BlitSurface(thing, nullptr, picture, &at);
+        SDL_FreeSurface(thing);
+    }
+    return picture;
+}
+
+// An act over the picture: eight things from one template on their own spots, the tab bar and the hint
+// button of the real acts, a camera whose limits stand half a unit inside the picture.
+Json Act() {
+    Json manager = {{"type", "GameManager"},
+                    {"CollectionQuantityMin", 1},
+                    {"CollectionQuantityMax", 1},
+                    {"OngletCharacter", "HUD/TabBar/Tab:OngletScript"}};
+    for (const char* field :
+         {"HiddenCharacterPrefab", "UniqueItem01", "UniqueItem02", "UniqueItem03", "PrimaryCollectible",
+          "SecondaryCollectible", "TertiaryCollectible", "QuaternaryCollectible"}) {
+        manager[field] = {{"asset", "Templates/Thing.json"}};
+    }
+    Json spots = Json::array();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"HotspotCharacter", "Hotspot_Chara"},
+        {"HotspotUniqueItem", "Hotspot_Object&Collectible"},
+        {"HotspotPrimaryCollectible", "Hotspot_PrimaryCollectible"},
+        {"HotspotSecondaryCollectible", "Hotspot_SecondaryCollectible"},
+        {"HotspotTertiaryCollectible", "Hotspot_TertiaryCollectible"},
+        {"HotspotQuaternaryCollectible", "Hotspot_QuaternaryCollectible"}};
+    for (const auto& [field, name] : kinds) {
+        const int count = std::string(field) == "HotspotUniqueItem" ? 3 : 1;
+        for (int i = 0; i < count; ++i) {
+            const std::string group = "S" + std::to_string(spots.size());
+            spots.push_back(
+                {{"name", group},
+                 {"children",
+                  {{{"name", name}, {"transform", {{"position", {-6 + 1.5 * spots.size(), 1, 0}}}}}}}});
+            manager[field].push_back("Spots/" + group + "/" + name);
+        }
+    }
+    const Json hud = {{"name", "HUD"},
+                      {"transform", {{"type", "RectTransform"}}},
+                      {"components",
+                       {{{"type", "Canvas"}},
+                        {{"type", "CanvasScaler"},
+                         {"uiScaleMode", "ScaleWithScreenSize"},
+                         {"referenceResolution", {1280, 720}},
+                         {"matchWidthOrHeight", 1}}}},
+                      {"children",
+                       {{{"name", "TabBar"},
+                         {"transform",
+                          {{"type", "RectTransform"},
+                           {"anchorMin", {1, 0}},
+                           {"anchorMax", {1, 1}},
+                           {"pivot", {1, 0.5}},
+                           {"sizeDelta", {134, 0}}}},
+                         {"children", {{{"name", "Tab"}, {"components", {{{"type", "OngletScript"}}}}}}}},
+                        {{"name", "Hint"},
+                         {"transform",
+                          {{"type", "RectTransform"},
+                           {"anchorMin", {0, 0}},
+                           {"anchorMax", {0, 0}},
+                           {"anchoredPosition", {85, 85}},
+                           {"sizeDelta", {120, 120}}}},
+                         {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}}};
+    return {
+        {"objects",
+         {{{"name", "Act"}, {"components", {manager}}},
+          {{"name", "Spots"}, {"children", spots}},
+          hud,
+          {{"name", "Picture"},
+           {"components",
+            {{{"type", "SpriteRenderer"}, {"sprite", {{"asset", "Pictures/Background.png"}}}},
+             {{"type", "Delimitor"}, {"bounds", {-11.5, -6.5, 23, 13}}, {"limits", {0.5, 0.5, 0.5, 0.5}}}}}},
+          {{"name", "Camera"},
+           {"components",
+            {{{"type", "Camera"}, {"orthographicSize", 5}},
+             {{"type", "CameraManned"},
+              {"targets", {{{"target", "Picture"}, {"delimitor", "Picture:Delimitor"}}}}}}}}}}};
+}
+
+Json& Delimitor(Json& act) {
+    return act["objects"][3]["components"][1];
+}
+Json& FirstSpot(Json& act) {
+    return act["objects"][1]["children"][0]["children"][0];
+}
+
+class FamilyChecksTest : public ::testing::Test {
+protected:
+    ~FamilyChecksTest() override { Engine::Paths::SetContentPath({}); }
+
+    void Write(const Json& act, bool decoy, double radius) const {
+        SDL_Surface* thing = Thing();
+        SDL_Surface* background = Background(decoy);
+        std::filesystem::create_directories(content.root() / "Pictures");
+        IMG_SavePNG(thing, (content.root() / "Pictures/Thing.png").c_str());
+        IMG_SavePNG(background, (content.root() / "Pictures/Background.png").c_str());
+        SDL_FreeSurface(thing);
+        SDL_FreeSurface(background);
+        const Json image = {
+            {"name", "Image"},
+            {"components", {{{"type", "SpriteRenderer"}, {"sprite", {{"asset", "Pictures/Thing.png"}}}}}}};
+        const Json thingTemplate = {
+            {"object",
+             {{"name", "Thing"},
+              {"components",
+               {{{"type", "CircleCollider2D"}, {"radius", radius}},
+                {{"type", "OnTouch"}, {"onPress", Json::array({Json::object()})}},
+                {{"type", "UniqueObjectScript"}, {"imageSpriteRenderer", "Look/Image:SpriteRenderer"}}}},
+              {"children", {{{"name", "Look"}, {"children", {image}}}}}}}};
+        content.Write("Templates/Thing.json", thingTemplate.dump());
+        content.Write("Scenes/Act.json", act.dump());
+        content.Write("BuildList.json", R"({"scenes": ["Scenes/Act.json"]})");
+    }
+
+    // The exit code; everything printed goes to `output`.
+    int Check(std::string& output) const {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = Brambleton::Nookfinder::App::RunProgram(
+            {"check-content", "--content", content.root().string(), "Act"});
+        output = ::testing::internal::GetCapturedStdout();
+        output += ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+
+    TestSupport::TempContent content;
+};
+
+TEST_F(FamilyChecksTest, AFairActPassesAndEachRuleBrokenFailsNamingWhatIsWrong) {
+    struct Case {
+        const char* what;
+        std::function<void(Json&)> change;
+        bool decoy;
+        double radius;
+        std::string expected; // empty: the act passes
+    };
+    const std::vector<Case> cases = {
+        {"a fair act", {}, false, 0.45, ""},
+        {"a painted copy of a thing",
+         {},
+         true,
+         0.45,
+         "Act: the picture paints a look-alike of Thing at (3.30, -2.30) (picture pixel 1530, 930)"},
+        {"a touch area smaller than a fingertip",
+         {},
+         false,
+         0.3,
+         "Act: Thing does not answer a tap 30 px from its centre"},
+        {"limits whose spring shows beyond the picture",
+         [](Json& act) {
+             Delimitor(act)["bounds"] = {-12, -7, 24, 14};
+         },
+         false, 0.45,
+         "Act: the camera's limits show 0.50 units beyond the picture's left edge, elastic margin included"},
+        {"limits smaller than the view",
+         [](Json& act) {
+             Delimitor(act)["bounds"] = {-4, -4, 8, 8};
+         },
+         false, 0.45, "Act: the camera's limits are smaller than the view"},
+        {"a spot in the hint icon's corner",
+         [](Json& act) {
+             FirstSpot(act)["transform"]["position"] = {-11, -6, 0};
+         },
+         false, 0.45, "Act: \"Hotspot_Chara\" at (-11.00, -6.00) stays under Hint wherever the camera goes"},
+        {"a spot at the picture's right edge",
+         [](Json& act) {
+             FirstSpot(act)["transform"]["position"] = {11.5, 0, 0};
+         },
+         false, 0.45,
+         "Act: \"Hotspot_Chara\" at (11.50, 0.00) stays under the tabs wherever the camera goes"},
+    };
+    for (const Case& test : cases) {
+        Json act = Act();
+        if (test.change) {
+            test.change(act);
+        }
+        Write(act, test.decoy, test.radius);
+        std::string output;
+        const int code = Check(output);
+        if (test.expected.empty()) {
+            EXPECT_EQ(code, 0) << test.what << "\n" << output;
+            EXPECT_NE(output.find("Act: ok\n"), std::string::npos) << test.what << "\n" << output;
+        } else {
+            EXPECT_EQ(code, 1) << test.what;
+            EXPECT_NE(output.find(test.expected), std::string::npos) << test.what << "\n" << output;
+        }
+    }
+}
+
+} // namespace

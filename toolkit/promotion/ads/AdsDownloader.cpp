@@ -1,0 +1,415 @@
+#include "toolkit/promotion/ads/AdsDownloader.hpp"
+
+#include "toolkit/promotion/ServerLinks.hpp"
+
+#include "engine/core/Hash128.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/data/Reflect.hpp"
+#include "engine/io/FileIO.hpp"
+#include "engine/io/Paths.hpp"
+#include "engine/io/SafeNames.hpp"
+#include "engine/io/StoredSettings.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/scene/Lifecycle.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
+
+namespace Brambleton::Ads {
+namespace {
+
+namespace fs = std::filesystem;
+using Self = AdsDownloader;
+
+const auto registration = Engine::Reflect<Self>("AdsDownloader")
+                              .Base<Tools::PopUpBase>()
+                              .Field("_link", &Self::_link)
+                              .Field("appIdentifiers", &Self::appIdentifiers)
+                              .Field("videoScreen", &Self::videoScreen)
+                              .Field("videoAdLink", &Self::videoAdLink)
+                              .Field("adsVideoPlayer", &Self::adsVideoPlayer)
+                              .Field("app_Icons", &Self::app_Icons)
+                              .Field("requestTimeout", &Self::requestTimeout);
+
+const char* FolderOf(AdsDownloader::AdsAssetType type) {
+    switch (type) {
+    case AdsDownloader::AdsAssetType::stamp:
+        return "Stamp";
+    case AdsDownloader::AdsAssetType::button:
+        return "Buttons";
+    case AdsDownloader::AdsAssetType::video:
+        return "Videos";
+    }
+    return "";
+}
+
+// The stored file's extension: the address's own, when the address may be fetched at all.
+std::optional<std::string> Extension(const std::string& address) {
+    return Tools::ServerLinks::MediaExtension(address);
+}
+
+void MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        Engine::Log::Error("AdsDownloader: cannot make " + folder.string() + ": " + error.message());
+    }
+}
+
+// A store link from the server, or empty when it is not one that may open.
+std::string CheckedLink(const std::string& link) {
+    if (!link.empty() && !Tools::ServerLinks::IsOpenable(link)) {
+        Engine::Log::Error("AdsDownloader: refused the store link '" + link + "'");
+        return {};
+    }
+    return link;
+}
+
+Engine::Sprite* WholeSprite(Engine::Texture& texture) {
+    return Engine::Sprite::Create(
+        texture,
+        Engine::Rect{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())},
+        Engine::Vector2{0, 0});
+}
+
+} // namespace
+
+fs::path AdsDownloader::ContentFolder() {
+    return Engine::Paths::PersistentDataPath() / AdsContentlocalPath;
+}
+
+void AdsDownloader::Init() {
+    PopUpBase::Init();
+    Engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
+}
+
+void AdsDownloader::Deinit() {
+    PopUpBase::Deinit();
+    Engine::Destroy(gameObject());
+}
+
+void AdsDownloader::Display() {
+    PopUpBase::Display();
+    StartCoroutine(StartVideo());
+}
+
+Engine::Routine AdsDownloader::DelayedHide() {
+    co_await PopUpBase::DelayedHide();
+    if (Engine::VideoPlayer* player = adsVideoPlayer.get()) {
+        player->Stop();
+    }
+}
+
+void AdsDownloader::RemoveOldAdsAssets() {
+    const fs::path folder = ContentFolder();
+    if (!Engine::IsInsideFolder(folder, Engine::Paths::PersistentDataPath())) {
+        Engine::Log::Error("AdsDownloader: " + folder.string() +
+                           " is not a folder of the data folder; not deleted");
+        return;
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (error) {
+        Engine::Log::Error("AdsDownloader: cannot delete " + folder.string() + ": " + error.message());
+    }
+    MakeFolder(folder);
+}
+
+std::shared_ptr<Engine::HttpOperation> AdsDownloader::Request(const std::string& address) const {
+    return Engine::Http::Get(
+        {.url = address, .timeoutSeconds = requestTimeout, .maxBytes = maxDownloadBytes});
+}
+
+Engine::Routine AdsDownloader::DownloadManifest() {
+    if (isReady) {
+        co_return;
+    }
+    const std::shared_ptr<Engine::HttpOperation> request = Request(_link + "/manifest.json");
+    Engine::WaitUntil done{[request] { return request->isDone(); }};
+    co_await done;
+    const fs::path folder = ContentFolder();
+    const Engine::HttpResponse& response = request->response();
+    if (!response.ok()) {
+        Engine::Log::Error("error downloading manifest : " + response.error);
+        _currentAdsManifest.reset();
+    } else if (response.body.empty()) {
+        _currentAdsManifest.reset();
+    } else {
+        const std::string text = response.text();
+        Engine::Result<AdsManifest> manifest = AdsManifest::Parse(text, _link + "/manifest.json");
+        if (!manifest) {
+            Engine::Log::Error("AdsDownloader: " + manifest.error());
+            _currentAdsManifest.reset();
+        } else {
+            _currentAdsManifest = std::move(*manifest);
+            const std::string hash = Engine::Hash128Hex(text);
+            const std::string previous = Engine::StoredSettings::GetString(PlayerPrefHash_Key);
+            if (previous == hash) {
+                CheckAdsForMissingAssets();
+            } else {
+                Engine::StoredSettings::SetString(PlayerPrefHash_Key, hash);
+                if (Engine::Result<void> saved = Engine::StoredSettings::Save(); !saved) {
+                    Engine::Log::Error("AdsDownloader: " + saved.error());
+                }
+                DownloadAllAssetsFromManifest();
+                MakeFolder(folder);
+                if (Engine::Result<void> written = Engine::WriteAllTextAtomic(folder / "manifest.json", text);
+                    !written) {
+                    Engine::Log::Error("AdsDownloader: " + written.error());
+                }
+            }
+        }
+    }
+    // Without the server, the cache of the last manifest still serves.
+    if (!_currentAdsManifest && !Engine::StoredSettings::GetString(PlayerPrefHash_Key).empty() &&
+        Engine::FileExists(folder / "manifest.json")) {
+        Engine::Result<std::string> cached = Engine::ReadAllText(folder / "manifest.json");
+        Engine::Result<AdsManifest> manifest =
+            cached ? AdsManifest::Parse(*cached, (folder / "manifest.json").string())
+                   : Engine::Result<AdsManifest>(Engine::Fail(cached.error()));
+        if (!manifest) {
+            Engine::Log::Error("AdsDownloader: " + manifest.error());
+            co_return;
+        }
+        _currentAdsManifest = std::move(*manifest);
+        CheckAdsForMissingAssets();
+    }
+}
+
+void AdsDownloader::Fetch(AdsAssetType type, const std::string& name, const std::string& address,
+                          bool onlyMissing) {
+    const fs::path folder = ContentFolder() / FolderOf(type);
+    MakeFolder(folder);
+    const std::optional<std::string> extension = Extension(address);
+    const bool picture = extension && *extension != ".mp4" && *extension != ".MP4";
+    const bool wanted = type == AdsAssetType::video ? extension && !picture : picture;
+    if (!wanted || !Tools::ServerLinks::IsDownloadable(address, _link)) {
+        Engine::Log::Error("AdsDownloader: refused the address '" + address + "' of " + name);
+        return;
+    }
+    const std::string file = name + *extension;
+    if (onlyMissing && Engine::FileExists(folder / file)) {
+        return;
+    }
+    ++_problemWithAssetsCount;
+    StartCoroutine(type == AdsAssetType::video ? DownloadVideo(folder, file, address)
+                                               : DownloadTexture(folder, file, address));
+}
+
+void AdsDownloader::CheckAdsForMissingAssets() {
+    if (!fs::is_directory(ContentFolder())) {
+        MakeFolder(ContentFolder());
+        DownloadAllAssetsFromManifest();
+        return;
+    }
+    _problemWithAssetsCount = 0;
+    const AdsManifest& manifest = *_currentAdsManifest;
+    Fetch(AdsAssetType::stamp, "stamp", manifest.stamp, true);
+    for (std::size_t i = 0; i < manifest.buttons.size(); ++i) {
+        Fetch(AdsAssetType::button, "button_image_" + std::to_string(i), manifest.buttons[i].image, true);
+    }
+    for (std::size_t i = 0; i < manifest.videos.size(); ++i) {
+        Fetch(AdsAssetType::video, "video" + std::to_string(i), manifest.videos[i], true);
+    }
+    StartCoroutine(LoadAssetsWhenReady());
+}
+
+void AdsDownloader::DownloadAllAssetsFromManifest() {
+    RemoveOldAdsAssets();
+    _problemWithAssetsCount = 0;
+    const AdsManifest& manifest = *_currentAdsManifest;
+    Fetch(AdsAssetType::stamp, "stamp", manifest.stamp, false);
+    for (std::size_t i = 0; i < manifest.buttons.size(); ++i) {
+        Fetch(AdsAssetType::button, "button_image_" + std::to_string(i), manifest.buttons[i].image, false);
+    }
+    for (std::size_t i = 0; i < manifest.videos.size(); ++i) {
+        Fetch(AdsAssetType::video, "video" + std::to_string(i), manifest.videos[i], false);
+    }
+    StartCoroutine(LoadAssetsWhenReady());
+}
+
+Engine::Routine AdsDownloader::DownloadTexture(fs::path pPath, std::string pName, std::string pLink) {
+    const std::shared_ptr<Engine::HttpOperation> request = Request(pLink);
+    Engine::WaitUntil done{[request] { return request->isDone(); }};
+    co_await done;
+    std::string error = request->response().error;
+    if (error.empty()) {
+        Engine::Result<std::unique_ptr<Engine::Texture>> texture =
+            Engine::Texture::Decode(request->response().body, pLink);
+        if (!texture) {
+            error = texture.error();
+        } else {
+            // The extension is compared as written: only ".jpg" and ".jpeg" are stored as JPEG.
+            const std::string extension = fs::path(pName).extension().string();
+            Engine::Result<std::vector<std::uint8_t>> bytes = extension == ".jpg" || extension == ".jpeg"
+                                                                  ? (*texture)->EncodeToJPG()
+                                                                  : (*texture)->EncodeToPNG();
+            Engine::Result<void> written = bytes ? Engine::WriteAllBytesAtomic(pPath / pName, *bytes)
+                                                 : Engine::Result<void>(Engine::Fail(bytes.error()));
+            if (!written) {
+                error = written.error();
+            }
+        }
+    }
+    if (!error.empty()) {
+        Engine::Log::Error("Error: " + error + ", " + pLink);
+        co_return;
+    }
+    --_problemWithAssetsCount;
+}
+
+Engine::Routine AdsDownloader::DownloadVideo(fs::path pPath, std::string pName, std::string pLink) {
+    const std::shared_ptr<Engine::HttpOperation> request = Request(pLink);
+    Engine::WaitUntil done{[request] { return request->isDone(); }};
+    co_await done;
+    std::string error = request->response().error;
+    if (error.empty()) {
+        if (Engine::Result<void> written =
+                Engine::WriteAllBytesAtomic(pPath / pName, request->response().body);
+            !written) {
+            error = written.error();
+        }
+    }
+    if (!error.empty()) {
+        Engine::Log::Error("Error: " + error + ", " + pLink);
+        co_return;
+    }
+    --_problemWithAssetsCount;
+}
+
+Engine::Routine AdsDownloader::LoadAssetsWhenReady() {
+    co_await Engine::WaitUntil{[this] { return _problemWithAssetsCount <= 0; }};
+    LoadAllAssetsIntoAttributes();
+}
+
+void AdsDownloader::LoadAllAssetsIntoAttributes() {
+    _indexOfIdentifier = -1;
+    for (std::size_t group = 0; group < appIdentifiers.size(); ++group) {
+        for (const std::string& identifier : appIdentifiers[group]) {
+            if (identifier == Engine::Application::identifier()) {
+                _indexOfIdentifier = static_cast<int>(group);
+            }
+        }
+    }
+    LoadVideo(_indexOfIdentifier == 0 ? 1 : 0);
+    _buttonsTextures.clear();
+    for (std::size_t k = 0; k < appIdentifiers.size(); ++k) {
+        _buttonsTextures.push_back(Engine::Texture::Blank(2, 2));
+    }
+    for (std::size_t k = 0; k < appIdentifiers.size(); ++k) {
+        if (static_cast<int>(k) != _indexOfIdentifier) {
+            LoadButton(static_cast<int>(k), _indexOfIdentifier);
+        }
+    }
+    LoadStamp();
+    ChargeAllAttributesIntoPanel();
+    isReady = true;
+}
+
+void AdsDownloader::LoadVideo(int index) {
+    const AdsManifest& manifest = *_currentAdsManifest;
+    const auto at = static_cast<std::size_t>(index);
+    if (at < manifest.videos.size()) {
+        const fs::path folder = ContentFolder() / "Videos";
+        const std::optional<std::string> extension = Extension(manifest.videos[at]);
+        const std::string name = "video" + std::to_string(index);
+        if (extension && Engine::FileExists(folder / (name + *extension))) {
+            _videoURL = (folder / (name + *extension)).string();
+        }
+    } else {
+        Engine::Log::Warning("AdsDownloader: the manifest has no video " + std::to_string(index));
+    }
+    if (Tools::LaunchLink* link = videoAdLink.get()) {
+        link->link = at < manifest.buttons.size() ? CheckedLink(manifest.buttons[at].googleLink) : "";
+    }
+}
+
+void AdsDownloader::LoadButton(int index, int own) {
+    const AdsManifest& manifest = *_currentAdsManifest;
+    if (static_cast<std::size_t>(index) >= manifest.buttons.size()) {
+        return;
+    }
+    const std::optional<std::string> extension =
+        Extension(manifest.buttons[static_cast<std::size_t>(index)].image);
+    const fs::path file =
+        ContentFolder() / "Buttons" / ("button_image_" + std::to_string(index) + extension.value_or(""));
+    if (!extension || !Engine::FileExists(file)) {
+        return;
+    }
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(file);
+    Engine::Result<std::unique_ptr<Engine::Texture>> texture =
+        bytes ? Engine::Texture::Decode(*bytes, file.string())
+              : Engine::Result<std::unique_ptr<Engine::Texture>>(Engine::Fail(bytes.error()));
+    if (!texture) {
+        Engine::Log::Error("AdsDownloader: " + texture.error());
+        return;
+    }
+    const int slot = own != -1 && index > own ? index - 1 : index;
+    _buttonsTextures[static_cast<std::size_t>(slot)] = std::move(*texture);
+}
+
+void AdsDownloader::LoadStamp() {
+    const std::optional<std::string> extension = Extension(_currentAdsManifest->stamp);
+    const fs::path file = ContentFolder() / "Stamp" / ("stamp" + extension.value_or(""));
+    if (!extension || !Engine::FileExists(file)) {
+        return;
+    }
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(file);
+    Engine::Result<std::unique_ptr<Engine::Texture>> texture =
+        bytes ? Engine::Texture::Decode(*bytes, file.string())
+              : Engine::Result<std::unique_ptr<Engine::Texture>>(Engine::Fail(bytes.error()));
+    if (!texture) {
+        Engine::Log::Error("AdsDownloader: " + texture.error());
+        return;
+    }
+    _stampTexture = std::move(*texture);
+    stampSprite = WholeSprite(*_stampTexture);
+}
+
+void AdsDownloader::ChargeAllAttributesIntoPanel() {
+    const AdsManifest& manifest = *_currentAdsManifest;
+    for (std::size_t j = 0; j < app_Icons.size(); ++j) {
+        Engine::GameObject* icon = app_Icons[j].get();
+        if (icon == nullptr || j >= _buttonsTextures.size()) {
+            continue;
+        }
+        if (icon->transform()->childCount() > 0) {
+            if (auto* image = icon->transform()->GetChild(0)->gameObject()->GetComponent<Engine::Image>()) {
+                image->sprite = WholeSprite(*_buttonsTextures[j]);
+            }
+        }
+        // Icon j skips the running app: from its place on, it shows the next app of the table.
+        const std::size_t app =
+            _indexOfIdentifier != -1 && static_cast<int>(j) >= _indexOfIdentifier ? j + 1 : j;
+        if (auto* link = icon->GetComponent<Tools::LaunchLink>()) {
+            if (app < manifest.buttons.size()) {
+                link->link = CheckedLink(manifest.buttons[app].googleLink);
+            } else {
+                Engine::Log::Warning("AdsDownloader: the manifest has no button " + std::to_string(app) +
+                                     " for icon " + std::to_string(j));
+                link->link.clear();
+            }
+        }
+    }
+}
+
+Engine::Routine AdsDownloader::StartVideo() {
+    Engine::VideoPlayer* player = adsVideoPlayer.get();
+    if (player == nullptr || videoScreen == nullptr || _videoURL.empty()) {
+        co_return;
+    }
+    player->url = _videoURL;
+    player->Prepare();
+    const Engine::Ref<Engine::VideoPlayer> watched(player);
+    while (watched != nullptr && !watched->isPrepared()) {
+        co_await Engine::WaitForSeconds{1.0f};
+    }
+    if (watched == nullptr || videoScreen == nullptr) {
+        co_return;
+    }
+    videoScreen->texture = watched->texture();
+    watched->SetTime(0);
+    watched->Play();
+}
+
+} // namespace Brambleton::Ads
