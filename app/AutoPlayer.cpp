@@ -6,6 +6,7 @@
 #include "game/menu/MenuManager.hpp"
 #include "game/progress/SaveManager.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -283,6 +284,7 @@ Engine::Result<void> AutoPlayer::PlayFromMenu(Until until, int story) {
         if (auto back = WaitFor(InMenu, 30, "the menu after the story"); !back) {
             return back;
         }
+        KeepFinale(current);
         if (until == Until::Story) {
             return {};
         }
@@ -368,6 +370,26 @@ bool AutoPlayer::InSafeArea(Engine::Vector2 screen) const {
     const Engine::Vector2 size = ScreenSize();
     return screen.x >= kMarginLeft && screen.x <= size.x - kMarginRight && screen.y >= kMarginY &&
            screen.y <= size.y - kMarginY;
+}
+
+void AutoPlayer::KeepFinale(int story) {
+    if (screenshots_.empty()) {
+        return;
+    }
+    const MenuManager* menu = Engine::SceneManager::Current().FindObjectOfType<MenuManager>();
+    const Engine::GameObject* card = menu != nullptr && story < static_cast<int>(menu->ArrayOfSTORY.size())
+                                         ? menu->ArrayOfSTORY[story].get()
+                                         : nullptr;
+    const Engine::Animator* animator = card != nullptr ? card->GetComponent<Engine::Animator>() : nullptr;
+    if (animator == nullptr) {
+        return;
+    }
+    constexpr int kFramesToWait = 600;
+    if (harness_.StepUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Unlocking3"); },
+                           kFramesToWait)) {
+        harness_.StepSeconds(1.1f); // the trophy at its biggest, in the glow
+        Shoot("finale_story" + std::to_string(story + 1));
+    }
 }
 
 void AutoPlayer::Shoot(const std::string& name) {

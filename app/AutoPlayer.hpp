@@ -59,6 +59,8 @@ private:
     Engine::Vector2 ScreenOf(const Engine::GameObject& thing) const;
     bool InSafeArea(Engine::Vector2 screen) const;
     void Shoot(const std::string& name);
+    // With screenshots, waits for the story's finale in the menu and keeps a picture of it.
+    void KeepFinale(int story);
 
     Engine::Harness& harness_;
     Engine::RenderSystem* graphics_;

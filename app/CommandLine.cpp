@@ -31,7 +31,7 @@ const std::vector<CommandOptions>& Commands() {
           "--language"}},
         {"run",
          {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot",
-          "--language"}},
+          "--max-texture", "--language"}},
         {"autoplay",
          {"--scene", "--until", "--story", "--screenshots", "--content", "--data-dir", "--seed",
           "--language"}},
@@ -41,9 +41,9 @@ const std::vector<CommandOptions>& Commands() {
     return commands;
 }
 
-constexpr std::array<std::string_view, 10> kValueOptions{
-    "--language", "--scene",      "--content",     "--data-dir", "--seed",
-    "--frames",   "--screenshot", "--screenshots", "--until",    "--story"};
+constexpr std::array<std::string_view, 11> kValueOptions{
+    "--language", "--max-texture", "--scene",       "--content", "--data-dir", "--seed",
+    "--frames",   "--screenshot",  "--screenshots", "--until",   "--story"};
 
 const CommandOptions* FindCommand(const std::string& name) {
     for (const CommandOptions& command : Commands()) {
@@ -129,6 +129,12 @@ Engine::Result<void> SetValue(CommandLine& line, const std::string& option, cons
             return Engine::Fail(language.error());
         }
         line.language = *language;
+    } else if (option == "--max-texture") {
+        Engine::Result<int> pixels = ParseNumber<int>(option, value);
+        if (!pixels || *pixels < 64) {
+            return Engine::Fail(pixels ? option + " wants at least 64" : pixels.error());
+        }
+        line.maxTexture = *pixels;
     } else if (option == "--frames") {
         Engine::Result<int> frames = ParseNumber<int>(option, value);
         if (!frames || *frames < 0) {
@@ -161,7 +167,8 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
 
 std::string Usage() {
     return "usage: nookfinder [play] [--fullscreen] [--dev] [--headless] [--scene NAME]\n"
-           "       nookfinder run --headless --scene NAME --frames N [--screenshot FILE.png]\n"
+           "       nookfinder run --headless --scene NAME --frames N [--screenshot FILE.png [--max-texture "
+           "PIXELS]]\n"
            "       nookfinder autoplay [--scene ACT] [--until act|story|all] [--story K] [--screenshots "
            "DIR]\n"
            "       nookfinder check-content [--fix] [SCENE...]\n"

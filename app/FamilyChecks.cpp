@@ -109,7 +109,8 @@ std::vector<Thing> ThingsOf(const GameManager& act) {
 const SDL_Surface* PixelsOf(const Engine::SpriteRenderer* renderer) {
     const Engine::Sprite* sprite = renderer != nullptr ? renderer->sprite.get() : nullptr;
     const Engine::Texture* texture = sprite != nullptr ? sprite->texture() : nullptr;
-    return texture != nullptr ? texture->surface() : nullptr;
+    // Pixels already uploaded to a render target were let go: they are read again.
+    return texture != nullptr && texture->LoadPixels() ? texture->surface() : nullptr;
 }
 
 void CheckDecoys(const View& view, const std::vector<Thing>& things, std::vector<std::string>& problems) {

@@ -35,6 +35,9 @@ int RunHeadless(const CommandLine& line) {
         }
         graphics = std::move(*made);
         graphics->Attach(runtime);
+        if (line.maxTexture > 0) {
+            graphics->target().LimitTextureSize(line.maxTexture);
+        }
     }
     Engine::Result<Engine::Scene*> scene = runtime.scenes().LoadScene(line.scene);
     if (!scene) {

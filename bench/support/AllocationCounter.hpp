@@ -1,5 +1,5 @@
 #pragma once
-// Counts the heap allocations of a benchmark program (the program's global operator new is replaced),
+// Counts the heap allocations of a benchmark program (malloc and the global operator new are replaced),
 // so that a benchmark can show that a warm frame makes none.
 
 #include <cstddef>

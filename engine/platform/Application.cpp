@@ -3,9 +3,11 @@
 #include "engine/io/Paths.hpp"
 #include "engine/runtime/Runtime.hpp"
 
+#include <SDL_clipboard.h>
 #include <SDL_error.h>
 #include <SDL_hints.h>
 #include <SDL_misc.h>
+#include <SDL_platform.h>
 
 namespace Engine {
 namespace {
@@ -22,7 +24,30 @@ Result<void> OpenWithSdl(const std::string& url) {
     return {};
 }
 
+Application::ClipboardWriter& InstalledClipboard() {
+    static Application::ClipboardWriter writer;
+    return writer;
+}
+
 } // namespace
+
+Result<void> Application::SetClipboardText(const std::string& text) {
+    if (const ClipboardWriter& writer = InstalledClipboard()) {
+        return writer(text);
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        return Fail(std::string("cannot put the text on the clipboard: ") + SDL_GetError());
+    }
+    return {};
+}
+
+void Application::SetClipboardWriter(ClipboardWriter writer) {
+    InstalledClipboard() = std::move(writer);
+}
+
+std::string Application::platformName() {
+    return SDL_GetPlatform();
+}
 
 Result<void> Application::OpenURL(const std::string& url) {
     if (url.empty()) {

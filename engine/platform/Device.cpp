@@ -3,6 +3,9 @@
 #include "engine/runtime/Runtime.hpp"
 
 #include <SDL.h>
+#include <sys/utsname.h>
+
+#include <fstream>
 
 namespace Engine {
 
@@ -21,6 +24,24 @@ SystemLanguage Device::systemLanguage() {
             : SystemLanguage::Unknown;
     SDL_free(locales);
     return language;
+}
+
+std::string Device::deviceModel() {
+    // Desktops name their model in the firmware tables the kernel publishes.
+    std::ifstream product("/sys/devices/virtual/dmi/id/product_name");
+    std::string model;
+    if (product && std::getline(product, model) && !model.empty()) {
+        return model;
+    }
+    return "Unknown";
+}
+
+std::string Device::operatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) {
+        return SDL_GetPlatform();
+    }
+    return std::string(SDL_GetPlatform()) + " " + system.release;
 }
 
 } // namespace Engine

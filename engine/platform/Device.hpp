@@ -3,6 +3,8 @@
 
 #include "engine/platform/SystemLanguage.hpp"
 
+#include <string>
+
 namespace Engine {
 
 class Device {
@@ -11,6 +13,10 @@ public:
     // command line's --language, tests), else the first of the user's preferred locales, Unknown when
     // the system names none the platform knows.
     static SystemLanguage systemLanguage();
+    // The device's model as its maker names it, "Unknown" when the system does not say.
+    static std::string deviceModel();
+    // The operating system and its version ("Linux 6.1.0-13-amd64").
+    static std::string operatingSystem();
 };
 
 } // namespace Engine

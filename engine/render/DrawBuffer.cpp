@@ -2,11 +2,14 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderTarget.hpp"
+#include "engine/render/Texture.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -39,37 +42,155 @@ QuadExtent ExtentOf(const SDL_Vertex* vertices, const int* indices) {
     return extent;
 }
 
-// Two triangles that make an upright rectangle whose picture is neither turned nor mirrored, one colour
-// throughout: SDL's software renderer copies those as a rectangle, which is then right.
-bool IsUprightQuad(const SDL_Vertex* vertices, const int* indices) {
+// Every corner of the two triangles on the edges of their rectangle.
+bool IsAxisAligned(const SDL_Vertex* vertices, const int* indices, const QuadExtent& extent) {
+    for (int corner = 0; corner < 6; ++corner) {
+        const SDL_FPoint at = vertices[indices[corner]].position;
+        if ((at.x != extent.low.x && at.x != extent.high.x) ||
+            (at.y != extent.low.y && at.y != extent.high.y)) {
+            return false;
+        }
+    }
+    return extent.high.x > extent.low.x && extent.high.y > extent.low.y;
+}
+
+// Two triangles that make an upright rectangle in one colour whose picture (if any) is neither turned nor
+// mirrored: drawn as a rectangle copy or fill.
+bool IsUprightQuad(const SDL_Vertex* vertices, const int* indices, const QuadExtent& extent, bool textured) {
+    if (!IsAxisAligned(vertices, indices, extent)) {
+        return false;
+    }
     const SDL_Vertex& first = vertices[indices[0]];
-    const QuadExtent extent = ExtentOf(vertices, indices);
-    const float left = extent.low.x;
-    const float right = extent.high.x;
-    const float top = extent.low.y;
-    const float bottom = extent.high.y;
     for (int corner = 0; corner < 6; ++corner) {
         const SDL_Vertex& vertex = vertices[indices[corner]];
-        const bool onLeft = vertex.position.x == left;
-        const bool onTop = vertex.position.y == top;
-        if ((!onLeft && vertex.position.x != right) || (!onTop && vertex.position.y != bottom)) {
-            return false;
-        }
-        // Texture coordinates grow rightwards and downwards with the corners.
-        const SDL_Vertex& other = vertices[indices[(corner + 1) % 6]];
-        if ((other.position.x > vertex.position.x) != (other.tex_coord.x > vertex.tex_coord.x) &&
-            other.position.x != vertex.position.x) {
-            return false;
-        }
-        if ((other.position.y > vertex.position.y) != (other.tex_coord.y > vertex.tex_coord.y) &&
-            other.position.y != vertex.position.y) {
+        // Texture coordinates are least where the position is.
+        if (textured && ((vertex.tex_coord.x == extent.uvLow.x) != (vertex.position.x == extent.low.x) ||
+                         (vertex.tex_coord.y == extent.uvLow.y) != (vertex.position.y == extent.low.y))) {
             return false;
         }
         if (std::memcmp(&vertex.color, &first.color, sizeof(SDL_Color)) != 0) {
             return false;
         }
     }
-    return right > left && bottom > top;
+    return true;
+}
+
+int Whole(float pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
+
+SDL_Rect WholePixels(float left, float top, float right, float bottom) {
+    return {Whole(left), Whole(top), Whole(right) - Whole(left), Whole(bottom) - Whole(top)};
+}
+
+// Where `part` of `from` falls in `to`, edges rounded to whole pixels; the same edge of `from` always
+// lands on the same pixel, so that neighbouring parts meet without a gap or an overlap.
+SDL_Rect Proportional(const SDL_Rect& part, const SDL_Rect& from, const SDL_Rect& to) {
+    const auto map = [](int at, int fromStart, int fromSize, int toStart, int toSize) {
+        return toStart +
+               static_cast<int>(std::lround(static_cast<double>(at - fromStart) * toSize / fromSize));
+    };
+    const int left = map(part.x, from.x, from.w, to.x, to.w);
+    const int right = map(part.x + part.w, from.x, from.w, to.x, to.w);
+    const int top = map(part.y, from.y, from.h, to.y, to.h);
+    const int bottom = map(part.y + part.h, from.y, from.h, to.y, to.h);
+    return {left, top, right - left, bottom - top};
+}
+
+// See-through textures blend; opaque ones are copied unless drawn see-through.
+void SetBlending(SDL_Texture* texture, bool blend) {
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+// A triangle cut to an upright rectangle of texture coordinates, corners by their texture coordinates:
+// each is one of the triangle's own corners, or lies on one of its edges (the corners at either end, in a
+// fixed order), or on a cut.
+struct Polygon {
+    struct Corner {
+        SDL_FPoint uv;
+        int corner = -1;                 // the triangle's own corner, or -1
+        std::array<int, 2> edge{-1, -1}; // the triangle's edge it lies on, or -1
+    };
+    std::array<Corner, 9> corners;
+    int count = 0;
+};
+
+float Along(SDL_FPoint uv, int axis) {
+    return axis == 0 ? uv.x : uv.y;
+}
+
+// Keeps the side of the polygon where texture coordinate `axis` (0: u, 1: v) is at least (keepAbove) or
+// at most `limit`. A point cut on one of the triangle's edges is found from that edge's own ends, so that
+// every polygon cut from that edge gets the very same point and neighbouring tiles meet without a gap.
+Polygon CutAt(const Polygon& in, const std::array<SDL_Vertex, 3>& triangle, int axis, float limit,
+              bool keepAbove) {
+    const auto inside = [&](const Polygon::Corner& corner) {
+        return keepAbove ? Along(corner.uv, axis) >= limit : Along(corner.uv, axis) <= limit;
+    };
+    // The edge of the triangle both corners lie on, if any (else they lie on an earlier cut).
+    const auto edgeOf = [](const Polygon::Corner& from, const Polygon::Corner& to) {
+        const auto on = [](const Polygon::Corner& corner, const std::array<int, 2>& edge) {
+            return corner.corner >= 0 ? corner.corner == edge[0] || corner.corner == edge[1]
+                                      : corner.edge == edge;
+        };
+        for (const std::array<int, 2> edge : {std::array<int, 2>{0, 1}, {1, 2}, {0, 2}}) {
+            if (on(from, edge) && on(to, edge)) {
+                return edge;
+            }
+        }
+        return std::array<int, 2>{-1, -1};
+    };
+    Polygon out;
+    for (int index = 0; index < in.count; ++index) {
+        const Polygon::Corner& from = in.corners[static_cast<std::size_t>(index)];
+        const Polygon::Corner& to = in.corners[static_cast<std::size_t>((index + 1) % in.count)];
+        if (inside(from)) {
+            out.corners[static_cast<std::size_t>(out.count++)] = from;
+        }
+        if (inside(from) == inside(to)) {
+            continue;
+        }
+        Polygon::Corner cut;
+        cut.edge = edgeOf(from, to);
+        SDL_FPoint start = from.uv;
+        SDL_FPoint end = to.uv;
+        if (cut.edge[0] >= 0) {
+            start = triangle[static_cast<std::size_t>(cut.edge[0])].tex_coord;
+            end = triangle[static_cast<std::size_t>(cut.edge[1])].tex_coord;
+        }
+        const float t = (limit - Along(start, axis)) / (Along(end, axis) - Along(start, axis));
+        const float other = axis == 0 ? start.y + (end.y - start.y) * t : start.x + (end.x - start.x) * t;
+        cut.uv = axis == 0 ? SDL_FPoint{limit, other} : SDL_FPoint{other, limit};
+        out.corners[static_cast<std::size_t>(out.count++)] = cut;
+    }
+    return out;
+}
+
+// The point of the triangle at texture coordinates `uv`, its position and colour in proportion.
+SDL_Vertex PointAt(const std::array<SDL_Vertex, 3>& triangle, const Polygon::Corner& corner) {
+    if (corner.corner >= 0) {
+        return triangle[static_cast<std::size_t>(corner.corner)];
+    }
+    const SDL_Vertex& a = triangle[0];
+    const SDL_Vertex& b = triangle[1];
+    const SDL_Vertex& c = triangle[2];
+    const float bu = b.tex_coord.x - a.tex_coord.x;
+    const float bv = b.tex_coord.y - a.tex_coord.y;
+    const float cu = c.tex_coord.x - a.tex_coord.x;
+    const float cv = c.tex_coord.y - a.tex_coord.y;
+    const float pu = corner.uv.x - a.tex_coord.x;
+    const float pv = corner.uv.y - a.tex_coord.y;
+    const float area = bu * cv - bv * cu;
+    const float s = (pu * cv - pv * cu) / area;
+    const float t = (bu * pv - bv * pu) / area;
+    const auto mix = [s, t](float x, float y, float z) { return x + (y - x) * s + (z - x) * t; };
+    const auto channel = [&](Uint8 x, Uint8 y, Uint8 z) {
+        return static_cast<Uint8>(std::clamp(std::lround(mix(x, y, z)), 0L, 255L));
+    };
+    return {{mix(a.position.x, b.position.x, c.position.x), mix(a.position.y, b.position.y, c.position.y)},
+            {channel(a.color.r, b.color.r, c.color.r), channel(a.color.g, b.color.g, c.color.g),
+             channel(a.color.b, b.color.b, c.color.b), channel(a.color.a, b.color.a, c.color.a)},
+            corner.uv};
 }
 
 } // namespace
@@ -136,43 +257,150 @@ void DrawBuffer::SetClipRect(std::optional<Rect> area) {
 
 void DrawBuffer::Flush() {
     if (!indices_.empty() && target_ != nullptr) {
-        SDL_Texture* gpu = texture_ != nullptr ? target_->GpuTexture(*texture_) : nullptr;
+        if (observer_) {
+            SDL_Rect clip{};
+            SDL_RenderGetClipRect(target_->renderer(), &clip);
+            observer_(DrawBatch{texture_, clip, vertices_, indices_});
+        }
+        const std::span<const GpuTile> tiles =
+            texture_ != nullptr ? target_->GpuTiles(*texture_) : std::span<const GpuTile>{};
         // A texture the target could not take is reported once by the target and skipped here.
-        if (texture_ == nullptr || gpu != nullptr) {
-            Submit(gpu);
+        if (texture_ == nullptr || !tiles.empty()) {
+            Submit(tiles);
         }
     }
     vertices_.clear();
     indices_.clear();
 }
 
-bool DrawBuffer::CopyQuad(SDL_Texture* texture, const int* indices) const {
+bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) const {
     SDL_Renderer* renderer = target_->renderer();
     const QuadExtent extent = ExtentOf(vertices_.data(), indices);
-    const SDL_FPoint low = extent.low;
-    const SDL_FPoint high = extent.high;
-    const SDL_FPoint uvLow = extent.uvLow;
-    const SDL_FPoint uvHigh = extent.uvHigh;
-    const SDL_FRect area{low.x, low.y, high.x - low.x, high.y - low.y};
+    const SDL_Rect area = WholePixels(extent.low.x, extent.low.y, extent.high.x, extent.high.y);
     const SDL_Color color = vertices_[static_cast<std::size_t>(indices[0])].color;
-    if (texture == nullptr) {
+    SDL_Rect shown;
+    if (texture_ == nullptr) {
+        if (!SDL_IntersectRect(&area, &visible, &shown)) {
+            return true;
+        }
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-        return SDL_RenderFillRectF(renderer, &area) == 0;
+        return SDL_RenderFillRect(renderer, &shown) == 0;
     }
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const auto pixel = [](float fraction, int size) {
-        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
-    };
-    const SDL_Rect source{pixel(uvLow.x, width), pixel(uvLow.y, height), pixel(uvHigh.x - uvLow.x, width),
-                          pixel(uvHigh.y - uvLow.y, height)};
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    const bool copied = SDL_RenderCopyF(renderer, texture, &source, &area) == 0;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    const auto width = static_cast<float>(texture_->width());
+    const auto height = static_cast<float>(texture_->height());
+    const SDL_Rect source = WholePixels(extent.uvLow.x * width, extent.uvLow.y * height,
+                                        extent.uvHigh.x * width, extent.uvHigh.y * height);
+    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) {
+        return true;
+    }
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
+    bool copied = true;
+    for (const GpuTile& tile : tiles) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&source, &tile.area, &part)) {
+            continue;
+        }
+        const SDL_Rect piece = Proportional(part, source, area);
+        if (!SDL_IntersectRect(&piece, &visible, &shown)) {
+            continue;
+        }
+        SDL_Rect cut = Proportional(shown, piece, part);
+        if (cut.w <= 0 || cut.h <= 0) {
+            continue;
+        }
+        cut.x -= tile.area.x;
+        cut.y -= tile.area.y;
+        SetBlending(tile.texture, !texture_->opaque() || color.a != 255);
+        if (tinted) {
+            SDL_SetTextureColorMod(tile.texture, color.r, color.g, color.b);
+        }
+        SDL_SetTextureAlphaMod(tile.texture, color.a);
+        copied &= SDL_RenderCopy(renderer, tile.texture, &cut, &shown) == 0;
+        if (tinted) {
+            SDL_SetTextureColorMod(tile.texture, 255, 255, 255);
+        }
+        SDL_SetTextureAlphaMod(tile.texture, 255);
+    }
     return copied;
+}
+
+bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const int> indices) {
+    if (indices.empty()) {
+        return true;
+    }
+    SDL_Renderer* renderer = target_->renderer();
+    bool seeThrough = texture_ != nullptr && !texture_->opaque();
+    for (const int index : indices) {
+        seeThrough |= vertices_[static_cast<std::size_t>(index)].color.a != 255;
+    }
+    if (tiles.size() <= 1) {
+        // Only the vertices these triangles use, as SDL checks every vertex it is given.
+        const auto [low, high] = std::minmax_element(indices.begin(), indices.end());
+        callIndices_.clear();
+        for (const int index : indices) {
+            callIndices_.push_back(index - *low);
+        }
+        SDL_Texture* texture = tiles.empty() ? nullptr : tiles.front().texture;
+        if (texture != nullptr) {
+            SetBlending(texture, seeThrough);
+        }
+        return SDL_RenderGeometry(renderer, texture, vertices_.data() + *low, *high - *low + 1,
+                                  callIndices_.data(), static_cast<int>(callIndices_.size())) == 0;
+    }
+    // Each tile draws the part of every triangle that falls on it, in its own texture coordinates.
+    const auto width = static_cast<float>(texture_->width());
+    const auto height = static_cast<float>(texture_->height());
+    bool drawn = true;
+    for (const GpuTile& tile : tiles) {
+        const float uLow = static_cast<float>(tile.area.x) / width;
+        const float uHigh = static_cast<float>(tile.area.x + tile.area.w) / width;
+        const float vLow = static_cast<float>(tile.area.y) / height;
+        const float vHigh = static_cast<float>(tile.area.y + tile.area.h) / height;
+        callVertices_.clear();
+        callIndices_.clear();
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            std::array<SDL_Vertex, 3> triangle;
+            Polygon polygon;
+            polygon.count = 3;
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                triangle[corner] = vertices_[static_cast<std::size_t>(indices[first + corner])];
+                polygon.corners[corner] = {triangle[corner].tex_coord, static_cast<int>(corner), {-1, -1}};
+            }
+            // A triangle without area in its picture cannot be cut by it: it is left out.
+            const float area = (triangle[1].tex_coord.x - triangle[0].tex_coord.x) *
+                                   (triangle[2].tex_coord.y - triangle[0].tex_coord.y) -
+                               (triangle[1].tex_coord.y - triangle[0].tex_coord.y) *
+                                   (triangle[2].tex_coord.x - triangle[0].tex_coord.x);
+            if (area == 0.0f) {
+                continue;
+            }
+            polygon = CutAt(polygon, triangle, 0, uLow, true);
+            polygon = CutAt(polygon, triangle, 0, uHigh, false);
+            polygon = CutAt(polygon, triangle, 1, vLow, true);
+            polygon = CutAt(polygon, triangle, 1, vHigh, false);
+            const int base = static_cast<int>(callVertices_.size());
+            for (int corner = 0; corner < polygon.count; ++corner) {
+                SDL_Vertex vertex = PointAt(triangle, polygon.corners[static_cast<std::size_t>(corner)]);
+                const float u = (vertex.tex_coord.x * width - static_cast<float>(tile.area.x)) /
+                                static_cast<float>(tile.area.w);
+                const float v = (vertex.tex_coord.y * height - static_cast<float>(tile.area.y)) /
+                                static_cast<float>(tile.area.h);
+                vertex.tex_coord = SDL_FPoint{std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)};
+                callVertices_.push_back(vertex);
+            }
+            for (int corner = 2; corner < polygon.count; ++corner) {
+                callIndices_.insert(callIndices_.end(), {base, base + corner - 1, base + corner});
+            }
+        }
+        if (callIndices_.empty()) {
+            continue;
+        }
+        SetBlending(tile.texture, seeThrough);
+        drawn &= SDL_RenderGeometry(renderer, tile.texture, callVertices_.data(),
+                                    static_cast<int>(callVertices_.size()), callIndices_.data(),
+                                    static_cast<int>(callIndices_.size())) == 0;
+    }
+    return drawn;
 }
 
 Vector2 DrawBuffer::ToPixels(Vector3 world) const {
@@ -181,27 +409,50 @@ Vector2 DrawBuffer::ToPixels(Vector3 world) const {
             viewport_.y + (clip.y / clip.w + 1.0f) * 0.5f * viewport_.height};
 }
 
-void DrawBuffer::Submit(SDL_Texture* texture) {
+void DrawBuffer::Submit(std::span<const GpuTile> tiles) {
     SDL_Renderer* renderer = target_->renderer();
-    const int vertexCount = static_cast<int>(vertices_.size());
     bool failed = false;
-    if (!target_->software()) {
-        failed = SDL_RenderGeometry(renderer, texture, vertices_.data(), vertexCount, indices_.data(),
-                                    static_cast<int>(indices_.size())) != 0;
-    }
-    // SDL's software renderer re-reads two triangles that make an upright rectangle as a rectangle copy,
-    // which loses a quarter turn and mirrors some quads, and draws a large picture's two triangles with a
-    // seam between them: upright quads are copied as rectangles here, the rest go one triangle per call.
-    const std::size_t count = target_->software() ? indices_.size() : 0;
-    for (std::size_t first = 0; first < count;) {
-        if (first + 6 <= count && IsUprightQuad(vertices_.data(), indices_.data() + first)) {
-            failed |= !CopyQuad(texture, indices_.data() + first);
-            first += 6;
-            continue;
+    // A GPU draws a whole batch in one call; in software, and for pictures in tiles, see above.
+    if (!target_->software() && tiles.size() <= 1) {
+        failed = !DrawTriangles(tiles, indices_);
+    } else {
+        SDL_Rect visible{};
+        SDL_RenderGetClipRect(renderer, &visible);
+        const SDL_Rect whole{0, 0, target_->width(), target_->height()};
+        if (visible.w <= 0 || visible.h <= 0 || !SDL_IntersectRect(&visible, &whole, &visible)) {
+            visible = whole;
         }
-        failed |= SDL_RenderGeometry(renderer, texture, vertices_.data(), vertexCount,
-                                     indices_.data() + first, 3) != 0;
-        first += 3;
+        run_.clear();
+        const auto endRun = [&] {
+            failed |= !DrawTriangles(tiles, run_);
+            run_.clear();
+        };
+        const std::size_t count = indices_.size();
+        for (std::size_t first = 0; first < count;) {
+            const int* corners = indices_.data() + first;
+            const std::size_t take = first + 6 <= count ? 6 : 3;
+            if (take == 6) {
+                const QuadExtent extent = ExtentOf(vertices_.data(), corners);
+                if (IsUprightQuad(vertices_.data(), corners, extent, texture_ != nullptr)) {
+                    endRun();
+                    failed |= !CopyQuad(tiles, corners, visible);
+                    first += 6;
+                    continue;
+                }
+                // SDL's software renderer would take these two triangles for a rectangle copy, which loses a
+                // quarter turn and mirrors some: one triangle per call.
+                if (target_->software() && IsAxisAligned(vertices_.data(), corners, extent)) {
+                    endRun();
+                    failed |= !DrawTriangles(tiles, {corners, 3});
+                    failed |= !DrawTriangles(tiles, {corners + 3, 3});
+                    first += 6;
+                    continue;
+                }
+            }
+            run_.insert(run_.end(), corners, corners + take);
+            first += take;
+        }
+        endRun();
     }
     if (failed && !reportedFailure_) {
         reportedFailure_ = true;

@@ -1,7 +1,10 @@
 #pragma once
 // Where drawables put their triangles during the render pass: vertices in world space are projected
-// through the current camera into pixels, and consecutive triangles of one texture go out as one call.
-// Its storage is kept from frame to frame, so a steady scene draws without allocating.
+// through the current camera into pixels, and consecutive triangles of one texture go out together.
+// In software, upright rectangles are copied with whole-pixel edges and only their visible part (SDL's
+// slow paths scale, blend and allocate otherwise), the rest goes out in runs of triangles, one call each.
+// Pictures kept in tiles are drawn a piece per tile. Its storage is kept from frame to frame, so a steady
+// scene draws without allocating.
 
 #include "engine/math/Color.hpp"
 #include "engine/math/Matrix4x4.hpp"
@@ -11,6 +14,7 @@
 
 #include <SDL_render.h>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +23,7 @@ namespace Engine {
 
 class RenderTarget;
 class Texture;
+struct GpuTile;
 
 struct DrawVertex {
     Vector3 position; // world units
@@ -26,8 +31,20 @@ struct DrawVertex {
     Color color;      // multiplies the texture, alpha included
 };
 
+// A run of triangles of one texture as the buffer hands it to the target: pixels with rows from the top,
+// texture coordinates with rows from the top, and the clip rectangle in force (empty: the whole target).
+struct DrawBatch {
+    const Texture* texture;
+    SDL_Rect clip;
+    std::span<const SDL_Vertex> vertices;
+    std::span<const int> indices;
+};
+
 class DrawBuffer {
 public:
+    // Called with every batch before it is drawn, for tools that record or replay a frame; none by default.
+    void SetBatchObserver(std::function<void(const DrawBatch&)> observer) { observer_ = std::move(observer); }
+
     // Starts a camera's drawing: worldToClip is its projection times its view, viewport its pixel rect
     // (origin bottom-left).
     void Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect viewport);
@@ -43,9 +60,12 @@ public:
 
 private:
     Vector2 ToPixels(Vector3 world) const;
-    // Draws the upright quad of these six indices as a rectangle copy; false when SDL failed.
-    bool CopyQuad(SDL_Texture* texture, const int* indices) const;
-    void Submit(SDL_Texture* texture);
+    void Submit(std::span<const GpuTile> tiles);
+    // Copies an upright rectangle with whole-pixel edges, only its visible part, a piece per tile it
+    // covers; false when SDL failed.
+    bool CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) const;
+    // Draws triangles (indices into the batch's vertices) in one call per tile; false when SDL failed.
+    bool DrawTriangles(std::span<const GpuTile> tiles, std::span<const int> indices);
 
     RenderTarget* target_ = nullptr;
     Matrix4x4 worldToClip_;
@@ -56,7 +76,12 @@ private:
     bool clipEmpty_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // The run of turned triangles gathered for one call, and what that call is given.
+    std::vector<int> run_;
+    std::vector<SDL_Vertex> callVertices_;
+    std::vector<int> callIndices_;
     bool reportedFailure_ = false;
+    std::function<void(const DrawBatch&)> observer_;
 };
 
 } // namespace Engine

@@ -30,6 +30,8 @@ public:
     static Result<std::unique_ptr<RenderSystem>> CreateHeadless(int width, int height);
 
     RenderTarget& target() { return *target_; }
+    // Where the drawables of every camera and the user interface put their triangles.
+    DrawBuffer& drawBuffer() { return buffer_; }
 
     // Makes the runtime draw through this system every frame, until this system goes away.
     void Attach(Runtime& runtime);

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -13,20 +15,26 @@ Error SdlFailure(const std::string& what) {
     return Fail(what + ": " + SDL_GetError());
 }
 
+// The first pixel of an area of RGBA pixels.
+const void* PixelAt(const SDL_Surface* pixels, const SDL_Rect& area) {
+    return static_cast<const Uint8*>(pixels->pixels) + area.y * pixels->pitch + area.x * 4;
+}
+
 } // namespace
 
 RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
     : window_(window), surface_(surface), renderer_(renderer) {
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    software_ = !known || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (known && info.max_texture_width > 0 && info.max_texture_height > 0) {
+        rendererTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
+    maxTextureSize_ = rendererTextureSize_;
 }
 
 RenderTarget::~RenderTarget() {
-    for (const auto& [id, copy] : gpuTextures_) {
-        if (copy.texture != nullptr) {
-            SDL_DestroyTexture(copy.texture);
-        }
-    }
+    ForgetGpuTextures();
     SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
@@ -89,27 +97,94 @@ int RenderTarget::height() const {
     return height;
 }
 
-SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
+std::span<const GpuTile> RenderTarget::GpuTiles(const Texture& texture) {
     const std::uint64_t key = texture.GetInstanceID();
     if (const auto found = gpuTextures_.find(key); found != gpuTextures_.end()) {
         GpuCopy& copy = found->second;
         // Pictures that change (video frames) are uploaded again when their pixels did.
-        if (copy.texture != nullptr && copy.revision != texture.revision()) {
-            SDL_UpdateTexture(copy.texture, nullptr, texture.surface()->pixels, texture.surface()->pitch);
+        if (copy.revision != texture.revision() && texture.surface() != nullptr) {
+            const SDL_Surface* pixels = texture.surface();
+            for (const GpuTile& tile : copy.tiles) {
+                SDL_UpdateTexture(tile.texture, nullptr, PixelAt(pixels, tile.area), pixels->pitch);
+                SDL_SetTextureBlendMode(tile.texture,
+                                        texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            }
             copy.revision = texture.revision();
         }
-        return copy.texture;
+        return copy.tiles;
     }
     // New textures are rare (scene loads), so this is when copies of destroyed ones are let go.
     ForgetDeadTextures();
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture.surface());
-    if (made == nullptr) {
-        Log::Error("cannot upload the texture " + texture.name() + ": " + SDL_GetError());
-    } else {
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return gpuTextures_.emplace(key, GpuCopy{Upload(texture), texture.revision()}).first->second.tiles;
+}
+
+SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
+    const std::span<const GpuTile> tiles = GpuTiles(texture);
+    return tiles.size() == 1 ? tiles.front().texture : nullptr;
+}
+
+std::vector<GpuTile> RenderTarget::Upload(const Texture& texture) {
+    if (Result<void> pixels = texture.LoadPixels(); !pixels) {
+        Log::Error("cannot upload the texture " + texture.name() + ": " + pixels.error());
+        return {};
     }
-    gpuTextures_.emplace(key, GpuCopy{made, texture.revision()});
-    return made;
+    const SDL_Surface* pixels = texture.surface();
+    // Tiles as even as the limit allows, so that none is a sliver.
+    const int side = maxTextureSize_ > 0 ? maxTextureSize_ : std::max(texture.width(), texture.height());
+    const int columns = (texture.width() + side - 1) / side;
+    const int rows = (texture.height() + side - 1) / side;
+    std::vector<GpuTile> tiles;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int left = texture.width() * column / columns;
+            const int top = texture.height() * row / rows;
+            const SDL_Rect area{left, top, texture.width() * (column + 1) / columns - left,
+                                texture.height() * (row + 1) / rows - top};
+            SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                  area.w, area.h);
+            if (made == nullptr ||
+                SDL_UpdateTexture(made, nullptr, PixelAt(pixels, area), pixels->pitch) != 0) {
+                Log::Error("cannot upload the texture " + texture.name() + ": " + SDL_GetError());
+                if (made != nullptr) {
+                    SDL_DestroyTexture(made);
+                }
+                for (const GpuTile& tile : tiles) {
+                    SDL_DestroyTexture(tile.texture);
+                }
+                return {};
+            }
+            // Opaque pictures are copied without blending unless they are drawn see-through.
+            SDL_SetTextureBlendMode(made, texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            tiles.push_back({made, area});
+        }
+    }
+    texture.ReleasePixels();
+    return tiles;
+}
+
+void RenderTarget::ForgetGpuTextures() {
+    for (const auto& [id, copy] : gpuTextures_) {
+        for (const GpuTile& tile : copy.tiles) {
+            SDL_DestroyTexture(tile.texture);
+        }
+    }
+    gpuTextures_.clear();
+}
+
+void RenderTarget::LimitTextureSize(int pixels) {
+    maxTextureSize_ = rendererTextureSize_ > 0 && pixels > 0 ? std::min(rendererTextureSize_, pixels)
+                                                             : std::max(rendererTextureSize_, pixels);
+    ForgetGpuTextures();
+}
+
+std::size_t RenderTarget::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, copy] : gpuTextures_) {
+        for (const GpuTile& tile : copy.tiles) {
+            bytes += static_cast<std::size_t>(tile.area.w) * static_cast<std::size_t>(tile.area.h) * 4;
+        }
+    }
+    return bytes;
 }
 
 void RenderTarget::ForgetDeadTextures() {
@@ -119,8 +194,8 @@ void RenderTarget::ForgetDeadTextures() {
         if (Object::Find(id) != nullptr) {
             return false;
         }
-        if (entry.second.texture != nullptr) {
-            SDL_DestroyTexture(entry.second.texture);
+        for (const GpuTile& tile : entry.second.tiles) {
+            SDL_DestroyTexture(tile.texture);
         }
         return true;
     });

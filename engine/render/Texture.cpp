@@ -10,20 +10,41 @@ namespace Engine {
 namespace {
 
 // One pixel layout for every texture, so pixel reads and GPU uploads need no per-format cases.
-Result<std::unique_ptr<Texture>> FromDecoded(SDL_Surface* decoded, const std::string& name) {
+Result<SDL_Surface*> ToRgba(SDL_Surface* decoded, const std::string& name) {
     if (decoded == nullptr) {
         return Fail("cannot read the picture " + name + ": " + IMG_GetError());
     }
     // Pictures with alpha usually decode in that layout already; a large one is not copied again.
     if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
-        return std::make_unique<Texture>(decoded);
+        return decoded;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (rgba == nullptr) {
         return Fail("cannot convert the picture " + name + ": " + SDL_GetError());
     }
-    return std::make_unique<Texture>(rgba);
+    return rgba;
+}
+
+SDL_Surface* DecodeFile(const std::filesystem::path& file) {
+    return IMG_Load(file.string().c_str());
+}
+
+SDL_Surface* DecodeBytes(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+}
+
+bool AllOpaque(const SDL_Surface* pixels) {
+    for (int row = 0; row < pixels->h; ++row) {
+        const Uint8* bytes = static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch;
+        for (int column = 0; column < pixels->w; ++column) {
+            if (bytes[column * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 // A picture file loaded where a sprite is expected is the sprite of the whole picture.
@@ -42,7 +63,8 @@ const bool jpegLoader = AssetStore::RegisterLoader(".jpeg", LoadPicture);
 
 } // namespace
 
-Texture::Texture(SDL_Surface* pixels) : surface_(pixels), width_(pixels->w), height_(pixels->h) {}
+Texture::Texture(SDL_Surface* pixels)
+    : surface_(pixels), width_(pixels->w), height_(pixels->h), opaque_(AllOpaque(pixels)) {}
 
 Texture::~Texture() {
     SDL_FreeSurface(surface_);
@@ -89,25 +111,71 @@ Result<std::vector<std::uint8_t>> Encode(SDL_Surface* surface, const char* forma
 
 } // namespace
 
+void Texture::MarkChanged() {
+    ++revision_;
+    opaque_ = AllOpaque(surface_);
+}
+
 Result<std::vector<std::uint8_t>> Texture::EncodeToPNG() const {
+    if (Result<void> pixels = LoadPixels(); !pixels) {
+        return Fail(pixels.error());
+    }
     return Encode(surface_, "PNG",
                   [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
 }
 
 Result<std::vector<std::uint8_t>> Texture::EncodeToJPG(int quality) const {
+    if (Result<void> pixels = LoadPixels(); !pixels) {
+        return Fail(pixels.error());
+    }
     return Encode(surface_, "JPEG", [quality](SDL_Surface* surface, SDL_RWops* out) {
         return IMG_SaveJPG_RW(surface, out, 0, quality);
     });
 }
 
 Result<std::unique_ptr<Texture>> Texture::Load(const std::filesystem::path& file) {
-    return FromDecoded(IMG_Load(file.string().c_str()), file.string());
+    Result<SDL_Surface*> pixels = ToRgba(DecodeFile(file), file.string());
+    if (!pixels) {
+        return Fail(pixels.error());
+    }
+    auto texture = std::make_unique<Texture>(*pixels);
+    texture->source_ = std::make_unique<Source>(Source{file, {}, file.string()});
+    return texture;
 }
 
 Result<std::unique_ptr<Texture>> Texture::Decode(std::span<const std::uint8_t> bytes,
                                                  const std::string& name) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromDecoded(stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr, name);
+    Result<SDL_Surface*> pixels = ToRgba(DecodeBytes(bytes), name);
+    if (!pixels) {
+        return Fail(pixels.error());
+    }
+    auto texture = std::make_unique<Texture>(*pixels);
+    texture->source_ = std::make_unique<Source>(Source{{}, {bytes.begin(), bytes.end()}, name});
+    return texture;
+}
+
+Result<void> Texture::LoadPixels() const {
+    if (surface_ != nullptr) {
+        return {};
+    }
+    Result<SDL_Surface*> pixels = ToRgba(
+        source_->file.empty() ? DecodeBytes(source_->bytes) : DecodeFile(source_->file), source_->name);
+    if (!pixels) {
+        return Fail(pixels.error());
+    }
+    if ((*pixels)->w != width_ || (*pixels)->h != height_) {
+        SDL_FreeSurface(*pixels);
+        return Fail("the picture " + source_->name + " changed size since it was first read");
+    }
+    surface_ = *pixels;
+    return {};
+}
+
+void Texture::ReleasePixels() const {
+    if (source_ != nullptr) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
 }
 
 } // namespace Engine

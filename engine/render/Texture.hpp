@@ -1,6 +1,8 @@
 #pragma once
-// A decoded picture (PNG or JPEG), kept as RGBA pixels in memory; each render target makes its own GPU copy
-// on first use, so a texture never depends on which window or off-screen target draws it.
+// A decoded picture (PNG or JPEG) as RGBA pixels; each render target makes its own GPU copy on first use,
+// so a texture never depends on which window or off-screen target draws it. A texture that knows where
+// its pixels came from (a file, encoded bytes) lets them go once they are uploaded and decodes them again
+// when a target needs them after losing its GPU copies; one made from pixels in memory keeps them.
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Result.hpp"
@@ -37,17 +39,33 @@ public:
 
     // Called after the pixels of surface() were changed in place (a video frame): render targets upload
     // them again.
-    void MarkChanged() { ++revision_; }
+    void MarkChanged();
     std::uint32_t revision() const { return revision_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Every pixel fully covers what lies beneath, so the picture can be copied without blending.
+    bool opaque() const { return opaque_; }
+    // The decoded pixels, rows from the top; null while they are let go.
     SDL_Surface* surface() const { return surface_; }
+    // Makes sure the decoded pixels are in memory, decoding them again if they were let go.
+    Result<void> LoadPixels() const;
+    // Lets the decoded pixels go when they can be decoded again (nothing happens otherwise).
+    void ReleasePixels() const;
 
 private:
-    SDL_Surface* surface_;
+    // Where the pixels can be decoded from again: a file, or the encoded bytes kept.
+    struct Source {
+        std::filesystem::path file;
+        std::vector<std::uint8_t> bytes;
+        std::string name;
+    };
+
+    mutable SDL_Surface* surface_;
     int width_;
     int height_;
+    bool opaque_;
+    std::unique_ptr<Source> source_;
     std::uint32_t revision_ = 0;
 };
 

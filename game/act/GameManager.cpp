@@ -12,6 +12,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/data/Instantiate.hpp"
 #include "engine/data/Reflect.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -83,6 +84,8 @@ const auto registration =
         .Field("pitch_step", &GameManager::pitch_step)
         .Field("SafeDelayBeforeCheckingVictory", &GameManager::SafeDelayBeforeCheckingVictory)
         .Field("touchParticlePrefab", &GameManager::touchParticlePrefab)
+        .Field("missParticlePrefab", &GameManager::missParticlePrefab)
+        .Field("sound_Miss", &GameManager::sound_Miss)
         .Method("SetGameStarted", &GameManager::SetGameStarted)
         .Method("LoadNextSceneProperly", &GameManager::LoadNextSceneProperly)
         .Method("FindHidenObject", &GameManager::FindHidenObject)
@@ -153,6 +156,16 @@ Tools::CameraManned* MainCameraController() {
     return Tools::CameraManned::MainCamera();
 }
 
+// Plays an effect a little in front of the picture under a screen point.
+void PlayFxAtScreenPoint(const Engine::GameObject* effect, Engine::Vector2 screen) {
+    Engine::Camera* camera = Engine::Camera::main();
+    if (camera == nullptr || effect == nullptr) {
+        return;
+    }
+    const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    Tools::PooledFxManager::PlayFX(effect, world + camera->transform()->forward());
+}
+
 } // namespace
 
 // ---- Set-up and placement ----
@@ -181,8 +194,15 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Update() {
-    if (Tools::TouchEventManager::Instance()->IsInputDown()) {
+    const Tools::TouchEventManager* dispatcher = Tools::TouchEventManager::Instance();
+    if (dispatcher->IsInputDown()) {
         CreateTouchFx();
+        if (dispatcher->IsInputMissed()) {
+            AnswerMissedTouch();
+        }
+    } else if (!ActOpened && Engine::Input::GetMouseButtonDown(0)) {
+        // Until the intro ends touches are locked out, yet a child's first taps still get their sparkle.
+        PlayFxAtScreenPoint(touchParticlePrefab.get(), Engine::Input::mousePosition());
     }
 }
 
@@ -505,14 +525,20 @@ void GameManager::PlayUniqueSound() {
 }
 
 void GameManager::CreateTouchFx() {
-    Engine::Camera* camera = Engine::Camera::main();
-    const Engine::GameObject* particles = touchParticlePrefab.get();
-    if (inputLocked || camera == nullptr || particles == nullptr) {
-        return;
+    if (!inputLocked) {
+        const Engine::Vector3 screen = Tools::TouchEventManager::Instance()->lastInputOnWorld();
+        PlayFxAtScreenPoint(touchParticlePrefab.get(), {screen.x, screen.y});
     }
-    const Engine::Vector3 screen = Tools::TouchEventManager::Instance()->lastInputOnWorld();
-    const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    Tools::PooledFxManager::PlayFX(particles, world + camera->transform()->forward());
+}
+
+void GameManager::AnswerMissedTouch() {
+    if (!inputLocked) {
+        const Engine::Vector3 screen = Tools::TouchEventManager::Instance()->lastInputOnWorld();
+        PlayFxAtScreenPoint(missParticlePrefab.get(), {screen.x, screen.y});
+        if (sound_Miss.Clip() != nullptr) {
+            PlayClip(sound_Miss, 1);
+        }
+    }
 }
 
 void GameManager::Validate(OngletScript& onglet) {

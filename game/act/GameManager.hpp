@@ -109,6 +109,9 @@ public:
     bool ActOpened = false;
     bool ActFinished = false;
     Engine::Ref<Engine::GameObject> touchParticlePrefab;
+    // The answer to a tap on nothing: a soft puff and a sound unlike any find's.
+    Engine::Ref<Engine::GameObject> missParticlePrefab;
+    Tools::DataEnum_AudioClipBank sound_Miss;
     std::vector<int> InitialPitchForObjects;
     Engine::Ref<Tools::LoadScene> _loadScene;
     bool inVictory = false;
@@ -140,6 +143,8 @@ public:
     void PlayCollectionDoneSound();
     void PlayUniqueSound();
     void CreateTouchFx();
+    // A tap that no hidden thing, scenery or button took.
+    void AnswerMissedTouch();
     Engine::Routine CollectionTouch(Engine::GameObject* pObject);
     Engine::Routine UniqueTouch(Engine::GameObject* pObject);
     Engine::Routine CharacterTouch();

@@ -3,6 +3,7 @@
 #include "game/menu/MenuManager.hpp"
 #include "game/progress/SaveManager.hpp"
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
+#include "toolkit/popup/ParentalCheckManager.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/Instantiate.hpp"
@@ -42,9 +43,14 @@ void MainMenu_CheatScript::Start() {
         if (auto* label = deleteSave->gameObject()->GetComponentInChildren<Engine::Text>()) {
             label->SetText("Delete Save");
         }
+        // Even in a development build, erasing the progress is a grown-up's decision.
         deleteSave->onClick.AddListener([manager = menuManager] {
-            if (MenuManager* menu = manager.get()) {
-                menu->DeleteSaveAndReset();
+            if (Tools::ParentalCheckManager* gate = Tools::ParentalCheckManager::Instance()) {
+                gate->NewControl([manager](bool pass) {
+                    if (MenuManager* menu = manager.get(); menu != nullptr && pass) {
+                        menu->DeleteSaveAndReset();
+                    }
+                });
             }
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The development menu: in a development build only, adds two buttons to the menu canvas, one that wins
-// every locked act and one ("Delete Save") that resets the progress with every act open.
+// every locked act and one ("Delete Save") that resets the progress with every act open, once the parental
+// gate lets it through.
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector2.hpp"

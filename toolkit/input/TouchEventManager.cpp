@@ -88,6 +88,7 @@ void TouchEventManager::ResetAll() {
     for (std::size_t order = 0; order < typeCount; ++order) {
         numInput[Index(typeOrder[order])] = 0;
     }
+    missedPresses = 0;
 }
 
 void TouchEventManager::ReleaseAll() {
@@ -104,6 +105,10 @@ void TouchEventManager::RegisterTouch(ITouchable* pTouch, PointerData data) {
 
 bool TouchEventManager::IsInputDown() const {
     return numInput[Index(TypeEvent::Press)] > 0;
+}
+
+bool TouchEventManager::IsInputMissed() const {
+    return missedPresses > 0;
 }
 
 bool TouchEventManager::IsInputDrag() const {
@@ -267,6 +272,7 @@ void TouchEventManager::Cache(Engine::Vector2 position, TypeEvent type, int poin
 }
 
 void TouchEventManager::DispatchFrame() {
+    missedPresses = 0;
     for (std::size_t order = 0; order < typeCount; ++order) {
         const std::size_t type = Index(typeOrder[order]);
         std::vector<PointerData>& records = cachedDatas[type].records;
@@ -316,15 +322,20 @@ void TouchEventManager::PointerDown(PointerData data) {
     if (data.Ray.direction.sqrMagnitude() == 0.0f) {
         return;
     }
+    bool taken = false;
     if (Casts(TouchRange::Dimension_2)) {
-        Cast2D(data);
+        taken = Cast2D(data);
     }
     if (Casts(TouchRange::Dimension_3)) {
-        Cast3D(data);
+        taken = Cast3D(data) || taken;
+    }
+    if (!taken) {
+        ++missedPresses;
     }
 }
 
-void TouchEventManager::Cast2D(PointerData& data) {
+bool TouchEventManager::Cast2D(PointerData& data) {
+    bool anyTaken = false;
     int count = 0;
     {
         const TriggersIncluded2D triggers;
@@ -346,14 +357,17 @@ void TouchEventManager::Cast2D(PointerData& data) {
         data.HitNormal = Engine::Vector3::zero();
         // With bubbling, a press that no ancestor takes still counts as taken: the 2D scan stops there.
         const bool taken = OfferUp(collider->gameObject(), data) || bubbleTouch;
+        anyTaken = anyTaken || taken;
         if (taken && !multipleTouch) {
-            return;
+            return true;
         }
     }
+    return anyTaken;
 }
 
-void TouchEventManager::Cast3D(PointerData& data) {
+bool TouchEventManager::Cast3D(PointerData& data) {
     const int count = Engine::Physics::RaycastNonAlloc(data.Ray, hitinfos.data(), HitCapacity);
+    bool anyTaken = false;
     for (int index = 0; index < count; ++index) {
         hitIds[index] =
             hitinfos[index].collider != nullptr ? hitinfos[index].collider->id() : Engine::ObjectId{};
@@ -365,10 +379,13 @@ void TouchEventManager::Cast3D(PointerData& data) {
         }
         data.HitPosition = hitinfos[index].point;
         data.HitNormal = hitinfos[index].normal;
-        if (OfferUp(collider->gameObject(), data) && !multipleTouch) {
-            return;
+        const bool taken = OfferUp(collider->gameObject(), data);
+        anyTaken = anyTaken || taken;
+        if (taken && !multipleTouch) {
+            return true;
         }
     }
+    return anyTaken;
 }
 
 bool TouchEventManager::OfferUp(Engine::GameObject* object, const PointerData& data) {

@@ -79,6 +79,9 @@ public:
     bool IsInputDragOrStay() const;
     // A Release or a Cancel.
     bool IsInputUp() const;
+    // A press of the last dispatched frame that no touchable took, away from the user interface: a tap on
+    // nothing, which deserves an answer of its own.
+    bool IsInputMissed() const;
 
     // The screen position (x, y, 0) of the current touch with this finger id, else of the mouse.
     static Engine::Vector3 GetInputPosition(int pointerID);
@@ -117,8 +120,9 @@ private:
     void UpdateLastInputPosition();
 
     void PointerDown(PointerData data);
-    void Cast2D(PointerData& data);
-    void Cast3D(PointerData& data);
+    // Each returns whether a touchable took the press.
+    bool Cast2D(PointerData& data);
+    bool Cast3D(PointerData& data);
     // Offers the press to the object's touchables and, with bubbleTouch, up its ancestors until taken.
     bool OfferUp(Engine::GameObject* object, const PointerData& data);
     bool ProcessTouches(Engine::GameObject& object, const PointerData& data);
@@ -129,6 +133,7 @@ private:
     bool _paused = false;
     bool _abort = false;
     std::array<int, PointerData::TypeEventCount> numInput{};
+    int missedPresses = 0;
     std::array<TypeList, PointerData::TypeEventCount> cachedDatas;
     // The types in the order they first occurred: the order in which a frame's lists are dispatched.
     std::array<TypeEvent, PointerData::TypeEventCount> typeOrder{};

@@ -146,7 +146,7 @@ def localised(category, entry):
 COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
 SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3", "CollectionChime4"],
           "collectionDone": "CollectionDone", "objectDone": "ObjectDone", "click": "MenuClick", "locked": "Locked",
-          "victory": "Victory"}
+          "victory": "Victory", "miss": "Miss"}
 
 
 def write(path, data):
@@ -342,6 +342,13 @@ def shared_act_machines():
     machines["icon"] = controller("Controllers/Act/HintIcon.json", ["Show", "Hide"], [
         {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Shown")]},
         {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden")]}], "Hidden")
+    # The found character dances through the outro: two hops a second, swaying, squashed as it lands.
+    hop = [(0, 0), (0.25, 0.35), (0.5, 0), (0.75, 0.35), (1.0, 0)]
+    squash = {"x": [(0, 1.08), (0.12, 1), (0.5, 1.08), (0.62, 1), (1.0, 1.08)],
+              "y": [(0, 0.92), (0.12, 1), (0.5, 0.92), (0.62, 1), (1.0, 0.92)]}
+    dance = clip("Clips/Act/Dance.json", 1.0, [curve("", "localPosition.y", hop), curve("", "localEulerAngles.z", [(0, -10), (0.5, 10), (1.0, -10)])] +
+                 [curve("", f"localScale.{a}", keys) for a, keys in squash.items()], loop=True)
+    machines["dance"] = controller("Controllers/Act/Dance.json", [], [{"name": "Dance", "clip": dance}], "Dance")
     closed = clip("Clips/Act/PointerClosed.json", 0.1, [curve("Arrow", "active", [(0, 0)])])
     bounce = [(t * 0.5, 0.9 if t % 2 == 0 else 0.6) for t in range(9)]
     opened = clip("Clips/Act/PointerOpen.json", 4, [curve("Arrow", "active", [(0, 1)]), curve("Arrow", "localPosition.y", bounce)])
@@ -372,6 +379,11 @@ def common_templates(machines, popups):
         {"type": "ParticleSystem", "loop": False, "duration": 0.3, "startLifetime": 0.6, "startSpeed": 2.4, "startSize": 0.35,
          "endSizeMultiplier": 0.2, "startColor": [1, 0.95, 0.6, 1], "endColor": [1, 1, 1, 0], "burstCount": 10, "rateOverTime": 0,
          "maxParticles": 10, "sprite": asset("Pictures/Common/TouchSparkle.png")}]}})
+    # A tap on nothing: a few pale puffs that grow and fade, unlike the find's golden sparkle.
+    write("Templates/Common/Puff.json", {"object": {"name": "Puff", "components": [
+        {"type": "ParticleSystem", "loop": False, "duration": 0.2, "startLifetime": 0.5, "startSpeed": 1.1, "startSize": 0.45,
+         "endSizeMultiplier": 1.7, "startColor": [0.96, 0.97, 1, 0.75], "endColor": [1, 1, 1, 0], "burstCount": 7, "rateOverTime": 0,
+         "maxParticles": 7, "sprite": asset("Pictures/Common/SoftParticle.png")}]}})
     write("Templates/Common/DevButton.json", {"object": {
         "name": "DevButton", "transform": rect(),
         "components": [image(color=[1, 1, 1, 0.85], raycast=True), {"type": "Button"}],
@@ -384,7 +396,7 @@ def common_templates(machines, popups):
                                                              popups["exit"]]})
     write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
-        asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"]]]})
+        asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"], SOUNDS["miss"]]]})
     write("Banks/MenuSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{SOUNDS['click']}.wav"), asset(f"Sounds/{SOUNDS['locked']}.wav"), asset(f"Sounds/{SOUNDS['objectDone']}.wav")]})
 
@@ -459,7 +471,7 @@ PATH_CREATURES = {
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
     "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
-    "NightSky": ("Firefly", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
 PATH_ACT = 1
 # Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
@@ -512,11 +524,11 @@ def path_creature_objects(story_name):
 # Each story's second act has one flat shape with a soft rim, made by the mesh generator from an outline.
 # Story: what it is, centre, half sizes, colour (its alpha the shape's strength), rim width.
 SOFT_SHAPES = {
-    "Forest": ("LightPatch", (-6.6, -4.2), (1.8, 0.6), [1, 0.93, 0.55, 0.45], 0.6),
-    "Seaside": ("Puddle", (-2.5, -5.8), (1.2, 0.35), [0.45, 0.64, 0.8, 0.75], 0.3),
+    "Forest": ("LightPatch", (-6.4, -3.9), (1.8, 0.6), [1, 1, 0.82, 0.6], 0.6),
+    "Seaside": ("Puddle", (-2.4, -4.75), (1.1, 0.28), [0.45, 0.64, 0.8, 0.8], 0.25),
     "Farm": ("Pond", (0.3, -3.9), (1.5, 0.5), [0.36, 0.64, 0.9, 0.9], 0.3),
     "City": ("TreeShadow", (-4.3, -1.45), (1.5, 0.35), [0.1, 0.16, 0.1, 0.35], 0.35),
-    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.3], 0.7),
+    "NightSky": ("Moonlight", (-3.8, -2.7), (2.4, 0.6), [0.86, 0.92, 1, 0.42], 0.7),
 }
 SHAPE_ACT = 2
 SHAPE_ORDER = 500
@@ -577,6 +589,10 @@ def tab(index, name, kind, machines):
             "children": [{"name": "Body", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": body}]}
 
 
+# The outro: confetti and the found character dancing, long enough to enjoy the win.
+OUTRO_LENGTH = 6.0
+
+
 def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
@@ -611,10 +627,14 @@ def act_scene(story, act, machines, templates, popups):
             groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
             lists.setdefault(field, []).append(f"Hotspots/{group}/{object_name}")
     character, character_picture = templates["character"]
+    # The tab, the portrait and the outro show the character with its pupils: its hidden copy moves them
+    # apart, so that its eyes follow the finger.
+    portrait = character_picture.replace(".png", "Portrait.png")
+    portrait = portrait if (CONTENT / portrait).exists() else character_picture
     items, collectibles = templates["items"], templates["collectibles"]
     manager = {
         "type": "GameManager",
-        "HiddenCharacterSprite": asset(character_picture), "HiddenCharacterPrefab": character,
+        "HiddenCharacterSprite": asset(portrait), "HiddenCharacterPrefab": character,
         "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
         "UniqueItem01": items[0][0], "UniqueItem02": items[1][0], "UniqueItem03": items[2][0],
         "CollectionQuantityMin": 2, "CollectionQuantityMax": 5,
@@ -631,7 +651,8 @@ def act_scene(story, act, machines, templates, popups):
         "sound_Collection": [{"item": asset("Banks/ActSounds.json"), "index": i} for i in range(4)],
         "jingle_CollectionDone": {"item": asset("Banks/ActSounds.json"), "index": 4},
         "jingle_ObjectDone": {"item": asset("Banks/ActSounds.json"), "index": 5},
-        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": 0.5, "touchParticlePrefab": asset("Templates/Common/Sparkle.json")}
+        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": 0.5, "touchParticlePrefab": asset("Templates/Common/Sparkle.json"),
+        "missParticlePrefab": asset("Templates/Common/Puff.json"), "sound_Miss": {"item": asset("Banks/ActSounds.json"), "index": 6}}
     manager.update(lists)
     game_manager = {"name": "GameManager", "components": [
         manager, {"type": "LoadScene", "sceneToLoad": next_scene(story_name, act), "useTransition": True}]}
@@ -665,7 +686,7 @@ def act_scene(story, act, machines, templates, popups):
                                                  fillAmount=0)]}]},
              {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
               "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
-                            "components": [image(character_picture, preserveAspect=True)]}]},
+                            "components": [image(portrait, preserveAspect=True)]}]},
              {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
               "components": [image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True),
                              {"type": "Button", "transition": "None", "onClick": [call_manager("FindHidenObject")]},
@@ -685,9 +706,10 @@ def act_scene(story, act, machines, templates, popups):
                                        "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False},
                                       localised("ActTitles", f"{story_name}{act}")]}]},
         {"name": "Outro", "active": False,
-         "components": [{"type": "TimelinePlayer", "duration": 3.2,
-                         "activations": [{"target": "Outro/Confetti", "start": 0, "end": 3.2}, {"target": "Outro/Hero", "start": 0.3, "end": 3.2}],
-                         "signals": [{"time": 3.2, "calls": [call_manager("SetGameStarted", False)]}]},
+         "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
+                         "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
+                                         {"target": "Outro/Hero", "start": 0.3, "end": OUTRO_LENGTH}],
+                         "signals": [{"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
                         {"type": "AudioSource", "clip": asset(f"Sounds/{SOUNDS['victory']}.wav")}],
          "children": [
              {"name": "Confetti", "active": False, "transform": {"position": [0, 5.5, -3]},
@@ -696,7 +718,8 @@ def act_scene(story, act, machines, templates, popups):
                               "rateOverTime": 70, "maxParticles": 240, "acceleration": [0, -2.5, 0], "shapeRadius": 8,
                               "sprite": asset("Pictures/Common/SoftParticle.png")}]},
              {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
-              "components": [sprite_renderer(character_picture, "First Plan", 20)]}]},
+              "children": [{"name": "Dancer", "components": [sprite_renderer(portrait, "First Plan", 20),
+                                                             {"type": "Animator", "runtimeAnimatorController": machines["dance"]}]}]}]},
         # The grown-up way back: the back key asks "back to the menu?".
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["backToMenu"]["asset"]},
@@ -753,7 +776,9 @@ def popup_machine(name, wrong=False):
         shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
         clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
                                                            curve("Panel/Frame/Answers", "localPosition.x", shake)])
-        states.append({"name": "Wrong", "clip": clip_wrong, "transitions": [after("Shown")]})
+        # Back to the open panel as it stands, without popping it again.
+        steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
+        states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
         triggers.append("Wrong")
         any_state.append(on("Wrong", "Wrong"))
     return controller(f"Controllers/PopUp/{name}.json", triggers, states, "Hidden", any_state)
@@ -874,13 +899,36 @@ UNLOCKS = [(f"ACT_Transition_{n}_Available_{suffix}", end) for n in (1, 2, 3)
            for suffix, end in (("to_2_Available", 1), ("to_3_Available", 2), ("to_3_Win", 3))]
 
 
+# How long an unlock plays: long and big enough that a child sees which act opened.
+UNLOCK_LENGTH = 1.4
+# The finale of a story: its trophy lands on the card in a burst of light.
+FINALE_LENGTH = 2.4
+
+
 def look_curves(look, popping=()):
     curves = []
     for act, face in enumerate(LOOKS[look]):
         for name in FACES:
             curves.append(curve(f"Card/Acts/Act_{act}/Face/{name}", "active", [(0, 1 if name == face else 0)]))
         if act in popping:
-            curves += pop(f"Card/Acts/Act_{act}/Face", 0.9, 1.35)
+            face_path = f"Card/Acts/Act_{act}/Face"
+            curves += pop(face_path, UNLOCK_LENGTH, 1.6)
+            curves.append(curve(face_path, "localEulerAngles.z", [(0, 0), (0.3, -12), (0.6, 10), (0.9, -6), (1.2, 3), (UNLOCK_LENGTH, 0)]))
+    curves.append(curve("Card/Trophy", "active", [(0, 1 if look == 3 else 0)]))
+    curves.append(curve("Card/Trophy/Glow", "active", [(0, 0)]))
+    return curves
+
+
+def finale_curves():
+    """The story's trophy grows in, spins and settles while a glow bursts behind it."""
+    t = FINALE_LENGTH
+    grow = [(0, 0), (0.5, 0), (1.0, 1.5), (1.4, 0.9), (1.7, 1.1), (2.0, 1)]
+    curves = [curve("Card/Trophy", f"localScale.{a}", grow) for a in "xy"]
+    curves.append(curve("Card/Trophy", "localEulerAngles.z", [(0, 0), (0.5, -30), (1.0, 12), (1.4, -8), (1.8, 4), (t, 0)]))
+    curves.append(curve("Card/Trophy/Glow", "active", [(0, 1), (t, 0)]))
+    curves += [curve("Card/Trophy/Glow", f"localScale.{a}", [(0, 0.2), (0.9, 1.35), (t, 1.0)]) for a in "xy"]
+    curves.append(curve("Card/Trophy/Glow", "localEulerAngles.z", [(0, 0), (t, 120)]))
+    curves.append(curve("Card/Trophy/Glow", "color.a", [(0, 0), (0.8, 1), (1.8, 0.8), (t, 0)]))
     return curves
 
 
@@ -892,7 +940,10 @@ def story_machine():
         parameters.append(f"Show{look}")
     for end in (1, 2, 3):
         changed = [act for act in range(ACTS) if LOOKS[end][act] != LOOKS[end - 1][act]]
-        states.append({"name": f"Unlocking{end}", "clip": clip(f"Clips/Menu/Unlocking{end}.json", 0.9, look_curves(end, changed)),
+        length, finale = (FINALE_LENGTH, finale_curves()) if end == 3 else (UNLOCK_LENGTH, [])
+        curves = [c for c in look_curves(end, changed) if not (finale and c["path"].startswith("Card/Trophy") and c["property"] != "active")]
+        curves = [c for c in curves if not (finale and c["path"] == "Card/Trophy/Glow")] + finale
+        states.append({"name": f"Unlocking{end}", "clip": clip(f"Clips/Menu/Unlocking{end}.json", length, curves),
                        "transitions": [after(f"Progress{end}")]})
         any_state.append(on(f"Unlock{end}", f"Unlocking{end}"))
         parameters.append(f"Unlock{end}")
@@ -940,6 +991,16 @@ def act_button(story_path, story_name, act, machine):
                                                        localised("ActNumbers", f"Act{act + 1}")]}]}]}
 
 
+def trophy():
+    """The trophy a story's card shows once its three acts are won, with the glow of its finale."""
+    return {"name": "Trophy", "active": False,
+            "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], anchoredPosition=[-150, -150], sizeDelta=[200, 217]),
+            "children": [{"name": "Glow", "active": False, "transform": rect(sizeDelta=[300, 300]),
+                          "components": [image("Pictures/Common/SoftParticle.png", [1, 0.86, 0.35, 0])]},
+                         {"name": "Cup", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                          "components": [image("Pictures/Menu/Trophy.png", preserveAspect=True)]}]}
+
+
 def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
     button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
@@ -968,7 +1029,8 @@ def menu_scene(popups):
                                                                          "alignment": "MiddleCenter", "raycastTarget": False},
                                                                         localised("Stories", name)]}]},
                                           {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
-                                           "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]}]}]})
+                                           "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]},
+                                          trophy()]}]})
     background = "Pictures/Menu/Background.png"
     banner = "Pictures/Menu/Banner.png"
     scene = {"objects": [

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Transform.hpp"
+#include "support/FrameCompare.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
@@ -363,6 +364,102 @@ TEST_F(SpriteRenderingTest, APictureIsTheSpriteOfItsWholeTexture) {
     EXPECT_EQ(stamp->texture(), decoded->get());
     EXPECT_EQ(stamp->textureRect(), (Rect{0, 0, 4, 4}));
     EXPECT_EQ(stamp->size(), (Vector2{0.04f, 0.04f}));
+}
+
+TEST_F(SpriteRenderingTest, SpritesAtAFractionOfAPixelKeepTheirWidthInWholePixels) {
+    LoadScene("");
+    // Forty pixels across wherever it stands: no column lost to a copy scaled to 39.99 pixels.
+    SpriteRenderer* sprite = AddSprite("Sprites/White.json", {0, 0, 0});
+    for (const float x : {0.0f, 0.01f, 0.035f, 0.049f, 0.051f, 0.0999f, 0.123f, 1.0f / 3.0f, 0.77f}) {
+        SCOPED_TRACE(x);
+        sprite->transform()->SetPosition({x, 0.0f, 0});
+        harness.Step();
+        int white = 0;
+        for (int column = 0; column < 100; ++column) {
+            Result<Color32> pixel = graphics->target().ReadPixel(column, 50);
+            white += pixel && Near(*pixel, kWhite) ? 1 : 0;
+        }
+        EXPECT_EQ(white, 40);
+    }
+}
+
+TEST_F(SpriteRenderingTest, PicturesLargerThanTheLargestTextureAreDrawnInTilesThatMeet) {
+    // Sixty by forty pixels, each its own colour changing a little from one to the next, a pixel to a
+    // screen pixel.
+    std::vector<Color32> mosaic;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 60; ++column) {
+            mosaic.push_back({static_cast<std::uint8_t>(column * 4), static_cast<std::uint8_t>(row * 6),
+                              static_cast<std::uint8_t>((column + row) * 2), 255});
+        }
+    }
+    WritePicture(content.root() / "Pictures/mosaic.png", 60, 40, mosaic);
+    content.Write("Sprites/Mosaic.json",
+                  R"({"type": "Sprite", "texture": {"asset": "Pictures/mosaic.png"}, "pixelsPerUnit": 10})");
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float angle;
+        float scale;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"at its own size", {0, 0, 0}, 0, 1, true},
+        {"half outside the frame", {3.5f, -2.5f, 0}, 0, 1, true},
+        {"enlarged", {0.03f, 0.07f, 0}, 0, 1.37f, false},
+        {"made smaller", {0, 0, 0}, 0, 0.61f, false},
+        {"turned", {0, 0, 0}, 30, 1, false},
+    };
+    LoadScene("");
+    SpriteRenderer* sprite = AddSprite("Sprites/Mosaic.json", {0, 0, 0});
+    const Texture& picture = *sprite->sprite->texture();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        sprite->transform()->SetPosition(test.position);
+        sprite->transform()->SetEulerAngles({0, 0, test.angle});
+        sprite->transform()->SetLocalScale({test.scale, test.scale, 1});
+        RenderTarget& target = graphics->target();
+        target.LimitTextureSize(0);
+        harness.Step();
+        const TestSupport::Frame whole = TestSupport::ReadFrame(target);
+        EXPECT_NE(target.GpuTexture(picture), nullptr);
+        // Tiles of 15 columns by 13 or 14 rows.
+        target.LimitTextureSize(16);
+        harness.Step();
+        EXPECT_EQ(target.GpuTexture(picture), nullptr);
+        EXPECT_EQ(target.GpuTiles(picture).size(), 12u);
+        const TestSupport::Frame tiled = TestSupport::ReadFrame(target);
+        if (test.exact) {
+            EXPECT_TRUE(tiled.pixels == whole.pixels);
+        }
+        EXPECT_EQ(TestSupport::FindUnmatchedPixels(whole, tiled), "");
+        EXPECT_EQ(TestSupport::FindUnmatchedPixels(tiled, whole), "");
+    }
+}
+
+TEST_F(SpriteRenderingTest, PicturesLetTheirPixelsGoOnceUploadedAndAreReadAgainAfterALostDevice) {
+    LoadScene("");
+    SpriteRenderer* sprite = AddSprite("Sprites/Quarters.json", {0, 0, 0});
+    const Texture& picture = *sprite->sprite->texture();
+    ASSERT_NE(picture.surface(), nullptr);
+    harness.Step();
+    EXPECT_EQ(picture.surface(), nullptr);
+    EXPECT_GT(graphics->target().textureBytes(), 0u);
+
+    graphics->target().ForgetGpuTextures();
+    EXPECT_EQ(graphics->target().textureBytes(), 0u);
+    harness.Step();
+    EXPECT_EQ(picture.surface(), nullptr);
+    ExpectAt(-1, -1, kRed);
+    ExpectAt(1, -1, kGreen);
+    ExpectAt(-1, 1, kBlue);
+    ExpectAt(1, 1, kWhite);
+
+    // Pictures made in memory have nothing to read again, and keep their pixels.
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    Texture kept(made);
+    ASSERT_NE(graphics->target().GpuTexture(kept), nullptr);
+    EXPECT_EQ(kept.surface(), made);
 }
 
 } // namespace

@@ -19,7 +19,8 @@
 
 namespace {
 
-// The particles each effect instance under the manager shows, in instance order.
+// The particles each sparkle instance under the manager shows, in instance order (other effects, such
+// as a touched prop's, are left out).
 std::vector<int> ParticlesPerInstance() {
     std::vector<int> counts;
     Brambleton::Tools::PooledFxManager* manager = Brambleton::Tools::PooledFxManager::TryGetInstance();
@@ -27,8 +28,11 @@ std::vector<int> ParticlesPerInstance() {
         return counts;
     }
     for (int child = 0; child < manager->transform()->childCount(); ++child) {
-        const Engine::ParticleSystem* system =
-            manager->transform()->GetChild(child)->gameObject()->GetComponent<Engine::ParticleSystem>();
+        const Engine::GameObject* instance = manager->transform()->GetChild(child)->gameObject();
+        if (instance->name() != "Sparkle") {
+            continue;
+        }
+        const Engine::ParticleSystem* system = instance->GetComponent<Engine::ParticleSystem>();
         counts.push_back(system != nullptr ? system->particleCount() : 0);
     }
     return counts;

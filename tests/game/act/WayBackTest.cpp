@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ protected:
     // Middle of a UI element on the screen (overlay canvases: world is screen; camera canvases: through
     // the camera).
     Engine::Vector2 Middle(const Engine::GameObject& element) const {
+        // Where the element is drawn: laid out as the event system lays it out before its hit tests.
+        Engine::LayoutRebuilder::RebuildPending();
         Engine::Vector3 corners[4];
         dynamic_cast<const Engine::RectTransform&>(*element.transform()).GetWorldCorners(corners);
         Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;

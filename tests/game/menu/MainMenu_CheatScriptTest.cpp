@@ -6,6 +6,7 @@
 #include "game/menu/MainMenu_CheatScript.hpp"
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
 
+#include "engine/platform/UtcClock.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -80,6 +81,12 @@ TEST_F(MainMenu_CheatScriptTest, TheButtonsWinEveryLockedActAndResetWithEveryAct
     EXPECT_EQ(SaveManager::GetActStatus(3, 1), W);
 
     Tap(*made[1]);
+    harness->StepSeconds(0.5f);
+    ASSERT_TRUE(GateShown()) << "the development button asks the gate too";
+    EXPECT_EQ(SaveManager::GetActStatus(0, 1), A);
+    EXPECT_EQ(SaveManager::GetActStatus(3, 1), W) << "nothing is reset before the answer";
+    TypeYear(Engine::UtcClock::Today().year - 30);
+    harness->StepSeconds(1);
     for (int story = 0; story < SaveManager::NumberOfStory; ++story) {
         for (int act = 0; act < 3; ++act) {
             EXPECT_EQ(SaveManager::GetActStatus(story, act), A) << story << "/" << act;

@@ -5,8 +5,15 @@
 
 #include "game/progress/SaveFileFormat.hpp"
 
+#include "toolkit/core/platform/PlatformIdentifier.hpp"
 #include "toolkit/popup/ParentalCheckManager.hpp"
 #include "toolkit/popup/PopUpExit.hpp"
+#include "toolkit/popup/RateMeBase.hpp"
+#include "toolkit/popup/RateMe_Linker.hpp"
+
+#include "engine/data/Instantiate.hpp"
+#include "engine/platform/Application.hpp"
+#include "engine/runtime/Runtime.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/data/TypeRegistry.hpp"
@@ -54,17 +61,6 @@ protected:
     std::vector<std::uint8_t> SavedBytes() const {
         Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(SaveManager::SavePath());
         return bytes ? *bytes : std::vector<std::uint8_t>();
-    }
-
-    Engine::GameObject* GateObject(const std::string& path) const {
-        auto* gate = Brambleton::Tools::ParentalCheckManager::Instance();
-        return gate->transform()->Find("Panel/Frame/" + path)->gameObject();
-    }
-    bool GateShown() const { return Brambleton::Tools::ParentalCheckManager::Instance()->IsDisplayed(); }
-    void TypeYear(int year) {
-        for (const char digit : std::to_string(year)) {
-            Tap(*GateObject("Keys/" + std::string(1, digit)));
-        }
     }
 
     Brambleton::Nookfinder::SaveFileData SavedFile() const {
@@ -218,6 +214,41 @@ TEST_F(MenuManagerTest, TheRatingRequestAfterAThirdActAsksNothingWithoutARateMeP
         Engine::SceneManager::Current().FindObjectsOfType<Brambleton::Tools::RateMeBase>(true).empty())
         << "the lookup brings no rate-me service into being";
     EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(MenuManagerTest, AfterAThirdActTheRatingQuestionShowsOnlyThroughTheGateAndRateNowOpensTheStore) {
+    std::vector<std::string> opened;
+    Engine::Application::SetUrlOpener([&opened](const std::string& url) -> Engine::Result<void> {
+        opened.push_back(url);
+        return {};
+    });
+    WriteSave({{W, W, A}});
+    Boot();
+    TapAct(0, 2);
+    ASSERT_TRUE(ActLoads());
+    WinTheAct({W, W, W}, 2, "ACT_Transition_3_Available_to_3_Win");
+    ReturnToMenu();
+    Engine::GameObject* linker = Engine::GameObject::Create("Linker");
+    linker->AddComponent<Brambleton::Tools::RateMe_Linker>()->_storeLinks = {
+        {Brambleton::Tools::PlatformIdentifier::platform, "https://store.example/nookfinder"}};
+    Engine::Result<Engine::Object*> popUp =
+        Engine::Runtime::Current().assets().Load("Templates/PopUp/RateMe.json");
+    ASSERT_TRUE(popUp) << popUp.error();
+    Engine::Instantiate(dynamic_cast<Engine::GameObject&>(**popUp));
+    harness->StepSeconds(kStoryAnimationDelay + 2.5f);
+    auto* rateMe = Brambleton::Tools::RateMeBase::Instance();
+    ASSERT_NE(rateMe, nullptr);
+    EXPECT_TRUE(GateShown()) << "the gate asks first";
+    EXPECT_FALSE(rateMe->IsDisplayed());
+    TypeYear(Engine::UtcClock::Today().year - 30);
+    harness->StepSeconds(1);
+    ASSERT_TRUE(rateMe->IsDisplayed());
+    Tap(*rateMe->transform()->Find("Panel/Frame/RateNow")->gameObject());
+    harness->StepSeconds(1);
+    EXPECT_FALSE(rateMe->IsDisplayed());
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/nookfinder"});
+    EXPECT_EQ(rateMe->State(), Brambleton::Tools::RateMeBase::WaitPopUp::NEVER);
+    Engine::Application::SetUrlOpener(nullptr);
 }
 
 TEST_F(MenuManagerTest, TheScrollPositionIsRestoredOnlyAfterAnActWasLaunched) {

@@ -3,6 +3,7 @@
 #include "tests/toolkit/audio/PcmWav.hpp"
 
 #include "game/progress/SaveFileFormat.hpp"
+#include "toolkit/popup/ParentalCheckManager.hpp"
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 #include <algorithm>
@@ -150,7 +152,24 @@ std::vector<std::string> MenuScene::PlayingClips() const {
     return playing;
 }
 
+bool MenuScene::GateShown() const {
+    return Brambleton::Tools::ParentalCheckManager::Instance()->IsDisplayed();
+}
+
+Engine::GameObject* MenuScene::GateObject(const std::string& path) const {
+    auto* gate = Brambleton::Tools::ParentalCheckManager::Instance();
+    return gate->transform()->Find("Panel/Frame/" + path)->gameObject();
+}
+
+void MenuScene::TypeYear(int year) {
+    for (const char digit : std::to_string(year)) {
+        Tap(*GateObject("Keys/" + std::string(1, digit)));
+    }
+}
+
 void MenuScene::Tap(const Engine::GameObject& element) {
+    // Where the element is drawn: laid out as the event system lays it out before its hit tests.
+    Engine::LayoutRebuilder::RebuildPending();
     Engine::Vector3 corners[4];
     dynamic_cast<const Engine::RectTransform&>(*element.transform()).GetWorldCorners(corners);
     const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;

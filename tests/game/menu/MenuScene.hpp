@@ -76,6 +76,12 @@ protected:
     // The game's pop-up templates and what they show, made by the registry when first asked for.
     void CopyPopUps() const;
 
+    // The parental gate of the menu: whether it asks, one of its objects ("Keys/7", "Close"), and the
+    // digits of a year tapped on its keys.
+    bool GateShown() const;
+    Engine::GameObject* GateObject(const std::string& path) const;
+    void TypeYear(int year);
+
     // A tap on the middle of a UI element, then one more frame.
     void Tap(const Engine::GameObject& element);
     void TapAct(int story, int act) { Tap(*ActButton(story, act)); }

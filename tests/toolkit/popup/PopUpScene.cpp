@@ -1,5 +1,7 @@
 #include "PopUpScene.hpp"
 
+#include "engine/ui/LayoutRebuilder.hpp"
+
 #include "engine/data/Reflect.hpp"
 
 namespace PopUpTest {
@@ -117,6 +119,8 @@ std::string PopUpScene::Holder(const std::string& name, const std::string& compo
 }
 
 void PopUpScene::Tap(const std::string& path) {
+    // Where the element is drawn: laid out as the event system lays it out before its hit tests.
+    Engine::LayoutRebuilder::RebuildPending();
     Engine::Vector3 corners[4];
     Engine::RectTransform* rect = RectOf(path);
     ASSERT_NE(rect, nullptr) << path;

@@ -1,0 +1,382 @@
+// The bare SDL2 program the engine's drawing is measured against: it reads a frame's draw list (written by
+// RenderBench --record), works out once the fewest and cheapest SDL calls that give the same pixels, and
+// replays them frame after frame in SDL's software renderer. Pictures are textures in the frame's own
+// pixel layout; opaque ones are copied without blending; upright rectangles are copied with whole-pixel
+// edges, cropped to what is visible; everything else goes out as runs of triangles, each run in one call.
+// It then checks its frame against the engine's, pixel for pixel.
+//
+//   SdlPeer FRAME.list FRAME.png   prints one line: the milliseconds a frame takes, and whether the
+//                                  frames are identical (exit status 1 when they are not)
+//
+// Only SDL2 and SDL2_image: nothing of the engine.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = true;
+};
+
+// One SDL call of the replay.
+struct Call {
+    enum class Kind { Fill, Clip, Copy, Shade, Triangles } kind;
+    Picture* picture = nullptr;
+    SDL_Rect source{};
+    SDL_Rect area{};
+    SDL_Color color{255, 255, 255, 255};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+Picture LoadPicture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr) {
+        std::fprintf(stderr, "cannot read %s: %s\n", file.string().c_str(), IMG_GetError());
+        std::exit(2);
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int row = 0; row < rgba->h && picture.opaque; ++row) {
+        const Uint8* pixels = static_cast<const Uint8*>(rgba->pixels) + row * rgba->pitch;
+        for (int column = 0; column < rgba->w; ++column) {
+            if (pixels[column * 4 + 3] != 255) {
+                picture.opaque = false;
+                break;
+            }
+        }
+    }
+    picture.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+    SDL_UpdateTexture(picture.texture, nullptr, rgba->pixels, rgba->pitch);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+struct Extent {
+    float left, top, right, bottom, uLeft, vTop, uRight, vBottom;
+};
+
+Extent ExtentOf(const SDL_Vertex* v, const int* corners) {
+    Extent e{v[corners[0]].position.x,  v[corners[0]].position.y,  v[corners[0]].position.x,
+             v[corners[0]].position.y,  v[corners[0]].tex_coord.x, v[corners[0]].tex_coord.y,
+             v[corners[0]].tex_coord.x, v[corners[0]].tex_coord.y};
+    for (int i = 1; i < 6; ++i) {
+        const SDL_Vertex& c = v[corners[i]];
+        e.left = std::min(e.left, c.position.x);
+        e.right = std::max(e.right, c.position.x);
+        e.top = std::min(e.top, c.position.y);
+        e.bottom = std::max(e.bottom, c.position.y);
+        e.uLeft = std::min(e.uLeft, c.tex_coord.x);
+        e.uRight = std::max(e.uRight, c.tex_coord.x);
+        e.vTop = std::min(e.vTop, c.tex_coord.y);
+        e.vBottom = std::max(e.vBottom, c.tex_coord.y);
+    }
+    return e;
+}
+
+// Every corner on the rectangle's edges.
+bool AxisAligned(const SDL_Vertex* v, const int* corners, const Extent& e) {
+    for (int i = 0; i < 6; ++i) {
+        const SDL_FPoint p = v[corners[i]].position;
+        if ((p.x != e.left && p.x != e.right) || (p.y != e.top && p.y != e.bottom)) {
+            return false;
+        }
+    }
+    return e.right > e.left && e.bottom > e.top;
+}
+
+// An axis-aligned rectangle in one colour whose picture (if any) is neither turned nor mirrored.
+bool Upright(const SDL_Vertex* v, const int* corners, const Extent& e, bool textured) {
+    if (!AxisAligned(v, corners, e)) {
+        return false;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const SDL_Vertex& c = v[corners[i]];
+        const bool uOnLeft = c.tex_coord.x == e.uLeft;
+        const bool vOnTop = c.tex_coord.y == e.vTop;
+        if ((textured && (uOnLeft != (c.position.x == e.left) || vOnTop != (c.position.y == e.top))) ||
+            std::memcmp(&c.color, &v[corners[0]].color, sizeof(SDL_Color)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Round(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+// The copy of an upright rectangle: whole-pixel edges, cropped to the visible part, the picture's rows
+// and columns cut in proportion.
+void AddCopy(std::vector<Call>& calls, Picture* picture, const Extent& e, SDL_Color color, SDL_Rect visible) {
+    const SDL_Rect area{Round(e.left), Round(e.top), Round(e.right) - Round(e.left),
+                        Round(e.bottom) - Round(e.top)};
+    const SDL_Rect source{Round(e.uLeft * picture->width), Round(e.vTop * picture->height),
+                          Round(e.uRight * picture->width) - Round(e.uLeft * picture->width),
+                          Round(e.vBottom * picture->height) - Round(e.vTop * picture->height)};
+    SDL_Rect shown;
+    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0 ||
+        !SDL_IntersectRect(&area, &visible, &shown)) {
+        return;
+    }
+    const auto cut = [](int from, int size, int part, int partSize, int at) {
+        return from + Round(static_cast<double>(at - part) * size / partSize);
+    };
+    const int left = cut(source.x, source.w, area.x, area.w, shown.x);
+    const int right = cut(source.x, source.w, area.x, area.w, shown.x + shown.w);
+    const int top = cut(source.y, source.h, area.y, area.h, shown.y);
+    const int bottom = cut(source.y, source.h, area.y, area.h, shown.y + shown.h);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    Call call{Call::Kind::Copy};
+    call.picture = picture;
+    call.source = {left, top, right - left, bottom - top};
+    call.area = shown;
+    call.color = color;
+    calls.push_back(std::move(call));
+}
+
+struct Batch {
+    Picture* picture = nullptr;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int height) {
+    Call clip{Call::Kind::Clip};
+    clip.area = batch.clip;
+    calls.push_back(clip);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_Rect visible = whole;
+    if (batch.clip.w > 0 && batch.clip.h > 0) {
+        SDL_IntersectRect(&batch.clip, &whole, &visible);
+    }
+    Call run{Call::Kind::Triangles};
+    run.picture = batch.picture;
+    std::map<int, int> runIndex;
+    const auto endRun = [&] {
+        if (!run.indices.empty()) {
+            calls.push_back(std::move(run));
+        }
+        run = Call{Call::Kind::Triangles};
+        run.picture = batch.picture;
+        runIndex.clear();
+    };
+    const auto addTriangles = [&](const int* corners, int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto [found, added] = runIndex.emplace(corners[i], static_cast<int>(run.vertices.size()));
+            if (added) {
+                run.vertices.push_back(batch.vertices[static_cast<std::size_t>(corners[i])]);
+            }
+            run.indices.push_back(found->second);
+        }
+    };
+    const std::size_t count = batch.indices.size();
+    for (std::size_t first = 0; first < count;) {
+        const int* corners = batch.indices.data() + first;
+        if (first + 6 <= count) {
+            const Extent e = ExtentOf(batch.vertices.data(), corners);
+            if (batch.picture == nullptr && Upright(batch.vertices.data(), corners, e, false)) {
+                endRun();
+                Call shade{Call::Kind::Shade};
+                shade.area = {Round(e.left), Round(e.top), Round(e.right) - Round(e.left),
+                              Round(e.bottom) - Round(e.top)};
+                shade.color = batch.vertices[static_cast<std::size_t>(corners[0])].color;
+                calls.push_back(shade);
+                first += 6;
+                continue;
+            }
+            if (batch.picture != nullptr && Upright(batch.vertices.data(), corners, e, true)) {
+                endRun();
+                AddCopy(calls, batch.picture, e, batch.vertices[static_cast<std::size_t>(corners[0])].color,
+                        visible);
+                first += 6;
+                continue;
+            }
+            // SDL would take the two triangles of an axis-aligned rectangle for a copy: one per call.
+            if (AxisAligned(batch.vertices.data(), corners, e)) {
+                endRun();
+                addTriangles(corners, 3);
+                endRun();
+                addTriangles(corners + 3, 3);
+                endRun();
+                first += 6;
+                continue;
+            }
+            addTriangles(corners, 6);
+            first += 6;
+            continue;
+        }
+        addTriangles(corners, 3);
+        first += 3;
+    }
+    endRun();
+}
+
+void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    for (const Call& call : calls) {
+        switch (call.kind) {
+        case Call::Kind::Fill:
+            SDL_RenderSetClipRect(renderer, &call.area);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, 255);
+            SDL_RenderFillRect(renderer, &call.area);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            break;
+        case Call::Kind::Shade:
+            SDL_SetRenderDrawColor(renderer, call.color.r, call.color.g, call.color.b, call.color.a);
+            SDL_RenderFillRect(renderer, &call.area);
+            break;
+        case Call::Kind::Clip:
+            SDL_RenderSetClipRect(renderer, call.area.w > 0 ? &call.area : nullptr);
+            break;
+        case Call::Kind::Copy: {
+            SDL_Texture* texture = call.picture->texture;
+            const bool blend = !call.picture->opaque || call.color.a != 255;
+            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture, call.color.r, call.color.g, call.color.b);
+            SDL_SetTextureAlphaMod(texture, call.color.a);
+            SDL_RenderCopy(renderer, texture, &call.source, &call.area);
+            break;
+        }
+        case Call::Kind::Triangles: {
+            SDL_Texture* texture = call.picture != nullptr ? call.picture->texture : nullptr;
+            if (texture != nullptr) {
+                const bool blend = !call.picture->opaque ||
+                                   std::any_of(call.vertices.begin(), call.vertices.end(),
+                                               [](const SDL_Vertex& v) { return v.color.a != 255; });
+                SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
+            SDL_RenderGeometry(renderer, texture, call.vertices.data(),
+                               static_cast<int>(call.vertices.size()), call.indices.data(),
+                               static_cast<int>(call.indices.size()));
+            break;
+        }
+        }
+    }
+    SDL_RenderPresent(renderer);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: SdlPeer FRAME.list FRAME.png\n");
+        return 2;
+    }
+    const std::filesystem::path listFile = argv[1];
+    std::ifstream list(listFile);
+    std::string word;
+    int width = 0;
+    int height = 0;
+    list >> word >> width >> height;
+    if (word != "target" || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "%s is not a draw list\n", argv[1]);
+        return 2;
+    }
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
+
+    std::map<std::string, Picture> pictures;
+    std::vector<Call> calls;
+    while (list >> word) {
+        if (word == "fill") {
+            Call fill{Call::Kind::Fill};
+            int r = 0, g = 0, b = 0;
+            list >> fill.area.x >> fill.area.y >> fill.area.w >> fill.area.h >> r >> g >> b;
+            fill.color = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b), 255};
+            calls.push_back(fill);
+            continue;
+        }
+        Batch batch;
+        std::string name;
+        std::size_t vertexCount = 0;
+        std::size_t indexCount = 0;
+        list >> name >> batch.clip.x >> batch.clip.y >> batch.clip.w >> batch.clip.h >> vertexCount >>
+            indexCount;
+        if (name != "none") {
+            auto found = pictures.find(name);
+            if (found == pictures.end()) {
+                found = pictures.emplace(name, LoadPicture(renderer, listFile.parent_path() / name)).first;
+            }
+            batch.picture = &found->second;
+        }
+        batch.vertices.resize(vertexCount);
+        for (SDL_Vertex& v : batch.vertices) {
+            int r = 0, g = 0, b = 0, a = 0;
+            list >> v.position.x >> v.position.y >> r >> g >> b >> a >> v.tex_coord.x >> v.tex_coord.y;
+            v.color = {static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b),
+                       static_cast<Uint8>(a)};
+        }
+        batch.indices.resize(indexCount);
+        for (int& index : batch.indices) {
+            list >> index;
+        }
+        AddBatch(calls, batch, width, height);
+    }
+
+    // At least five frames and half a second, three times over; the median of the three.
+    Replay(renderer, calls);
+    std::vector<double> rounds;
+    for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        double seconds = 0;
+        while (frames < 5 || seconds < 0.5) {
+            Replay(renderer, calls);
+            ++frames;
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        rounds.push_back(seconds * 1000.0 / frames);
+    }
+    std::sort(rounds.begin(), rounds.end());
+
+    SDL_Surface* ours = IMG_Load(argv[2]);
+    long different = -1;
+    if (ours != nullptr) {
+        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(ours, SDL_PIXELFORMAT_RGBA32, 0);
+        different = 0;
+        for (int row = 0; row < height; ++row) {
+            const Uint32* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(frame->pixels) +
+                                                              row * frame->pitch);
+            const Uint32* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(theirs->pixels) +
+                                                              row * theirs->pitch);
+            for (int column = 0; column < width; ++column) {
+                // The frame has no alpha: only colours count.
+                different += (a[column] & 0x00ffffffu) != (b[column] & 0x00ffffffu) ? 1 : 0;
+            }
+        }
+        SDL_FreeSurface(theirs);
+        SDL_FreeSurface(ours);
+    }
+    const std::filesystem::path peerFrame = listFile.parent_path() / (listFile.stem().string() + ".peer.png");
+    IMG_SavePNG(frame, peerFrame.string().c_str());
+    std::printf("%.4f %ld\n", rounds[1], different);
+    return different == 0 ? 0 : 1;
+}
