@@ -192,16 +192,21 @@ Engine::Result<void> AutoPlayer::PlayAct() {
 
 Engine::Result<void> AutoPlayer::Find(GameManager& act, Engine::GameObject& thing, const std::string& kind) {
     const std::string name = thing.name();
-    Engine::Ref<Engine::GameObject> held = &thing;
-    for (int attempt = 0; attempt < kTapAttempts && !Touched(act, thing); ++attempt) {
-        if (auto reached = Reach(thing); !reached) {
+    // Frames pass below: both are held weakly. A thing that is gone was found and put away.
+    const Engine::Ref<Engine::GameObject> held = &thing;
+    const Engine::Ref<GameManager> playing = &act;
+    const auto touched = [&] {
+        return held.get() == nullptr || (playing.get() != nullptr && Touched(*playing.get(), *held.get()));
+    };
+    for (int attempt = 0; attempt < kTapAttempts && !touched(); ++attempt) {
+        if (auto reached = Reach(held); !reached) {
             return reached;
         }
-        Tap(ScreenOf(thing));
+        Tap(ScreenOf(*held.get()));
         // A tap that missed (a drag still settling, another thing in front) is tried again.
-        (void)WaitFor([&] { return Touched(act, thing); }, 1.0f, name);
+        (void)WaitFor(touched, 1.0f, name);
     }
-    if (!Touched(act, thing)) {
+    if (!touched()) {
         return Engine::Fail("autoplay: tapping " + name + " did not find it");
     }
     // Its flight ends on its tab (or on the reveal spot), where it is hidden; then the tab reacts.
@@ -210,7 +215,7 @@ Engine::Result<void> AutoPlayer::Find(GameManager& act, Engine::GameObject& thin
         !landed) {
         return landed;
     }
-    harness_.StepSeconds(act.delay_bookmark_validation + 0.1f);
+    harness_.StepSeconds((playing.get() != nullptr ? playing.get()->delay_bookmark_validation : 0) + 0.1f);
     ++finds_;
     std::printf("find %d: %s (%s) at %.2f s\n", finds_, name.c_str(), kind.c_str(), gameTime());
     char shot[32];
@@ -219,13 +224,20 @@ Engine::Result<void> AutoPlayer::Find(GameManager& act, Engine::GameObject& thin
     return {};
 }
 
-Engine::Result<void> AutoPlayer::Reach(Engine::GameObject& thing) {
+Engine::Result<void> AutoPlayer::Reach(const Engine::Ref<Engine::GameObject>& thing) {
+    const std::string name = thing.get() != nullptr ? thing.get()->name() : "a thing";
+    const auto gone = [&name] {
+        return Engine::Fail("autoplay: " + name + " went away while being brought into view");
+    };
     // How far the thing moves on screen per pixel of finger movement, learnt from each drag.
     Engine::Vector2 gain{1, 1};
     const Engine::Vector2 size = ScreenSize();
     const Engine::Vector2 aim{(kMarginLeft + size.x - kMarginRight) * 0.5f, size.y * 0.5f};
     for (int attempt = 0; attempt < kReachAttempts; ++attempt) {
-        const Engine::Vector2 before = ScreenOf(thing);
+        if (thing.get() == nullptr) {
+            return gone();
+        }
+        const Engine::Vector2 before = ScreenOf(*thing.get());
         if (InSafeArea(before)) {
             return {};
         }
@@ -236,7 +248,10 @@ Engine::Result<void> AutoPlayer::Reach(Engine::GameObject& thing) {
                                  std::clamp(from.y + finger.y, 10.0f, size.y - 10)};
         Drag(from, to);
         harness_.StepSeconds(0.8f); // the pan glides and springs back inside its limits
-        const Engine::Vector2 moved = ScreenOf(thing) - before;
+        if (thing.get() == nullptr) {
+            return gone();
+        }
+        const Engine::Vector2 moved = ScreenOf(*thing.get()) - before;
         const Engine::Vector2 dragged = to - from;
         for (int axis = 0; axis < 2; ++axis) {
             const float push = axis == 0 ? dragged.x : dragged.y;
@@ -247,12 +262,15 @@ Engine::Result<void> AutoPlayer::Reach(Engine::GameObject& thing) {
             }
         }
     }
-    const Engine::Vector2 last = ScreenOf(thing);
+    if (thing.get() == nullptr) {
+        return gone();
+    }
+    const Engine::Vector2 last = ScreenOf(*thing.get());
     // At the picture's edge the camera stops; what is on screen can still be tapped.
     if (last.x >= 20 && last.x <= size.x - 150 && last.y >= 20 && last.y <= size.y - 20) {
         return {};
     }
-    return Engine::Fail("autoplay: cannot bring " + thing.name() + " into view (it stays at " +
+    return Engine::Fail("autoplay: cannot bring " + name + " into view (it stays at " +
                         std::to_string(static_cast<int>(last.x)) + ", " +
                         std::to_string(static_cast<int>(last.y)) + " on screen)");
 }

@@ -3,6 +3,7 @@
 // until a hidden thing is in view, taps it, waits for its flight and its tab, and goes on until the
 // scene after the act has loaded. It knows where things hide by asking the act, as a child's eyes would.
 
+#include "engine/core/Ref.hpp"
 #include "engine/core/Result.hpp"
 #include "engine/math/Vector2.hpp"
 
@@ -44,7 +45,8 @@ public:
     // Taps at a screen position (down, a frame, up, a frame).
     void Tap(Engine::Vector2 screen);
     // Drags the picture until the thing is inside the part of the screen free of tabs and buttons.
-    Engine::Result<void> Reach(Engine::GameObject& thing);
+    // Steps frames while it drags: the thing is held weakly, and its end (the act closing) is an error.
+    Engine::Result<void> Reach(const Engine::Ref<Engine::GameObject>& thing);
     // Steps until the condition holds; the error names what was awaited.
     Engine::Result<void> WaitFor(const std::function<bool()>& condition, float seconds,
                                  const std::string& what);

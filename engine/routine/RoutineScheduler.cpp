@@ -143,8 +143,21 @@ bool RoutineScheduler::HostGone(const Slot& slot) const {
     return host == nullptr || !host->isActiveAndEnabled();
 }
 
-bool RoutineScheduler::IsReady(const Slot& slot) const {
+bool RoutineScheduler::IsReady(RoutineHandle handle) {
+    const Slot& slot = slots_[handle.slot];
     const bool laterFrame = clock_.frameCount > slot.frame;
+    if (slot.wait == Wait::Condition) {
+        if (!laterFrame || !slot.condition) {
+            return false;
+        }
+        // Called from a local: it may start routines (moving the table) or stop this one.
+        std::function<bool()> condition = std::move(slots_[handle.slot].condition);
+        const bool met = condition();
+        if (IsRunning(handle) && slots_[handle.slot].wait == Wait::Condition) {
+            slots_[handle.slot].condition = std::move(condition);
+        }
+        return met;
+    }
     switch (slot.wait) {
     case Wait::NextFrame:
         return laterFrame;
@@ -152,10 +165,9 @@ bool RoutineScheduler::IsReady(const Slot& slot) const {
         return laterFrame && clock_.time >= slot.until;
     case Wait::RealSeconds:
         return laterFrame && clock_.unscaledTime >= slot.until;
-    case Wait::Condition:
-        return laterFrame && slot.condition();
     case Wait::Routine:
         return !IsRunning(slot.awaited);
+    case Wait::Condition: // above
     case Wait::EndOfFrame:
     case Wait::Running:
         return false;
@@ -224,8 +236,9 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
             Free(handle.slot);
             continue;
         }
-        const bool ready = endOfFrame ? slot.wait == Wait::EndOfFrame : IsReady(slot);
-        if (ready) {
+        // No reference into the table is held across the condition: it may start routines and grow it.
+        const bool ready = endOfFrame ? slot.wait == Wait::EndOfFrame : IsReady(handle);
+        if (ready && IsRunning(handle)) {
             Resume(handle.slot);
         }
     }

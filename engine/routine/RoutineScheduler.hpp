@@ -70,7 +70,7 @@ private:
         bool stopRequested = false;
     };
 
-    bool IsReady(const Slot& slot) const;
+    bool IsReady(RoutineHandle handle);
     bool HostGone(const Slot& slot) const;
     void Resume(std::uint32_t index);
     void Finish(std::uint32_t index);

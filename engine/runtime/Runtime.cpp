@@ -107,6 +107,7 @@ void Runtime::Step() {
 
 void Runtime::Step(float realSeconds) {
     clock_.Advance(realSeconds);
+    scenes_.SetInFrame(true);
     Http::DeliverCompletions();
     input_.BeginFrame();
     lifecycle_.RunStart();
@@ -119,6 +120,7 @@ void Runtime::Step(float realSeconds) {
     }
     routines_.RunEndOfFrame();
     lifecycle_.FlushDestroyQueue();
+    scenes_.SetInFrame(false);
     scenes_.ProcessPendingLoads();
 }
 

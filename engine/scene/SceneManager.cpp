@@ -110,6 +110,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
 }
 
 void SceneManager::ProcessPendingLoads() {
+    if (!staged_.empty()) {
+        std::vector<std::unique_ptr<Scene>> staged;
+        staged.swap(staged_);
+        for (std::unique_ptr<Scene>& scene : staged) {
+            Commit(std::move(scene), LoadSceneMode::Single);
+        }
+    }
     if (pending_.empty()) {
         return;
     }
@@ -142,6 +149,13 @@ Result<Scene*> SceneManager::LoadPath(const std::string& path, LoadSceneMode mod
     if (Result<void> filled = source_(*scene, path); !filled) {
         return Fail(filled.error());
     }
+    if (mode == LoadSceneMode::Single && inFrame_) {
+        return staged_.emplace_back(std::move(scene)).get();
+    }
+    return Commit(std::move(scene), mode);
+}
+
+Scene* SceneManager::Commit(std::unique_ptr<Scene> scene, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) {
             std::unique_ptr<Scene> old = std::move(scenes_.back());
@@ -190,6 +204,11 @@ void SceneManager::Unload(std::unique_ptr<Scene> scene) {
 
 void SceneManager::UnloadAll() {
     pending_.clear();
+    while (!staged_.empty()) {
+        std::unique_ptr<Scene> old = std::move(staged_.back());
+        staged_.pop_back();
+        Unload(std::move(old));
+    }
     while (!scenes_.empty()) {
         std::unique_ptr<Scene> old = std::move(scenes_.back());
         scenes_.pop_back();

@@ -41,6 +41,9 @@ public:
     int BuildIndexOf(const std::string& sceneName) const;
     void SetSceneSource(SceneSource source) { source_ = std::move(source); }
 
+    // Read at once. Inside a frame a single-scene load takes effect at the frame's end (the scenes it
+    // replaces hold whatever asked for it, a routine say, which runs on); the scene returned is then not
+    // yet loaded.
     Result<Scene*> LoadScene(const std::string& sceneName, LoadSceneMode mode = LoadSceneMode::Single);
     Result<Scene*> LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& sceneName,
@@ -50,6 +53,8 @@ public:
     void UnloadScene(Scene* scene);
     // Scene loads requested for this frame happen here, at its end.
     void ProcessPendingLoads();
+    // Set by the frame loop while a frame runs its updates and routines.
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
 
     // An empty scene, made when nothing was loaded, so objects always have somewhere to live.
     Scene* GetActiveScene();
@@ -84,6 +89,7 @@ private:
     };
 
     Result<Scene*> LoadPath(const std::string& path, LoadSceneMode mode);
+    Scene* Commit(std::unique_ptr<Scene> scene, LoadSceneMode mode);
     Result<std::string> PathOf(const std::string& sceneName) const;
     void Unload(std::unique_ptr<Scene> scene);
 
@@ -91,7 +97,9 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     std::vector<PendingLoad> pending_;
+    std::vector<std::unique_ptr<Scene>> staged_; // read inside a frame, replacing the others at its end
     SceneSource source_;
+    bool inFrame_ = false;
     Scene* active_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "game/menu/MenuManager.hpp"
 #include "game/progress/SaveManager.hpp"
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
+#include "toolkit/localization/Translation.hpp"
 #include "toolkit/popup/ParentalCheckManager.hpp"
 
 #include "engine/core/Log.hpp"
@@ -42,6 +43,11 @@ void MainMenu_CheatScript::Start() {
     if (Engine::Button* deleteSave = MakeButton(DeleteButtonCornerTopRight, DeleteButtonCornerBottomLeft)) {
         if (auto* label = deleteSave->gameObject()->GetComponentInChildren<Engine::Text>()) {
             label->SetText("Delete Save");
+            // The template's label is the unlock button's text of the translation table; this one has its
+            // own.
+            if (auto* translation = label->GetComponent<Tools::Translation>()) {
+                translation->ShowEntry("DeleteSave");
+            }
         }
         // Even in a development build, erasing the progress is a grown-up's decision.
         deleteSave->onClick.AddListener([manager = menuManager] {

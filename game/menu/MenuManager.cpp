@@ -113,26 +113,25 @@ Engine::Routine MenuManager::WaitForInitialization() {
     const bool isNewWin = !SaveManager::animationString.empty();
     UpdateStoriesState(isNewWin);
     if (isNewWin && SaveManager::SaveData != nullptr) {
-        StartCoroutine(DelayStoryAnimation());
+        StartCoroutine(DelayStoryAnimation(SaveManager::animationString, SaveManager::focusedOnStory,
+                                           SaveManager::focusedOnAct));
     }
 }
 
-Engine::Routine MenuManager::DelayStoryAnimation() {
+Engine::Routine MenuManager::DelayStoryAnimation(std::string name, int story, int act) {
     co_await Engine::WaitForSeconds{delay_StoryAnimation};
-    const std::string name = SaveManager::animationString;
     const auto found =
         std::find_if(transitions.begin(), transitions.end(),
                      [&name](const Tools::GUIDSelect& transition) { return transition.Name() == name; });
     if (found == transitions.end()) {
         Engine::Log::Error("Cannot find animation '" + name + "'");
-    } else if (static_cast<std::size_t>(SaveManager::focusedOnStory) >= ArrayOfSTORY.size()) {
-        Engine::Log::Error("MenuManager: no story " + std::to_string(SaveManager::focusedOnStory) +
-                           " to play '" + name + "' on");
+    } else if (story < 0 || static_cast<std::size_t>(story) >= ArrayOfSTORY.size()) {
+        Engine::Log::Error("MenuManager: no story " + std::to_string(story) + " to play '" + name + "' on");
     } else if (Tools::InteractionController* controller =
-                   ControllerOf(ArrayOfSTORY[static_cast<std::size_t>(SaveManager::focusedOnStory)].get())) {
+                   ControllerOf(ArrayOfSTORY[static_cast<std::size_t>(story)].get())) {
         controller->Play(found->value);
     }
-    if (SaveManager::focusedOnAct == 2) {
+    if (act == 2) {
         co_await Engine::WaitForSeconds{kRateMeDelay};
         // The rate-me pop-up decides itself whether to show anything; a menu without one asks nothing.
         if (Tools::RateMeBase* rateMe = Tools::RateMeBase::Instance()) {

@@ -67,7 +67,9 @@ protected:
 
 private:
     Engine::Routine WaitForInitialization();
-    Engine::Routine DelayStoryAnimation();
+    // Takes the won act's animation, story and act when it starts: a tap on an act during the delay
+    // changes what the save store holds.
+    Engine::Routine DelayStoryAnimation(std::string name, int story, int act);
 
     // The story's controller, or null with the error logged.
     Tools::InteractionController* ControllerOf(const Engine::GameObject* pStory) const;

@@ -31,6 +31,21 @@ void Translation::Reenable() {
     Apply();
 }
 
+bool Translation::ShowEntry(std::string_view entryName) {
+    TranslationAsset* asset = translations.get();
+    if (asset == nullptr || category < 0 || static_cast<std::size_t>(category) >= asset->categories.size()) {
+        return false;
+    }
+    const int found = asset->categories[static_cast<std::size_t>(category)].IndexOfEntry(entryName);
+    if (found < 0) {
+        return false;
+    }
+    entry = found;
+    entName = entryName;
+    Reenable();
+    return true;
+}
+
 void Translation::FindTexts() {
     texts.clear();
     textsMeshPro.clear();

@@ -10,6 +10,7 @@
 #include "engine/ui/RichText.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brambleton::Tools {
@@ -24,6 +25,8 @@ public:
 
     // Finds the texts again and shows the text again (after a caller changed the asset or positions).
     void Reenable();
+    // Shows the entry of that name of its category instead; false (nothing changed) when there is none.
+    bool ShowEntry(std::string_view entryName);
 
 protected:
     void Awake() override;

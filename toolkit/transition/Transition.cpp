@@ -168,6 +168,10 @@ Engine::Routine Transition::LoadSceneRoutine(std::vector<std::string> names, Wai
             co_await Engine::NextFrame{};
         }
     }
+    // The unloads of a successful load have happened by now; after a failed one none will, and a watcher
+    // left behind would announce a later, unrelated unload as this transition's.
+    StopWatchingUnloads();
+    _scenesToUnload.clear();
 
     Raise(TransitionState::Loading);
     while (Engine::Time::time() - loadingBegan < delay) {

@@ -50,6 +50,8 @@ MENU_TEXTS = {
     # The game's name stays as it is in every language.
     "GameName": ["Nookfinder"] * len(LANGUAGES),
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
+    "DeleteSave": ["Delete Save", "Effacer la partie", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
+                   "删除进度"],
 }
 
 # The pop-ups' texts (French keeps a no-break space before its ? and :).

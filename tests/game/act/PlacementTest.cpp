@@ -146,5 +146,19 @@ TEST_F(PlacementTest, ACollectionOutOfHotspotsTakesTheFreeUniqueSpotsThenPlacesW
                                          "act Woods_Act_1: collection 0 has hotspots for 1 of 3"));
 }
 
+// Counts past any scene's hotspots (and past what int sums hold) are bounded: the act places what fits.
+TEST_F(PlacementTest, HugeCollectionCountsAreBoundedAndTheActStaysWinnable) {
+    LoadChanged([](Json& manager) {
+        manager["CollectionQuantityMin"] = 1'000'000'000;
+        manager["CollectionQuantityMax"] = 2'000'000'000;
+    });
+    EXPECT_TRUE(harness->logs().Contains(Engine::LogLevel::Error, "are not within 0 to 1000"));
+    for (const auto& tab : act_->OngletCollection) {
+        EXPECT_GE(tab.get()->internalCollectionCounter, 0);
+        EXPECT_LE(tab.get()->internalCollectionCounter, 1000);
+    }
+    EXPECT_LE(act_->collectionTotalNumber, 4000);
+}
+
 } // namespace
 } // namespace ActTest

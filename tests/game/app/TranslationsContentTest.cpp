@@ -1,6 +1,7 @@
 // The game's translation table: every text in every shipped language, drawable without a missing-glyph
 // box, and the menu showing them for the device's language.
 
+#include "toolkit/core/platform/PlatformIdentifier.hpp"
 #include "toolkit/localization/TranslationAsset.hpp"
 
 #include "engine/data/Instantiate.hpp"
@@ -93,6 +94,26 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         harness.Step(2); // the intro shows its title
         EXPECT_EQ(TextAt(**act, "Intro/Title"), test.actTitle) << device;
     }
+}
+
+TEST(TranslationsContentTest, TheDevelopmentButtonsAreTranslatedToo) {
+    Brambleton::Tools::PlatformIdentifier::SetDevelopmentBuild(true);
+    Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = Language::French});
+    Engine::Result<Engine::Scene*> menu = harness.LoadScene("Main_Menu");
+    ASSERT_TRUE(menu) << menu.error();
+    harness.Step();
+    std::vector<std::string> labels;
+    for (const auto& root : (*menu)->roots()) {
+        std::vector<Engine::Text*> texts;
+        root->GetComponentsInChildren(texts);
+        for (const Engine::Text* text : texts) {
+            if (text->gameObject()->name() == "Label") {
+                labels.push_back(text->text());
+            }
+        }
+    }
+    Brambleton::Tools::PlatformIdentifier::SetDevelopmentBuild(false);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Tout débloquer", "Effacer la partie"}));
 }
 
 TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {

@@ -201,6 +201,22 @@ TEST_F(MenuManagerTest, BackFromAnActTheStoryShowsItsStateBeforeTheNewWinsThenUn
     }
 }
 
+// The tap clears the save store's animation name; the unlock took it when it was scheduled.
+TEST_F(MenuManagerTest, ATapOnAnActDuringTheUnlockDelayKeepsTheUnlockAnimation) {
+    WriteSave({{A, L, L}, {A, L, L}, {A, L, L}});
+    Boot();
+    TapAct(1, 0);
+    ASSERT_TRUE(ActLoads());
+    WinTheAct({W, A, A}, 0, "ACT_Transition_1_Available_to_2_Available");
+    ReturnToMenu();
+    harness->StepSeconds(kStoryAnimationDelay / 2);
+    TapAct(0, 0);
+    harness->StepSeconds(kStoryAnimationDelay);
+    EXPECT_FALSE(harness->logs().Contains(Engine::LogLevel::Error, "Cannot find animation"));
+    ASSERT_EQ(Journal(1).shown.size(), 2u);
+    EXPECT_EQ(Journal(1).shown[1], "ACT_Transition_1_Available_to_2_Available");
+}
+
 TEST_F(MenuManagerTest, TheRatingRequestAfterAThirdActAsksNothingWithoutARateMePopUp) {
     WriteSave({{W, W, A}});
     Boot();

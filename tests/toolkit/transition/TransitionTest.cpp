@@ -345,6 +345,39 @@ TEST_F(TransitionTest, DirectLoadOfADestroyedLoaderNeverHappens) {
     EXPECT_THAT(LoadedScenes(), ElementsAre("Boot"));
 }
 
+// A loader that never woke gets no OnDestroy; its held countdown still dies with it (under the address
+// sanitizer it read the freed loader, and the load happened).
+TEST_F(TransitionTest, ALoaderThatNeverWokeTakesItsPendingLoadWithItWhenDestroyed) {
+    for (const bool transition : {false, true}) {
+        Engine::GameObject* sleeper = Engine::GameObject::Create("Sleeper");
+        sleeper->SetActive(false);
+        auto* sleeping = sleeper->AddComponent<LoadScene>();
+        sleeping->sceneToLoad = "Extra";
+        sleeping->useTransition = transition;
+        sleeping->delay = 1;
+        if (transition) {
+            loader->Load(); // the screen is busy, so the sleeper's load waits for it
+        }
+        sleeping->Load();
+        Engine::Destroy(sleeper);
+        harness->StepSeconds(3);
+        EXPECT_THAT(LoadedScenes(), ::testing::Not(::testing::Contains("Extra")))
+            << (transition ? "waiting for the screen" : "counting down");
+    }
+}
+
+TEST_F(TransitionTest, AFailedLoadLeavesNoUnloadWatcherBehind) {
+    screen->LoadSceneByName_Transition("Nowhere", nullptr, 0, false);
+    Finish();
+    EXPECT_THAT(LoadedScenes(), ElementsAre("Boot"));
+    Journal().clear();
+    loader->useTransition = false;
+    loader->Load();
+    harness->StepSeconds(0.5f);
+    EXPECT_THAT(LoadedScenes(), ElementsAre("Bonus"));
+    EXPECT_THAT(Names(), ::testing::Not(::testing::Contains("PreLoading")));
+}
+
 TEST_F(TransitionTest, FadeReportsProgressEveryFrameThenEndsOnce) {
     Fade fade;
     std::vector<float> progress;

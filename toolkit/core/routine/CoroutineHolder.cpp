@@ -94,7 +94,8 @@ void CoroutineHolder::Pass() {
     for (walkIndex = 0; walkIndex < static_cast<std::ptrdiff_t>(enumerators.size()); ++walkIndex) {
         // A copy: the step may register or release steps, moving the stored one while it runs.
         const Poolable step = enumerators[static_cast<std::size_t>(walkIndex)];
-        const bool keep = Call(step);
+        // A step dies with the object it belongs to, whether or not that object ever woke.
+        const bool keep = !step.OwnerGone() && Call(step);
         const bool stillHere = walkIndex >= 0 &&
                                walkIndex < static_cast<std::ptrdiff_t>(enumerators.size()) &&
                                enumerators[static_cast<std::size_t>(walkIndex)] == step;

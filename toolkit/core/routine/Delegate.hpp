@@ -6,9 +6,15 @@
 //   auto step = Delegate<bool()>::Of<&Fade::Step>(this);               // a member function of an object
 //   auto free = Delegate<bool()>::Of<&TickAll>();                      // a free function
 //   auto wrapped = Delegate<bool()>::Wrap(this, [this] { return --frames > 0; }); // identity given
+//
+// A delegate of a member function of an engine object belongs to that object: OwnerGone() tells, without
+// touching it, that the object has been destroyed, so holders drop the delegate instead of calling it.
+
+#include "engine/core/Object.hpp"
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Brambleton::Tools {
@@ -24,7 +30,12 @@ public:
 
     template <auto Method, typename C>
     static Delegate Of(C* object) {
-        return Delegate(object, &operationTag<Method>, &CallMember<Method, C>, nullptr);
+        Delegate made(object, &operationTag<Method>, &CallMember<Method, C>, nullptr);
+        if constexpr (std::is_base_of_v<Engine::Object, C>) {
+            made.owner_ = object != nullptr ? object->id() : Engine::ObjectId{};
+            made.owned_ = object != nullptr;
+        }
+        return made;
     }
     template <auto Function>
     static Delegate Of() {
@@ -39,6 +50,7 @@ public:
     }
 
     explicit operator bool() const { return call_ != nullptr; }
+    bool OwnerGone() const { return owned_ && Engine::Object::Find(owner_) == nullptr; }
     R operator()(Args... args) const { return call_(*this, std::forward<Args>(args)...); }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
@@ -74,6 +86,8 @@ private:
     const void* operation_ = nullptr;
     Call call_ = nullptr;
     std::shared_ptr<const std::function<R(Args...)>> wrapped_; // shared, so copies never allocate
+    Engine::ObjectId owner_;
+    bool owned_ = false;
 };
 
 } // namespace Brambleton::Tools
