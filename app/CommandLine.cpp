@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -31,9 +34,9 @@ const std::vector<CommandOptions>& Commands() {
           "--language"}},
         {"run",
          {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot",
-          "--max-texture", "--language"}},
+          "--max-texture", "--size", "--language"}},
         {"autoplay",
-         {"--scene", "--until", "--story", "--screenshots", "--content", "--data-dir", "--seed",
+         {"--scene", "--until", "--story", "--screenshots", "--size", "--content", "--data-dir", "--seed",
           "--language"}},
         {"check-content", {"--content", "--fix"}},
         {"progress", {"--data-dir", "--reset", "--unlock-all"}},
@@ -41,9 +44,9 @@ const std::vector<CommandOptions>& Commands() {
     return commands;
 }
 
-constexpr std::array<std::string_view, 11> kValueOptions{
-    "--language", "--max-texture", "--scene",       "--content", "--data-dir", "--seed",
-    "--frames",   "--screenshot",  "--screenshots", "--until",   "--story"};
+constexpr std::array<std::string_view, 12> kValueOptions{
+    "--language", "--max-texture", "--size",       "--scene",       "--content", "--data-dir",
+    "--seed",     "--frames",      "--screenshot", "--screenshots", "--until",   "--story"};
 
 const CommandOptions* FindCommand(const std::string& name) {
     for (const CommandOptions& command : Commands()) {
@@ -79,6 +82,19 @@ Engine::Result<Engine::SystemLanguage> LanguageOf(const std::string& code) {
         }
     }
     return Engine::Fail("--language wants en, fr, es, de, ar, he or zh, got '" + code + "'");
+}
+
+// "WIDTHxHEIGHT", each from 64 to 8192 pixels: a phone or a tablet, either way up.
+Engine::Result<std::pair<int, int>> ParseSize(const std::string& value) {
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(value.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x' ||
+        width < 64 || height < 64 || width > 8192 || height > 8192) {
+        return Engine::Fail("--size wants WIDTHxHEIGHT in pixels (64 to 8192 each), got '" + value + "'");
+    }
+    return std::pair{width, height};
 }
 
 // The switch an option without a value turns on.
@@ -129,6 +145,12 @@ Engine::Result<void> SetValue(CommandLine& line, const std::string& option, cons
             return Engine::Fail(language.error());
         }
         line.language = *language;
+    } else if (option == "--size") {
+        Engine::Result<std::pair<int, int>> size = ParseSize(value);
+        if (!size) {
+            return Engine::Fail(size.error());
+        }
+        std::tie(line.width, line.height) = *size;
     } else if (option == "--max-texture") {
         Engine::Result<int> pixels = ParseNumber<int>(option, value);
         if (!pixels || *pixels < 64) {
@@ -167,15 +189,14 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
 
 std::string Usage() {
     return "usage: nookfinder [play] [--fullscreen] [--dev] [--headless] [--scene NAME]\n"
-           "       nookfinder run --headless --scene NAME --frames N [--screenshot FILE.png [--max-texture "
-           "PIXELS]]\n"
-           "       nookfinder autoplay [--scene ACT] [--until act|story|all] [--story K] [--screenshots "
-           "DIR]\n"
+           "       nookfinder run --headless --scene NAME --frames N\n"
+           "                      [--screenshot FILE.png [--max-texture PIXELS] [--size WxH]]\n"
+           "       nookfinder autoplay [--scene ACT] [--until act|story|all] [--story K]\n"
+           "                           [--screenshots DIR [--size WxH]]\n"
            "       nookfinder check-content [--fix] [SCENE...]\n"
            "       nookfinder progress [--reset] [--unlock-all]\n"
            "       nookfinder --version | -h | --help | help\n"
-           "options of play, run and autoplay: [--content DIR] [--data-dir DIR] [--seed S] [--language "
-           "CODE]\n"
+           "play, run and autoplay also take [--content DIR] [--data-dir DIR] [--seed S] [--language CODE]\n"
            "  (CODE: en, fr, es, de, ar, he or zh; without it, the device's language);\n"
            "check-content also takes --content DIR, progress --data-dir DIR\n";
 }
