@@ -15,9 +15,6 @@
 namespace Brambleton::Nookfinder::App {
 namespace {
 
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 720;
-
 // The scene to start from: the act named, or the first of the build list (which leads to the menu).
 std::string StartScene(const CommandLine& line, const Engine::SceneManager& scenes) {
     if (!line.scene.empty()) {
@@ -43,7 +40,7 @@ int RunAutoplay(const CommandLine& line) {
     std::unique_ptr<Engine::RenderSystem> graphics;
     if (!line.screenshots.empty()) {
         Engine::Result<std::unique_ptr<Engine::RenderSystem>> made =
-            Engine::RenderSystem::CreateHeadless(kShotWidth, kShotHeight);
+            Engine::RenderSystem::CreateHeadless(line.width, line.height);
         if (!made) {
             std::fprintf(stderr, "autoplay: %s\n", made.error().c_str());
             return 1;

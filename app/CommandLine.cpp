@@ -1,6 +1,9 @@
 #include "app/CommandLine.hpp"
 
 #include <charconv>
+#include <cstdio>
+#include <tuple>
+#include <utility>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -55,13 +58,30 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
     return options;
 }
 
+namespace {
+
+// "WIDTHxHEIGHT", each from 64 to 8192 pixels: a phone or a tablet, either way up.
+Engine::Result<std::pair<int, int>> ParseSize(const std::string& value) {
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(value.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x' ||
+        width < 64 || height < 64 || width > 8192 || height > 8192) {
+        return Engine::Fail("--size wants WIDTHxHEIGHT in pixels (64 to 8192 each), got '" + value + "'");
+    }
+    return std::pair{width, height};
+}
+
+} // namespace
+
 std::string Usage() {
     return "usage: nookfinder [play] [--fullscreen] [--dev] [--language CODE]\n"
            "       nookfinder run --headless --scene NAME --frames N [--content DIR] [--data-dir DIR] "
-           "[--seed S] [--language CODE] [--screenshot F.png [--max-texture PIXELS]]\n"
+           "[--seed S] [--language CODE] [--screenshot F.png [--max-texture PIXELS] [--size WxH]]\n"
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
            "       nookfinder autoplay [--scene NAME] [--content DIR] [--data-dir DIR] [--seed S] "
-           "[--screenshots DIR] [--until act|story|all] [--story K] [--language CODE]\n"
+           "[--screenshots DIR [--size WxH]] [--until act|story|all] [--story K] [--language CODE]\n"
            "       nookfinder monkey [--events N] [--seed S] [--data-dir DIR] [--content DIR]\n"
            "       (CODE: en, fr, es, de, ar, he or zh; without it, the device's language)\n"
            "       nookfinder --version | --help\n";
@@ -143,6 +163,12 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 return Engine::Fail(frames ? option + " cannot be negative" : frames.error());
             }
             line.frames = *frames;
+        } else if (option == "--size" && (line.command == "run" || line.command == "autoplay")) {
+            Engine::Result<std::pair<int, int>> size = ParseSize(value);
+            if (!size) {
+                return Engine::Fail(size.error());
+            }
+            std::tie(line.width, line.height) = *size;
         } else if (option == "--max-texture" && line.command == "run") {
             Engine::Result<int> pixels = ParseNumber<int>(option, value);
             if (!pixels || *pixels < 64) {

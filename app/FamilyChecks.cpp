@@ -204,12 +204,7 @@ void CheckViewStaysOnPicture(const View& view, std::vector<std::string>& problem
 // How many screen pixels one canvas unit covers at the checked screen size.
 float ScaleFactor(const Engine::GameObject& canvas) {
     const auto* scaler = canvas.GetComponent<Engine::CanvasScaler>();
-    if (scaler == nullptr || scaler->uiScaleMode != Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize) {
-        return 1.0f;
-    }
-    const float byWidth = std::log2(kCheckScreenWidth / scaler->referenceResolution.x);
-    const float byHeight = std::log2(kCheckScreenHeight / scaler->referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * scaler->matchWidthOrHeight);
+    return scaler != nullptr ? scaler->ScaleFactorFor({kCheckScreenWidth, kCheckScreenHeight}) : 1.0f;
 }
 
 // A rectangle of a canvas laid out at the checked screen size, in canvas units from its bottom left.

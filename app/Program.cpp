@@ -17,9 +17,6 @@
 namespace Brambleton::Nookfinder::App {
 namespace {
 
-constexpr int kShotWidth = 1280;
-constexpr int kShotHeight = 720;
-
 int RunHeadless(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
     if (!LoadContentSettings(runtime)) {
@@ -29,7 +26,7 @@ int RunHeadless(const CommandLine& line) {
     std::unique_ptr<Engine::RenderSystem> graphics;
     if (!line.screenshot.empty()) {
         Engine::Result<std::unique_ptr<Engine::RenderSystem>> made =
-            Engine::RenderSystem::CreateHeadless(kShotWidth, kShotHeight);
+            Engine::RenderSystem::CreateHeadless(line.width, line.height);
         if (!made) {
             Engine::Log::Error(made.error());
             return 1;

@@ -59,6 +59,8 @@ public:
 
     // Content units per second.
     Vector2 velocity() const { return velocity_; }
+    // Whether a pointer is dragging the content now.
+    bool dragging() const { return dragging_; }
     void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {}; }
 

@@ -167,6 +167,13 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def fitting_scaler(reference):
+    """A canvas laid out at `reference` that grows its units rather than cut what it holds: in portrait, on a
+    4:3 tablet or a long phone, everything laid out for the reference stays on screen at one scale."""
+    return {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": reference,
+            "screenMatchMode": "Expand"}
+
+
 def rect(**layout):
     return {"type": "RectTransform", **layout}
 
@@ -471,7 +478,7 @@ def character_template(story, name, machines):
 PATH_CREATURES = {
     "Forest": ("Hedgehog", True, 0, "Bush", 0.6, (-4.0, -2.8), (2.6, 0.45), 14),
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
-    "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
+    "Farm": ("Hen", True, 0, "Bush", 0.55, (1.8, -4.25), (2.8, 0.35), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
     "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
@@ -673,8 +680,7 @@ def act_scene(story, act, machines, templates, popups):
         game_manager,
         {"name": "HUD", "transform": rect(),
          "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5, "sortingLayerName": "Tabs"},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-                         "matchWidthOrHeight": 1},
+                        fitting_scaler([1280, 720]),
                         {"type": "InGameUIHandler", "Onglets": [f"HUD/TabBar/{name}" for name, _ in TABS], "delay_betwenReveals": 0.2}],
          "children": [
              {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
@@ -699,14 +705,18 @@ def act_scene(story, act, machines, templates, popups):
          "children": [{"name": "Arrow", "active": False, "components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}]},
         {"name": "Intro", "transform": rect(),
          "components": [{"type": "Canvas", "sortingOrder": 10},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+                        fitting_scaler([1280, 720]),
                         {"type": "TimelinePlayer", "duration": 1.6,
                          "activations": [{"target": "Intro/Title", "start": 0, "end": 1.6}],
                          "signals": [{"time": 1.6, "calls": [call_manager("SetGameStarted", True)]}]}],
-         "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[900, 120], anchoredPosition=[0, 220]),
-                       "components": [{"type": "Text", "text": act_title(story_name, act)[0], "fontSize": 56,
-                                       "color": [1, 1, 1, 1], "alignment": "MiddleCenter", "raycastTarget": False},
-                                      localised("ActTitles", f"{story_name}{act}")]}]},
+         # The title stands on the menu's ribbon: white letters on a pale sky could not be read.
+         "children": [{"name": "Title", "active": False, "transform": rect(sizeDelta=[820, 182], anchoredPosition=[0, 200]),
+                       "components": [image("Pictures/Menu/Banner.png", preserveAspect=True)],
+                       "children": [{"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[-260, 0],
+                                                                         anchoredPosition=[0, 14]),
+                                     "components": [{"type": "Text", "text": act_title(story_name, act)[0], "fontSize": 46,
+                                                     "color": [1, 0.98, 0.92, 1], "alignment": "MiddleCenter", "raycastTarget": False},
+                                                    localised("ActTitles", f"{story_name}{act}")]}]}]},
         {"name": "Outro", "active": False,
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
@@ -727,7 +737,150 @@ def act_scene(story, act, machines, templates, popups):
         {"template": popups["backToMenu"]["asset"]},
     ]}
     scene["objects"] += geometry_objects(story_name, act)
+    add_moving_scenery(scene, story_name, act, size)
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
+
+
+# ---- Scenery that moves: pieces that wobble when touched, with a soft sound, and small clip loops ----
+# Per story: its little loop (a clip of Clips/Minified played on the story's critter) and, per act, the piece
+# that wobbles (a picture of Pictures/<Story>/Moving and how it moves), where its foot stands, where the
+# critter starts and where the cloud drifts from, in act-picture pixels. None of it hides a thing: it is
+# drawn on the background layer, below the hidden things, and its colliders lie behind theirs.
+
+MOVING_SCENERY = {
+    "Forest": {"critter": "Leaf", "loops": ["LeafFall"], "acts": [
+        ("RoundTree", "sway", (1150, 1000), (600, 420), (1500, 150)),
+        ("PineTree", "sway", (1650, 900), (900, 400), (1200, 170)),
+        ("Bush", "squash", (1500, 1330), (1900, 450), (700, 170))]},
+    "Seaside": {"critter": "Fish", "loops": ["FishJump"], "acts": [
+        ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
+        ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
+        ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
+    "Farm": {"critter": "Butterfly", "loops": ["ButterflyFlutter", "ButterflyDrift"], "acts": [
+        ("HayBale", "squash", (1150, 1300), (1700, 900), (1100, 150)),
+        ("Scarecrow", "sway", (1500, 1250), (900, 1100), (1900, 140)),
+        ("Tree", "sway", (550, 1050), (1500, 850), (800, 150))]},
+    "City": {"critter": "Pigeon", "loops": ["PigeonPeck"], "acts": [
+        ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
+        ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
+        ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
+    "NightSky": {"critter": "Firefly", "loops": ["FireflyWander", "FireflyGlow"], "acts": [
+        ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
+        ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
+        ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},
+}
+SCENERY_Z = 0.5
+SCENERY_SOUNDS = ["Rustle", "Lap"]
+# How each kind of piece answers a touch: its wobble effects (a peak offset from the rest pose), its sound.
+WOBBLES = {
+    "sway": {"sound": 0, "effects": [{"movement": "rotation", "valueMaxF": 6, "time": 1.4, "movementQt": 3},
+                                     {"movement": "scale", "valueMax": [1.06, 0.95], "time": 0.8, "movementQt": 2}]},
+    "rock": {"sound": 1, "effects": [{"movement": "rotation", "valueMaxF": 8, "time": 1.8, "movementQt": 2},
+                                     {"movement": "translation", "valueMax": [0, -0.12], "time": 1.2, "movementQt": 2}]},
+    "squash": {"sound": 0, "effects": [{"movement": "scale", "valueMax": [1.14, 0.88], "time": 0.9, "movementQt": 2},
+                                       {"movement": "translation", "valueMax": [0, 0.14], "time": 0.7, "movementQt": 1}]},
+}
+
+
+def keys(*points):
+    return {"keys": [{"time": t, "value": v} for t, v in points]}
+
+
+def flat(value=0):
+    return keys((0, value), (1, value))
+
+
+def channel(x=None, y=None, z=None):
+    return {"isUse": True, "curve": {"_curves": [x or flat(), y or flat(), z or flat()]}}
+
+
+# Relative clips add to the starting pose, so their scale curves are offsets (-1 hides, 0 keeps the size).
+MINIFIED_CLIPS = {
+    "CloudDrift": {"duration": 18, "loop": "PingPong", "space": "Relatif_World", "position": channel(x=keys((0, 0), (1, 3.5)))},
+    "LeafFall": {"duration": 7, "loop": "Loop", "space": "Relatif_Local",
+                 "position": channel(x=keys((0, 0), (0.25, 0.5), (0.5, 0), (0.75, 0.5), (1, 0)), y=keys((0, 0), (1, -4))),
+                 "rotation": channel(z=keys((0, -25), (0.25, 25), (0.5, -25), (0.75, 25), (1, -25))),
+                 "scale": channel(x=keys((0, -1), (0.06, 0), (0.9, 0), (1, -1)), y=keys((0, -1), (0.06, 0), (0.9, 0), (1, -1)))},
+    "FishJump": {"duration": 4, "loop": "Loop", "space": "Relatif_Local",
+                 "position": channel(x=keys((0, 0), (0.6, 0), (0.9, -0.9), (1, -0.9)), y=keys((0, 0), (0.6, 0), (0.75, 1.3), (0.9, 0), (1, 0))),
+                 "rotation": channel(z=keys((0.6, -35), (0.75, 0), (0.9, 35))),
+                 "scale": channel(x=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)),
+                                  y=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)))},
+    "ButterflyFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
+    "ButterflyDrift": {"duration": 9, "loop": "PingPong", "space": "Relatif_Local",
+                       "position": channel(x=keys((0, 0), (1, 2.5)), y=keys((0, 0), (0.25, 0.4), (0.5, 0), (0.75, 0.4), (1, 0)))},
+    "PigeonPeck": {"duration": 2.5, "loop": "Loop", "space": "Relatif_Local",
+                   "rotation": channel(z=keys((0, 0), (0.5, 0), (0.6, -35), (0.7, 0), (0.8, -35), (0.9, 0), (1, 0)))},
+    "FireflyWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
+                      "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
+    "FireflyGlow": {"duration": 1.6, "loop": "Loop", "space": "Relatif_Local",
+                    "scale": channel(x=keys((0, 0), (0.5, 0.25), (1, 0)), y=keys((0, 0), (0.5, 0.25), (1, 0)))},
+}
+
+
+def moving_scenery_assets():
+    for name, fields in MINIFIED_CLIPS.items():
+        write(f"Clips/Minified/{name}.json", {"type": "AnimationClipMinified", **fields})
+    write("Templates/Common/SoftEmitter.json", {"object": {"name": "SoftEmitter", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6}]}})
+    write("Banks/ScenerySources.json", {"type": "SourceBank", "audioSources": [asset("Templates/Common/SoftEmitter.json")]})
+    write("Banks/ScenerySounds.json", {"type": "ClipBank", "audioClips": [asset(f"Sounds/{name}.wav") for name in SCENERY_SOUNDS]})
+
+
+def scenery_sprite(story, name, order):
+    """The picture's renderer on a child placed so that the picture's own origin (a foot, a waterline, a centre)
+    sits on the parent, which the wobbles turn and scale about."""
+    picture = f"Pictures/{story}/Moving/{name}.png"
+    source = json.loads((CONTENT / "Source" / picture.replace(".png", ".picture.json")).read_text())
+    width, height = source["size"]
+    origin = source["shapes"][0]["at"]
+    offset = [round((width / 2 - origin[0]) / PIXELS_PER_UNIT, 3), round((origin[1] - height / 2) / PIXELS_PER_UNIT, 3)]
+    image = {"name": "Image", "transform": {"position": offset + [0]}, "components": [sprite_renderer(picture, "Background", order)]}
+    return image, offset, (width / PIXELS_PER_UNIT, height / PIXELS_PER_UNIT)
+
+
+def wobbling_piece(story, name, kind, foot, size):
+    image, offset, (width, height) = scenery_sprite(story, name, 2)
+    position = world(foot, size)[:2] + [SCENERY_Z]
+    wobble = WOBBLES[kind]
+    effects = [dict(effect) for effect in wobble["effects"]]
+    for effect in effects:
+        if effect["movement"] == "translation":
+            effect["valueMax"] = [round(position[0] + effect["valueMax"][0], 3), round(position[1] + effect["valueMax"][1], 3)]
+    path = f"Moving/{name}"
+    sound = {"play": {"item": asset("Banks/ScenerySounds.json"), "index": wobble["sound"]},
+             "with": {"item": asset("Banks/ScenerySources.json"), "trigger": "SoftEmitter"}, "useRandomPitch": True}
+    entries = [{**sound, "_name": "low", "slider": {"limitMin": -3, "limitMax": 3, "min": 0.85, "max": 0.95}},
+               {**sound, "_name": "high", "slider": {"limitMin": -3, "limitMax": 3, "min": 1.05, "max": 1.15}}]
+    return {"name": name, "transform": {"position": position}, "components": [
+        {"type": "BoxCollider2D", "size": [round(width * 0.8, 3), round(height * 0.85, 3)], "offset": offset},
+        {"type": "TouchCovfefe", "effects": effects},
+        {"type": "SoundEmitter", "playMode": "Random", "resource": entries},
+        {"type": "InteractionController", "resources": [{"name": {"value": "wobble"}, "events": [
+            call(path, "TouchCovfefe", "StartCase", 0), call(path, "TouchCovfefe", "StartCase", 1), call(path, "SoundEmitter", "Play")]}]},
+        {"type": "OnTouch", "onPress": [{"controller": f"{path}:InteractionController", "selectedValues": [{"selectedValue": "wobble"}]}]}],
+        "children": [image]}
+
+
+def looping_piece(story, name, object_name, clips, start, size, order):
+    image, _, _ = scenery_sprite(story, name, order)
+    path = f"Moving/{object_name}"
+    entries = [{"name": {"value": clip}, "clip": asset(f"Clips/Minified/{clip}.json"), "target": path, "timeScale": 1} for clip in clips]
+    piece = {"name": object_name, "transform": {"position": world(start, size)[:2] + [SCENERY_Z]},
+             "components": [{"type": "AnimationMinifiedController", "resources": entries}], "children": [image]}
+    return piece, [call(path, "AnimationMinifiedController", "Play", index) for index in range(len(clips))]
+
+
+def add_moving_scenery(scene, story_name, act, size):
+    story = MOVING_SCENERY[story_name]
+    name, kind, foot, critter_start, cloud_start = story["acts"][act - 1]
+    critter, critter_calls = looping_piece(story_name, story["critter"], story["critter"], story["loops"], critter_start, size, 3)
+    cloud, cloud_calls = looping_piece(story_name, "Cloud", "Cloud", ["CloudDrift"], cloud_start, size, 1)
+    scene["objects"].append({"name": "Moving", "children": [wobbling_piece(story_name, name, kind, foot, size), critter, cloud]})
+    intro = next(o for o in scene["objects"] if o["name"] == "Intro")
+    timeline = next(c for c in intro["components"] if c["type"] == "TimelinePlayer")
+    # The loops start with the intro.
+    timeline["signals"].insert(0, {"time": 0.05, "calls": critter_calls + cloud_calls})
 
 
 def hex_color(text):
@@ -1040,7 +1193,7 @@ def menu_scene(popups):
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#bfe7fa")}]},
         {"name": "Canvas", "transform": rect(),
          "components": [{"type": "Canvas"},
-                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+                        fitting_scaler([1920, 1080]),
                         {"type": "Animator", "runtimeAnimatorController": canvas_machine}],
          "children": [
              {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
@@ -1049,7 +1202,8 @@ def menu_scene(popups):
               "components": [image(color=[1, 1, 1, 0], raycast=True),
                              {"type": "ScrollRect", "content": "Canvas/ScrollView/Viewport/Content:RectTransform",
                               "viewport": "Canvas/ScrollView/Viewport:RectTransform", "horizontal": False, "vertical": True,
-                              "movementType": "Elastic"}],
+                              "movementType": "Elastic"},
+                             {"type": "StoryListSnap", "scrollRect": "Canvas/ScrollView:ScrollRect"}],
               "children": [{"name": "Viewport", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                             "components": [{"type": "RectMask2D"}],
                             "children": [{"name": "Content", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], pivot=[0.5, 1], sizeDelta=[1300, 0]),
@@ -1095,7 +1249,7 @@ def start_scene():
     write("Scenes/Start.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#fdf1d6")}]},
-        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"},
+        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"}, {"type": "GlobalSoundEmmiter"},
                                             {"type": "RateMe_Linker", "_storeLinks": STORE_LINKS}]},
         {"template": "Templates/Common/TransitionScreen.json"},
         {"name": "Canvas", "transform": rect(), "components": [{"type": "Canvas"},
@@ -1111,6 +1265,7 @@ def main():
     machines = shared_act_machines()
     popups = popup_templates()
     common_templates(machines, popups)
+    moving_scenery_assets()
     scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
     for story in STORIES:
         art_story, character, items, collectibles = story_art(story)

@@ -92,7 +92,7 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         Engine::Result<Engine::Scene*> act = harness.LoadScene("Forest_Act_1");
         ASSERT_TRUE(act) << act.error();
         harness.Step(2); // the intro shows its title
-        EXPECT_EQ(TextAt(**act, "Intro/Title"), test.actTitle) << device;
+        EXPECT_EQ(TextAt(**act, "Intro/Title/Label"), test.actTitle) << device;
     }
 }
 

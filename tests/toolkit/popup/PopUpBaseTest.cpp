@@ -5,11 +5,14 @@
 #include "PopUpScene.hpp"
 
 #include "toolkit/popup/PopUpExit.hpp"
+#include "toolkit/popup/PopUpExitCaller.hpp"
 #include "toolkit/ui/BackButtonCatcher.hpp"
 
 #include "engine/data/Reflect.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 
 namespace PopUpTest {
 namespace {
@@ -192,6 +195,33 @@ TEST_F(PopUpBaseTest, PopUpsDrawAtTheirCanvasOrderAndEachTypeIsItsOwnSingleton) 
     EXPECT_EQ(Get<Engine::Canvas>("Plain")->sortingOrder, 32757);
     EXPECT_EQ(Get<Engine::Canvas>("Confirm")->sortingOrder, 32757);
     EXPECT_EQ(Get<Engine::Canvas>("Gate")->sortingOrder, 32767);
+}
+
+TEST_F(PopUpBaseTest, PortraitScreensFitPopUpsToTheirWidthOthersToTheirHeight) {
+    const std::string camera =
+        R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 5}]})";
+    struct Case {
+        int width;
+        int height;
+        float match;
+    };
+    for (const Case test : {Case{720, 1280, 0}, Case{1280, 720, 1}, Case{800, 800, 1}}) {
+        SCOPED_TRACE(test.width);
+        Engine::Screen::SetSize(test.width, test.height);
+        LoadObjects(camera + ", " + PopUp("Plain", "PopUpTestPlain"));
+        EXPECT_EQ(Get<Engine::CanvasScaler>("Plain")->matchWidthOrHeight, test.match);
+    }
+}
+
+TEST_F(PopUpBaseTest, ClickAutoResolveResolvesOnlyTheTopOfTheStack) {
+    LoadMenuLike(Holder("Catcher", R"({"type": "BackButtonCatcher"})"));
+    auto* caller = Find("Menu")->GetComponent<Brambleton::Tools::PopUpExitCaller>();
+    ExitStack().ClickAutoResolve(caller);
+    EXPECT_FALSE(Confirm().IsDisplayed()) << "the caller lies under the catcher";
+    Find("Catcher")->SetActive(false);
+    ExitStack().ClickAutoResolve(caller);
+    EXPECT_TRUE(Confirm().IsDisplayed());
+    EXPECT_EQ(TopOfStack(), "");
 }
 
 } // namespace

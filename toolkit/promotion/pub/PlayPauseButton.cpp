@@ -1,0 +1,29 @@
+#include "toolkit/promotion/pub/PlayPauseButton.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::TovelPub {
+namespace {
+const auto registration = Engine::Reflect<PlayPauseButton>("PlayPauseButton")
+                              .Base<Engine::Component>()
+                              .Field("playButton", &PlayPauseButton::playButton)
+                              .Field("pauseButton", &PlayPauseButton::pauseButton);
+} // namespace
+
+void PlayPauseButton::Awake() {
+    img = GetComponent<Engine::Image>();
+}
+
+void PlayPauseButton::OnPause() {
+    if (img != nullptr) {
+        img->sprite = playButton;
+    }
+}
+
+void PlayPauseButton::OnPlay() {
+    if (img != nullptr) {
+        img->sprite = pauseButton;
+    }
+}
+
+} // namespace Brambleton::TovelPub

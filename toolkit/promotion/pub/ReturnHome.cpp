@@ -1,0 +1,26 @@
+#include "toolkit/promotion/pub/ReturnHome.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/input/Input.hpp"
+
+namespace Brambleton::TovelPub {
+namespace {
+const auto registration = Engine::Reflect<ReturnHome>("ReturnHome")
+                              .Base<Engine::Component>()
+                              .Field("root", &ReturnHome::root)
+                              .Method("OnTouch", &ReturnHome::OnTouch);
+} // namespace
+
+void ReturnHome::Update() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+        OnTouch();
+    }
+}
+
+void ReturnHome::OnTouch() {
+    if (root != nullptr) {
+        root->SetActive(false);
+    }
+}
+
+} // namespace Brambleton::TovelPub
