@@ -742,7 +742,8 @@ def act_scene(story, act, machines, templates, popups):
 
 
 # ---- Scenery that moves: pieces that wobble when touched, with a soft sound, and small clip loops ----
-# Per story: its little loop (a clip of Clips/Minified played on the story's critter) and, per act, the piece
+# Per story: its little loop (clips of Clips/Minified played on the story's critter, never one of the story's
+# things to find) and, per act, the piece
 # that wobbles (a picture of Pictures/<Story>/Moving and how it moves), where its foot stands, where the
 # critter starts and where the cloud drifts from, in act-picture pixels. None of it hides a thing: it is
 # drawn on the background layer, below the hidden things, and its colliders lie behind theirs.
@@ -756,7 +757,7 @@ MOVING_SCENERY = {
         ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
         ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
         ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
-    "Farm": {"critter": "Butterfly", "loops": ["ButterflyFlutter", "ButterflyDrift"], "acts": [
+    "Farm": {"critter": "Butterfly", "loops": ["WingFlutter", "ButterflyDrift"], "acts": [
         ("HayBale", "squash", (1150, 1300), (1700, 900), (1100, 150)),
         ("Scarecrow", "sway", (1500, 1250), (900, 1100), (1900, 140)),
         ("Tree", "sway", (550, 1050), (1500, 850), (800, 150))]},
@@ -764,7 +765,7 @@ MOVING_SCENERY = {
         ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
         ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
         ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
-    "NightSky": {"critter": "Firefly", "loops": ["FireflyWander", "FireflyGlow"], "acts": [
+    "NightSky": {"critter": "Moth", "loops": ["WingFlutter", "MothWander"], "acts": [
         ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
         ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
         ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},
@@ -806,15 +807,13 @@ MINIFIED_CLIPS = {
                  "rotation": channel(z=keys((0.6, -35), (0.75, 0), (0.9, 35))),
                  "scale": channel(x=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)),
                                   y=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)))},
-    "ButterflyFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
+    "WingFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
     "ButterflyDrift": {"duration": 9, "loop": "PingPong", "space": "Relatif_Local",
                        "position": channel(x=keys((0, 0), (1, 2.5)), y=keys((0, 0), (0.25, 0.4), (0.5, 0), (0.75, 0.4), (1, 0)))},
     "PigeonPeck": {"duration": 2.5, "loop": "Loop", "space": "Relatif_Local",
                    "rotation": channel(z=keys((0, 0), (0.5, 0), (0.6, -35), (0.7, 0), (0.8, -35), (0.9, 0), (1, 0)))},
-    "FireflyWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
-                      "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
-    "FireflyGlow": {"duration": 1.6, "loop": "Loop", "space": "Relatif_Local",
-                    "scale": channel(x=keys((0, 0), (0.5, 0.25), (1, 0)), y=keys((0, 0), (0.5, 0.25), (1, 0)))},
+    "MothWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
+                   "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
 }
 
 
