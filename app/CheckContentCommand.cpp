@@ -2,6 +2,7 @@
 
 #include "app/ActSolvability.hpp"
 #include "app/FamilyChecks.hpp"
+#include "app/WindowRun.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/JsonText.hpp"
@@ -553,6 +554,10 @@ int CheckScene(const std::string& nameOrPath, bool fix, bool named) {
 
 int RunCheckContent(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
+    // The sorting layers tell what is drawn in front of the hidden things.
+    if (!LoadContentSettings(runtime)) {
+        return 1;
+    }
     const bool named = !line.scenes.empty();
     const std::vector<std::string>& scenes = named ? line.scenes : runtime.scenes().buildList();
     int errors = 0;

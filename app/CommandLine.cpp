@@ -40,13 +40,14 @@ const std::vector<CommandOptions>& Commands() {
           "--language"}},
         {"check-content", {"--content", "--fix"}},
         {"progress", {"--data-dir", "--reset", "--unlock-all"}},
+        {"monkey", {"--events", "--seed", "--data-dir", "--content"}},
     };
     return commands;
 }
 
-constexpr std::array<std::string_view, 12> kValueOptions{
-    "--language", "--max-texture", "--size",       "--scene",       "--content", "--data-dir",
-    "--seed",     "--frames",      "--screenshot", "--screenshots", "--until",   "--story"};
+constexpr std::array<std::string_view, 13> kValueOptions{
+    "--events", "--language", "--max-texture", "--size",        "--scene", "--content", "--data-dir",
+    "--seed",   "--frames",   "--screenshot",  "--screenshots", "--until", "--story"};
 
 const CommandOptions* FindCommand(const std::string& name) {
     for (const CommandOptions& command : Commands()) {
@@ -145,6 +146,12 @@ Engine::Result<void> SetValue(CommandLine& line, const std::string& option, cons
             return Engine::Fail(language.error());
         }
         line.language = *language;
+    } else if (option == "--events") {
+        Engine::Result<int> events = ParseNumber<int>(option, value);
+        if (!events || *events < 0) {
+            return Engine::Fail(events ? option + " cannot be negative" : events.error());
+        }
+        line.events = *events;
     } else if (option == "--size") {
         Engine::Result<std::pair<int, int>> size = ParseSize(value);
         if (!size) {
@@ -195,6 +202,7 @@ std::string Usage() {
            "                           [--screenshots DIR [--size WxH]]\n"
            "       nookfinder check-content [--fix] [SCENE...]\n"
            "       nookfinder progress [--reset] [--unlock-all]\n"
+           "       nookfinder monkey [--events N] [--seed S] [--data-dir DIR] [--content DIR]\n"
            "       nookfinder --version | -h | --help | help\n"
            "play, run and autoplay also take [--content DIR] [--data-dir DIR] [--seed S] [--language CODE]\n"
            "  (CODE: en, fr, es, de, ar, he or zh; without it, the device's language);\n"

@@ -12,7 +12,9 @@ import json
 import math
 import pathlib
 import re
+import functools
 import struct
+import zlib
 import sys
 import uuid
 
@@ -159,6 +161,38 @@ def write(path, data):
 
 def asset(path):
     return {"asset": path}
+
+
+@functools.cache
+def png_opaque(path):
+    """The opaque pixels (alpha >= 128) of an RGBA picture made by our tool: a row of booleans per line."""
+    data = (CONTENT / path).read_bytes()
+    width, height = struct.unpack(">II", data[16:24])
+    chunks, at = [], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IDAT":
+            chunks.append(data[at + 8:at + 8 + length])
+        at += 12 + length
+    raw, stride, rows, previous = zlib.decompress(b"".join(chunks)), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([line[x * 4 + 3] >= 128 for x in range(width)])
+        previous = line
+    return rows
 
 
 def png_size(path):
@@ -424,6 +458,9 @@ def shadow(width):
 # How much smaller than drawn the hidden things show, so that they hide among the picture's details. The
 # character keeps its size: its pupils follow the finger by world offsets, which a scaled parent would stretch.
 THING_SCALE = {"character": 1.0, "unique": 0.7, "collectible": 0.8}
+# The hidden things draw at this order of their layer, the covers in front of their spots above them.
+THING_ORDER = 1
+COVER_ORDER = 5
 
 
 def touch_radius(drawn):
@@ -441,7 +478,7 @@ def thing_template(story, kind, name, machines):
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}),
         "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]},
-                      "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
+                      "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
 
 
@@ -456,7 +493,7 @@ def character_template(story, name, machines):
                        "components": [sprite_renderer(pupil_picture, order=2)]})
     eyes = {"type": "FollowTarget", "follow": 0.02, "limit": 0.035, "distanceActivation": 100, "stayActiveFor": 100,
             "toFollow_Show": [f"Body/Image/Pupil{i}" for i in range(len(pupils))]} if pupils else None
-    image_components = [sprite_renderer(picture, order=1)] + ([eyes] if eyes else [])
+    image_components = [sprite_renderer(picture, order=THING_ORDER)] + ([eyes] if eyes else [])
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
                                 {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)}),
@@ -606,15 +643,99 @@ def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
 
+# A spot's cover is this much wider than the largest thing that hides there; its top edge stands where it
+# hides about this share of each thing, so that the thing peeks out from behind it.
+COVER_WIDTH = 1.35
+COVER_HIDES = 0.5
+# Each story's templates by its name, for the covers' cached sums.
+TEMPLATES = {}
+# The covers' pictures are this size, with what they show standing on their bottom edge.
+COVER_PICTURE = (240, 120)
+
+
+def drawn_things(key, templates):
+    """The pictures of the things that may hide on spots of this kind, with the scale they are drawn at."""
+    if key == "character":
+        return [(templates["character"][1], THING_SCALE["character"])]
+    if key == "unique":
+        return [(picture, THING_SCALE["unique"]) for _, picture in templates["items"]]
+    return [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
+
+
+def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
+    """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
+    below the thing's centre; every other pixel is looked at, which is close enough to aim."""
+    rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
+    height, width = len(rows), len(rows[0])
+    cover_height, cover_width = len(cover_rows), len(cover_rows[0])
+    opaque = hidden = 0
+    for y in range(0, height, 2):
+        # The row's place in picture pixels below the thing's centre, then in the cover's own pixels.
+        cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
+        for x in range(0, width, 2):
+            if not rows[y][x]:
+                continue
+            opaque += 1
+            cx = int((x - width / 2) * thing_scale / cover_scale + cover_width / 2)
+            hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
+    return hidden / max(1, opaque)
+
+
+@functools.cache
+def cover_line(key, cover_picture, templates_key):
+    """Where the top of a cover stands below a spot of this kind (picture pixels): where the thing of the
+    kind that shows the most or the least of itself strays least from showing half."""
+    templates = TEMPLATES[templates_key]
+    things = drawn_things(key, templates)
+    room = room_for(key, templates)
+    cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
+
+    def worst(line):
+        return max(abs(hidden_share(picture, scale, cover_picture, cover_scale, line) - COVER_HIDES) for picture, scale in things)
+
+    return min((round(room * step / 12, 1) for step in range(-12, 13)), key=worst)
+
+
+def cover(story_name, index, point, size, key, templates_key):
+    """Scenery drawn in front of a hiding spot (a bush, a rock, a crate...), on the layer above the hidden
+    things, covering about half of whatever hides there."""
+    pictures = sorted((CONTENT / "Pictures" / story_name / "Covers").glob("*.png"))
+    if not pictures:
+        return {"name": "Cover", "active": False}
+    picture = pictures[index % len(pictures)].relative_to(CONTENT).as_posix()
+    room = room_for(key, TEMPLATES[templates_key])
+    scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
+    line = cover_line(key, picture, templates_key)
+    centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
+    return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
+            "components": [sprite_renderer(picture, order=COVER_ORDER)]}
+
+
+def spot_box(point, room):
+    """Where the thing on a spot shows most of itself: its middle, inside the margins of its picture."""
+    inner = room * 0.75
+    return (point[0] - inner, point[1] - inner, point[0] + inner, point[1] + inner)
+
+
+def cover_box(piece, size):
+    """A cover's box in picture pixels (y down), from its place in the world and its scale."""
+    if "transform" not in piece:
+        return (0, 0, 0, 0)
+    x, y, _ = piece["transform"]["position"]
+    scale = piece["transform"]["scale"][0]
+    cx, cy = x * PIXELS_PER_UNIT + size[0] / 2, size[1] / 2 - y * PIXELS_PER_UNIT
+    # What a cover draws stays a little inside its picture's edges.
+    half_width, half_height = COVER_PICTURE[0] * scale * 0.46, COVER_PICTURE[1] * scale * 0.46
+    return (cx - half_width, cy - half_height, cx + half_width, cy + half_height)
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 def room_for(key, templates):
     """Half the largest thing that hides on spots of this kind, as drawn, in picture pixels."""
-    if key == "character":
-        drawn = [(templates["character"][1], THING_SCALE["character"])]
-    elif key == "unique":
-        drawn = [(picture, THING_SCALE["unique"]) for _, picture in templates["items"]]
-    else:
-        drawn = [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
-    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn)
+    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
 
 
 def act_scene(story, act, machines, templates, popups):
@@ -628,12 +749,19 @@ def act_scene(story, act, machines, templates, popups):
     kinds = [("character", "Hotspot_Chara", "HotspotCharacter"), ("unique", "Hotspot_Object&Collectible", "HotspotUniqueItem")] + [
         (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
         for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
+    taken = []  # the boxes of the spots kept and of their covers, in picture pixels
     for key, object_name, field in kinds:
         room = room_for(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
+            piece = cover(story_name, len(groups), point, size, key, story_name)
+            boxes = (spot_box(point, room), cover_box(piece, size))
+            # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
+            if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
+                continue
+            taken.append(boxes)
             # Each hotspot has a parent of its own, so that scene paths tell same-named hotspots apart.
             group = f"Spot{len(groups):02d}"
-            groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
+            groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}, piece]})
             lists.setdefault(field, []).append(f"Hotspots/{group}/{object_name}")
     character, character_picture = templates["character"]
     # The tab, the portrait and the outro show the character with its pupils: its hidden copy moves them
@@ -646,7 +774,7 @@ def act_scene(story, act, machines, templates, popups):
         "HiddenCharacterSprite": asset(portrait), "HiddenCharacterPrefab": character,
         "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
         "UniqueItem01": items[0][0], "UniqueItem02": items[1][0], "UniqueItem03": items[2][0],
-        "CollectionQuantityMin": 2, "CollectionQuantityMax": 5,
+        "CollectionQuantityMin": 2, "CollectionQuantityMax": 4,
         "PrimaryCollectible": collectibles[0][0], "SecondaryCollectible": collectibles[1][0],
         "TertiaryCollectible": collectibles[2][0], "QuaternaryCollectible": collectibles[3][0],
         "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
@@ -742,7 +870,8 @@ def act_scene(story, act, machines, templates, popups):
 
 
 # ---- Scenery that moves: pieces that wobble when touched, with a soft sound, and small clip loops ----
-# Per story: its little loop (a clip of Clips/Minified played on the story's critter) and, per act, the piece
+# Per story: its little loop (clips of Clips/Minified played on the story's critter, never one of the story's
+# things to find) and, per act, the piece
 # that wobbles (a picture of Pictures/<Story>/Moving and how it moves), where its foot stands, where the
 # critter starts and where the cloud drifts from, in act-picture pixels. None of it hides a thing: it is
 # drawn on the background layer, below the hidden things, and its colliders lie behind theirs.
@@ -756,7 +885,7 @@ MOVING_SCENERY = {
         ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
         ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
         ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
-    "Farm": {"critter": "Butterfly", "loops": ["ButterflyFlutter", "ButterflyDrift"], "acts": [
+    "Farm": {"critter": "Butterfly", "loops": ["WingFlutter", "ButterflyDrift"], "acts": [
         ("HayBale", "squash", (1150, 1300), (1700, 900), (1100, 150)),
         ("Scarecrow", "sway", (1500, 1250), (900, 1100), (1900, 140)),
         ("Tree", "sway", (550, 1050), (1500, 850), (800, 150))]},
@@ -764,7 +893,7 @@ MOVING_SCENERY = {
         ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
         ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
         ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
-    "NightSky": {"critter": "Firefly", "loops": ["FireflyWander", "FireflyGlow"], "acts": [
+    "NightSky": {"critter": "Moth", "loops": ["WingFlutter", "MothWander"], "acts": [
         ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
         ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
         ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},
@@ -806,15 +935,13 @@ MINIFIED_CLIPS = {
                  "rotation": channel(z=keys((0.6, -35), (0.75, 0), (0.9, 35))),
                  "scale": channel(x=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)),
                                   y=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)))},
-    "ButterflyFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
+    "WingFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
     "ButterflyDrift": {"duration": 9, "loop": "PingPong", "space": "Relatif_Local",
                        "position": channel(x=keys((0, 0), (1, 2.5)), y=keys((0, 0), (0.25, 0.4), (0.5, 0), (0.75, 0.4), (1, 0)))},
     "PigeonPeck": {"duration": 2.5, "loop": "Loop", "space": "Relatif_Local",
                    "rotation": channel(z=keys((0, 0), (0.5, 0), (0.6, -35), (0.7, 0), (0.8, -35), (0.9, 0), (1, 0)))},
-    "FireflyWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
-                      "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
-    "FireflyGlow": {"duration": 1.6, "loop": "Loop", "space": "Relatif_Local",
-                    "scale": channel(x=keys((0, 0), (0.5, 0.25), (1, 0)), y=keys((0, 0), (0.5, 0.25), (1, 0)))},
+    "MothWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
+                   "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
 }
 
 
@@ -1389,6 +1516,7 @@ def main():
         templates = {"character": character_template(art_story, character, machines),
                      "items": [thing_template(art_story, "unique", name, machines) for name in items],
                      "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
+        TEMPLATES[story[0]] = templates
         for act in range(1, ACTS + 1):
             act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
