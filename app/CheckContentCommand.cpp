@@ -2,6 +2,7 @@
 
 #include "app/ActSolvability.hpp"
 #include "app/FamilyChecks.hpp"
+#include "app/WindowRun.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/JsonText.hpp"
@@ -535,6 +536,10 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
 
 int RunCheckContent(const CommandLine& line) {
     Engine::Runtime runtime(RuntimeOptionsOf(line));
+    // The sorting layers tell what is drawn in front of the hidden things.
+    if (!LoadContentSettings(runtime)) {
+        return 1;
+    }
     int errors = 0;
     for (const std::string& scene : line.scenes) {
         errors += CheckScene(scene, line.fix);

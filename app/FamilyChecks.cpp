@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -300,6 +301,107 @@ void CheckSpotsClear(const GameManager& act, const Engine::Scene& scene, const V
     }
 }
 
+// ---- Coverage: each hidden thing peeks out from behind the scenery in front of its spot ----
+
+// A picture's opaque pixels (alpha at least a half) and how it lies in the world (no rotation).
+struct Placed {
+    const SDL_Surface* pixels;
+    Engine::Vector3 centre;
+    float unitsPerPixelX;
+    float unitsPerPixelY;
+
+    bool OpaqueAt(float x, float y) const {
+        const int px = static_cast<int>(std::floor((x - centre.x) / unitsPerPixelX + pixels->w / 2.0f));
+        const int py = static_cast<int>(std::floor(pixels->h / 2.0f - (y - centre.y) / unitsPerPixelY));
+        if (px < 0 || py < 0 || px >= pixels->w || py >= pixels->h) {
+            return false;
+        }
+        return static_cast<const std::uint8_t*>(pixels->pixels)[py * pixels->pitch + px * 4 + 3] >= 128;
+    }
+};
+
+std::optional<Placed> PlacedOf(const Engine::SpriteRenderer& renderer, Engine::Vector3 centre) {
+    const SDL_Surface* pixels = PixelsOf(&renderer);
+    if (pixels == nullptr) {
+        return std::nullopt;
+    }
+    const Engine::Vector3 scale = renderer.transform()->lossyScale();
+    const float ppu = renderer.sprite.get()->pixelsPerUnit;
+    return Placed{pixels, centre, scale.x / ppu * (renderer.flipX ? -1.0f : 1.0f),
+                  scale.y / ppu * (renderer.flipY ? -1.0f : 1.0f)};
+}
+
+// The share of the thing's opaque pixels, placed on the spot, that nothing drawn above it covers.
+float ShownShare(const Placed& thing, const std::vector<Placed>& covers) {
+    int opaque = 0;
+    int shown = 0;
+    for (int py = 0; py < thing.pixels->h; ++py) {
+        for (int px = 0; px < thing.pixels->w; ++px) {
+            const float x = thing.centre.x + (px + 0.5f - thing.pixels->w / 2.0f) * thing.unitsPerPixelX;
+            const float y = thing.centre.y + (thing.pixels->h / 2.0f - py - 0.5f) * thing.unitsPerPixelY;
+            if (!thing.OpaqueAt(x, y)) {
+                continue;
+            }
+            ++opaque;
+            shown += std::none_of(covers.begin(), covers.end(),
+                                  [&](const Placed& cover) { return cover.OpaqueAt(x, y); });
+        }
+    }
+    return opaque == 0 ? 1.0f : static_cast<float>(shown) / static_cast<float>(opaque);
+}
+
+void CheckCoverage(const GameManager& act, const Engine::Scene& scene, const std::vector<Thing>& things,
+                   std::vector<std::string>& problems) {
+    std::vector<const Engine::SpriteRenderer*> drawn;
+    for (const Engine::SpriteRenderer* renderer : AllIn<Engine::SpriteRenderer>(scene)) {
+        if (renderer->enabled() && renderer->gameObject()->activeInHierarchy()) {
+            drawn.push_back(renderer);
+        }
+    }
+    for (std::size_t index = 0; index < HotspotKinds().size(); ++index) {
+        const HotspotKind& kind = HotspotKinds()[index];
+        for (const auto& hotspot : act.*kind.list) {
+            const Engine::GameObject* spot = hotspot.get();
+            if (spot == nullptr) {
+                continue;
+            }
+            const Engine::Vector3 at = spot->transform()->position();
+            for (const Thing& thing : things) {
+                std::optional<Placed> placed =
+                    thing.kind == index && thing.image != nullptr ? PlacedOf(*thing.image, at) : std::nullopt;
+                if (!placed) {
+                    continue;
+                }
+                // What the act draws above the thing and near enough to cover some of it.
+                const Engine::Bounds area = Engine::Bounds::Make(at, thing.image->bounds().size());
+                std::vector<Placed> covers;
+                for (const Engine::SpriteRenderer* renderer : drawn) {
+                    const Engine::Bounds bounds = renderer->bounds();
+                    const bool apart = bounds.max().x < area.min().x || bounds.min().x > area.max().x ||
+                                       bounds.max().y < area.min().y || bounds.min().y > area.max().y;
+                    if (!apart && renderer->SortingKey() > thing.image->SortingKey()) {
+                        if (std::optional<Placed> cover =
+                                PlacedOf(*renderer, renderer->transform()->position())) {
+                            covers.push_back(*cover);
+                        }
+                    }
+                }
+                const float shown = ShownShare(*placed, covers);
+                if (shown < kLeastShown || shown > kMostShown) {
+                    char text[160];
+                    std::snprintf(
+                        text, sizeof text,
+                        " shows %d %% of itself at \"%s\" %s: between %d %% and %d %% should peek out",
+                        static_cast<int>(std::lround(shown * 100)), kind.objectName,
+                        Place(at.x, at.y).c_str(), static_cast<int>(std::lround(kLeastShown * 100)),
+                        static_cast<int>(std::lround(kMostShown * 100)));
+                    problems.push_back(thing.object->name() + text);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Scene& scene) {
@@ -316,6 +418,7 @@ std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Sc
     }
     CheckTouchSize(view, things, problems);
     CheckSpotsClear(act, scene, view, things, problems);
+    CheckCoverage(act, scene, things, problems);
     return problems;
 }
 

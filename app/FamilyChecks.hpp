@@ -1,7 +1,8 @@
 #pragma once
 // What a family would notice in an act although it can be won: painted look-alikes of the things to find
 // (decoys), things too small for a child's finger, hiding spots that stay under the tabs or the hint icon,
-// and a view that can be dragged past the edges of the picture.
+// a view that can be dragged past the edges of the picture, and things standing in plain sight or hidden
+// whole by the scenery in front of their spots.
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ inline constexpr float kCheckScreenWidth = 1280.0f;
 inline constexpr float kCheckScreenHeight = 720.0f;
 // About 1 cm on a 10-inch tablet at that size: a tap this far from a thing's centre must still find it.
 inline constexpr float kTouchReachPixels = 30.0f;
+
+// Between these shares of a hidden thing show at its spot: hidden for real, yet findable.
+inline constexpr float kLeastShown = 1.0f / 3.0f;
+inline constexpr float kMostShown = 2.0f / 3.0f;
 
 // One message per problem, each naming the thing or the place.
 std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Scene& scene);

@@ -107,6 +107,9 @@ int RunWindow(const CommandLine& line) {
         if (happened.quit) {
             break;
         }
+        if (happened.renderReset) {
+            (*graphics)->target().ForgetGpuTextures();
+        }
         const bool wasBackground = background;
         background = (background || happened.enteredBackground) && !happened.enteredForeground;
         if (background != wasBackground) {

@@ -176,6 +176,21 @@ void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int heigh
     run.picture = batch.picture;
     std::map<int, int> runIndex;
     const auto endRun = [&] {
+        // Plain colour: each triangle its own corners of the white picture, which its colours tint.
+        if (batch.picture == nullptr && !run.indices.empty()) {
+            std::vector<SDL_Vertex> expanded;
+            for (std::size_t i = 0; i < run.indices.size(); ++i) {
+                SDL_Vertex v = run.vertices[static_cast<std::size_t>(run.indices[i])];
+                const float corners[3][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}};
+                v.tex_coord = {corners[i % 3][0], corners[i % 3][1]};
+                expanded.push_back(v);
+            }
+            run.vertices = expanded;
+            run.indices.clear();
+            for (std::size_t i = 0; i < run.vertices.size(); ++i) {
+                run.indices.push_back(static_cast<int>(i));
+            }
+        }
         if (!run.indices.empty()) {
             calls.push_back(std::move(run));
         }
@@ -234,7 +249,7 @@ void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int heigh
     endRun();
 }
 
-void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
+void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls, const Picture& white) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -264,15 +279,16 @@ void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
             break;
         }
         case Call::Kind::Triangles: {
-            SDL_Texture* texture = call.picture != nullptr ? call.picture->texture : nullptr;
-            if (texture != nullptr) {
-                const bool blend = !call.picture->opaque ||
-                                   std::any_of(call.vertices.begin(), call.vertices.end(),
-                                               [](const SDL_Vertex& v) { return v.color.a != 255; });
-                SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                SDL_SetTextureColorMod(texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(texture, 255);
-            }
+            // Plain colour as a white picture: SDL fills see-through triangles through a temporary surface
+            // each.
+            const Picture* picture = call.picture != nullptr ? call.picture : &white;
+            SDL_Texture* texture = picture->texture;
+            const bool blend =
+                !picture->opaque || std::any_of(call.vertices.begin(), call.vertices.end(),
+                                                [](const SDL_Vertex& v) { return v.color.a != 255; });
+            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
             SDL_RenderGeometry(renderer, texture, call.vertices.data(),
                                static_cast<int>(call.vertices.size()), call.indices.data(),
                                static_cast<int>(call.indices.size()));
@@ -303,6 +319,12 @@ int main(int argc, char** argv) {
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame);
 
+    Picture white;
+    white.width = 4;
+    white.height = 4;
+    white.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    const std::vector<Uint32> whitePixels(16, 0xffffffffu);
+    SDL_UpdateTexture(white.texture, nullptr, whitePixels.data(), 16);
     std::map<std::string, Picture> pictures;
     std::vector<Call> calls;
     while (list >> word) {
@@ -342,14 +364,14 @@ int main(int argc, char** argv) {
     }
 
     // At least five frames and half a second, three times over; the median of the three.
-    Replay(renderer, calls);
+    Replay(renderer, calls, white);
     std::vector<double> rounds;
     for (int round = 0; round < 3; ++round) {
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         double seconds = 0;
         while (frames < 5 || seconds < 0.5) {
-            Replay(renderer, calls);
+            Replay(renderer, calls, white);
             ++frames;
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }

@@ -113,6 +113,7 @@ SdlEventResult SdlEvents::Pump(InputState& input, SDL_Window* window) {
         result.quit = result.quit || one.quit;
         result.enteredBackground = result.enteredBackground || one.enteredBackground;
         result.enteredForeground = result.enteredForeground || one.enteredForeground;
+        result.renderReset = result.renderReset || one.renderReset;
     }
     return result;
 }
@@ -129,6 +130,10 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& event, InputState& input, SDL_
         break;
     case SDL_APP_DIDENTERFOREGROUND:
         result.enteredForeground = true;
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        result.renderReset = true;
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

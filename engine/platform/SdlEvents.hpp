@@ -1,8 +1,8 @@
 #pragma once
 // Turns SDL's events into the engine's input and application events: fingers (normalised coordinates
 // to drawable pixels, origin bottom-left), the real mouse (SDL's mouse copies of touches are ignored:
-// the input layer mirrors finger 0 itself), the Escape and Android back keys, window close, and the
-// application going to and coming back from the background.
+// the input layer mirrors finger 0 itself), the Escape and Android back keys, window close, the
+// application going to and coming back from the background, and the renderer losing its textures.
 
 #include <SDL_events.h>
 
@@ -16,6 +16,9 @@ struct SdlEventResult {
     bool quit = false;
     bool enteredBackground = false;
     bool enteredForeground = false;
+    // The renderer lost its textures (the GPU device or its render targets were reset, as on Android):
+    // every GPU copy has to be made again.
+    bool renderReset = false;
 };
 
 class SdlEvents {

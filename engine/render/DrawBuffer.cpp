@@ -333,6 +333,9 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
     for (const int index : indices) {
         seeThrough |= vertices_[static_cast<std::size_t>(index)].color.a != 255;
     }
+    if (tiles.empty() && target_->software()) {
+        return DrawPlainTriangles(indices, seeThrough);
+    }
     if (tiles.size() <= 1) {
         // Only the vertices these triangles use, as SDL checks every vertex it is given.
         const auto [low, high] = std::minmax_element(indices.begin(), indices.end());
@@ -401,6 +404,25 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
                                     static_cast<int>(callIndices_.size())) == 0;
     }
     return drawn;
+}
+
+bool DrawBuffer::DrawPlainTriangles(std::span<const int> indices, bool seeThrough) {
+    SDL_Texture* white = target_->WhitePixels();
+    if (white == nullptr) {
+        return false;
+    }
+    // Each triangle takes its own part of the white picture, which its colours tint.
+    static constexpr std::array<SDL_FPoint, 3> kCorners{SDL_FPoint{0.25f, 0.25f}, SDL_FPoint{0.75f, 0.25f},
+                                                        SDL_FPoint{0.25f, 0.75f}};
+    callVertices_.clear();
+    for (std::size_t index = 0; index < indices.size(); ++index) {
+        SDL_Vertex vertex = vertices_[static_cast<std::size_t>(indices[index])];
+        vertex.tex_coord = kCorners[index % 3];
+        callVertices_.push_back(vertex);
+    }
+    SetBlending(white, seeThrough);
+    return SDL_RenderGeometry(target_->renderer(), white, callVertices_.data(),
+                              static_cast<int>(callVertices_.size()), nullptr, 0) == 0;
 }
 
 Vector2 DrawBuffer::ToPixels(Vector3 world) const {

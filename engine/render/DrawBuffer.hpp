@@ -66,6 +66,9 @@ private:
     bool CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) const;
     // Draws triangles (indices into the batch's vertices) in one call per tile; false when SDL failed.
     bool DrawTriangles(std::span<const GpuTile> tiles, std::span<const int> indices);
+    // Triangles of plain colour, in software: drawn as a white picture their colours tint, as SDL fills
+    // see-through ones through a temporary surface each.
+    bool DrawPlainTriangles(std::span<const int> indices, bool seeThrough);
 
     RenderTarget* target_ = nullptr;
     Matrix4x4 worldToClip_;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Engine {
 namespace {
@@ -162,7 +163,26 @@ std::vector<GpuTile> RenderTarget::Upload(const Texture& texture) {
     return tiles;
 }
 
+SDL_Texture* RenderTarget::WhitePixels() {
+    if (whitePixels_ == nullptr) {
+        whitePixels_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+        const std::array<Uint32, 16> white{0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                                           0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                                           0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu,
+                                           0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu};
+        if (whitePixels_ != nullptr && SDL_UpdateTexture(whitePixels_, nullptr, white.data(), 16) != 0) {
+            SDL_DestroyTexture(whitePixels_);
+            whitePixels_ = nullptr;
+        }
+    }
+    return whitePixels_;
+}
+
 void RenderTarget::ForgetGpuTextures() {
+    if (whitePixels_ != nullptr) {
+        SDL_DestroyTexture(whitePixels_);
+        whitePixels_ = nullptr;
+    }
     for (const auto& [id, copy] : gpuTextures_) {
         for (const GpuTile& tile : copy.tiles) {
             SDL_DestroyTexture(tile.texture);

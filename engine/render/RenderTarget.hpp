@@ -58,6 +58,8 @@ public:
     std::span<const GpuTile> GpuTiles(const Texture& texture);
     // The GPU copy of a texture that fits in one; null when it cannot be made or is in tiles.
     SDL_Texture* GpuTexture(const Texture& texture);
+    // A small opaque white picture, for drawing triangles of plain colour; null if it cannot be made.
+    SDL_Texture* WhitePixels();
     // Drops every GPU copy, as when the device was lost; each texture is uploaded again when next drawn.
     void ForgetGpuTextures();
     // Bytes of the GPU copies it keeps.
@@ -82,6 +84,7 @@ private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     bool software_;
+    SDL_Texture* whitePixels_ = nullptr;
     int rendererTextureSize_ = 0;
     int maxTextureSize_ = 0;
     // The GPU copy of a texture and the revision of the pixels it holds.

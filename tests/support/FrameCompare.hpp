@@ -18,9 +18,10 @@ struct Frame {
 // What was drawn into the target (before it is shown, for a window).
 Frame ReadFrame(const Engine::RenderTarget& target);
 
-// The pixels of `seen` whose colour no pixel of `expected` at most one pixel away has (each channel
-// within `tolerance`): a seam or a missing part shows there, an edge moved by a fraction of a pixel does not.
-// Empty when all are found; else a description of the first few, with their count.
-std::string FindUnmatchedPixels(const Frame& expected, const Frame& seen, int tolerance = 8);
+// Where `seen` does not show what `expected` shows, as a seam or a missing part would: pixels whose colour
+// no pixel of `expected` at most one pixel away has (each channel within 8). A few of them scattered come
+// from an edge moved by a fraction of a pixel, or a thin line taken a pixel over when a picture is drawn
+// smaller; more than `share` of one row, of one column or of the whole frame are reported. Empty when none.
+std::string FindSeamsAndGaps(const Frame& expected, const Frame& seen, double share = 0.0);
 
 } // namespace TestSupport

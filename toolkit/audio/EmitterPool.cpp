@@ -75,17 +75,19 @@ Engine::AudioSource* EmitterPool::KindOrDefault(const std::string& audioSource) 
                                                                  : GetAudioSource(audioSource);
 }
 
-Engine::AudioSource* EmitterPool::TakeOrMake(const std::string& key, const Engine::GameObject* source,
-                                             const std::string& what) {
+Engine::AudioSource* EmitterPool::TakeOrMake(const std::string& key, const Engine::GameObject* source) {
     if (Engine::AudioSource* idle = PopIdle(key)) {
         return idle;
     }
     if (source == nullptr) {
-        Engine::Log::Error(owner_ + ": " + what);
         return nullptr;
     }
     _pool.try_emplace(source->name());
     return MakeEmitter(*source, source->name());
+}
+
+void EmitterPool::NoTemplate(const std::string& bank, int index) const {
+    Engine::Log::Error(owner_ + ": source bank '" + bank + "' has no template " + std::to_string(index));
 }
 
 Engine::AudioSource* EmitterPool::PlayWatched(Engine::AudioClip* clip, Engine::AudioSource* source,

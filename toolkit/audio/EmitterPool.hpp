@@ -69,10 +69,18 @@ protected:
     Engine::AudioSource* PlayWatched(Engine::AudioClip* clip, Engine::AudioSource* source,
                                      Engine::Vector3 position, float pitch, ReleaseCondition releaseCondition,
                                      bool loop, WhenSoundStop whenSoundStop, Engine::GameObject* parent);
-    // An idle emitter under `key`, else a new instance of `source` named like it (whose stack is made
-    // empty if it has none yet). `what` names the selection in the error when there is no template.
-    Engine::AudioSource* TakeOrMake(const std::string& key, const Engine::GameObject* source,
-                                    const std::string& what);
+    // An idle emitter of the kind a bank selector chooses (under `key`), else a new instance of its template
+    // named like it (whose stack is made empty if it has none yet); none, with an error, without a template.
+    template <typename Selector>
+    Engine::AudioSource* TakeSelected(const std::string& key, const Selector& with) {
+        if (Engine::AudioSource* emitter = TakeOrMake(key, with.Template())) {
+            return emitter;
+        }
+        if (with.Template() == nullptr) {
+            NoTemplate(with.Item() != nullptr ? with.Item()->name() : std::string(), with.Index());
+        }
+        return nullptr;
+    }
     // Deactivates the emitter, puts it under the manager and on the stack `key`, when there is one.
     void Shelve(Engine::AudioSource& source, const std::string& key);
     // Clip, pitch, loop flag and placement: local to `parent` when given, else in the world.
@@ -82,6 +90,9 @@ protected:
     const std::string& owner() const { return owner_; }
 
 private:
+    // None without a template.
+    Engine::AudioSource* TakeOrMake(const std::string& key, const Engine::GameObject* source);
+    void NoTemplate(const std::string& bank, int index) const;
     static Engine::Routine Watch(Engine::Ref<Engine::Component> home, Engine::Ref<Engine::AudioSource> source,
                                  bool loop, ReleaseCondition updateCondition, WhenSoundStop whenSoundStop);
 

@@ -139,9 +139,7 @@ void PooledAudioManager::Init() {
 }
 
 Engine::AudioSource* PooledAudioManager::GetAudioSource(const DataEnum_AudioSourceBank& with) {
-    return TakeOrMake(with.PoolKey(), with.Template(),
-                      "source bank '" + (with.Item() != nullptr ? with.Item()->name() : std::string()) +
-                          "' has no template " + std::to_string(with.Index()));
+    return TakeSelected(with.PoolKey(), with);
 }
 
 Engine::AudioSource* PooledAudioManager::GetAudioSource_SelfManaged(const DataEnum_AudioClipBank* play,

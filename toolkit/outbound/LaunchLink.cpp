@@ -1,5 +1,6 @@
 #include "toolkit/outbound/LaunchLink.hpp"
 
+#include "toolkit/dialog/DialogBoxEventData.hpp"
 #include "toolkit/outbound/GateKeeper.hpp"
 #include "toolkit/promotion/ServerLinks.hpp"
 
@@ -17,7 +18,7 @@ const auto registration = Engine::Reflect<LaunchLink>("LaunchLink")
                               .Field("link", &LaunchLink::link)
                               .Field("useParentalControl", &LaunchLink::useParentalControl)
                               .Field("removeOnCreate", &LaunchLink::removeOnCreate)
-                              .Method("OnClick", &LaunchLink::OnClick);
+                              .Method("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
 
 } // namespace
 
@@ -31,7 +32,7 @@ void LaunchLink::Awake() {
         return;
     }
     button->onClick.AddListener([self = Engine::Ref<LaunchLink>(this)] {
-        if (LaunchLink* launch = self.get()) {
+        if (LaunchLink* launch = self.get(); launch != nullptr && !launch->dialogDriven_) {
             launch->OnClick();
         }
     });
@@ -39,6 +40,17 @@ void LaunchLink::Awake() {
 
 void LaunchLink::OnClick() {
     GateKeeper::Run(useParentalControl, *this, [self = Engine::Ref<LaunchLink>(this)] { Open(self->link); });
+}
+
+void LaunchLink::OnInit(const DialogBox_DataElement* datas) {
+    dialogDriven_ = true;
+    if (datas != nullptr && datas->IsString()) {
+        link = datas->text;
+    }
+}
+
+void LaunchLink::OnClick(const DialogBox_DataElement*) {
+    OnClick();
 }
 
 bool LaunchLink::Open(const std::string& address) {

@@ -12,7 +12,9 @@ import json
 import math
 import pathlib
 import re
+import functools
 import struct
+import zlib
 import sys
 import uuid
 
@@ -159,6 +161,38 @@ def write(path, data):
 
 def asset(path):
     return {"asset": path}
+
+
+@functools.cache
+def png_opaque(path):
+    """The opaque pixels (alpha >= 128) of an RGBA picture made by our tool: a row of booleans per line."""
+    data = (CONTENT / path).read_bytes()
+    width, height = struct.unpack(">II", data[16:24])
+    chunks, at = [], 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IDAT":
+            chunks.append(data[at + 8:at + 8 + length])
+        at += 12 + length
+    raw, stride, rows, previous = zlib.decompress(b"".join(chunks)), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append([line[x * 4 + 3] >= 128 for x in range(width)])
+        previous = line
+    return rows
 
 
 def png_size(path):
@@ -424,6 +458,9 @@ def shadow(width):
 # How much smaller than drawn the hidden things show, so that they hide among the picture's details. The
 # character keeps its size: its pupils follow the finger by world offsets, which a scaled parent would stretch.
 THING_SCALE = {"character": 1.0, "unique": 0.7, "collectible": 0.8}
+# The hidden things draw at this order of their layer, the covers in front of their spots above them.
+THING_ORDER = 1
+COVER_ORDER = 5
 
 
 def touch_radius(drawn):
@@ -441,7 +478,7 @@ def thing_template(story, kind, name, machines):
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}),
         "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]},
-                      "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=1)]}]}]}})
+                      "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]}]}})
     return asset(f"Templates/{story}/{name}.json"), picture
 
 
@@ -456,7 +493,7 @@ def character_template(story, name, machines):
                        "components": [sprite_renderer(pupil_picture, order=2)]})
     eyes = {"type": "FollowTarget", "follow": 0.02, "limit": 0.035, "distanceActivation": 100, "stayActiveFor": 100,
             "toFollow_Show": [f"Body/Image/Pupil{i}" for i in range(len(pupils))]} if pupils else None
-    image_components = [sprite_renderer(picture, order=1)] + ([eyes] if eyes else [])
+    image_components = [sprite_renderer(picture, order=THING_ORDER)] + ([eyes] if eyes else [])
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
         "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
                                 {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)}),
@@ -478,7 +515,7 @@ def character_template(story, name, machines):
 PATH_CREATURES = {
     "Forest": ("Hedgehog", True, 0, "Bush", 0.6, (-4.0, -2.8), (2.6, 0.45), 14),
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
-    "Farm": ("Hen", True, 0, "Bush", 0.6, (1.6, -5.0), (2.8, 0.4), 14),
+    "Farm": ("Hen", True, 0, "Bush", 0.55, (1.8, -4.25), (2.8, 0.35), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
     "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
@@ -606,15 +643,99 @@ def next_scene(story_name, act):
     return f"{story_name}_Act_{act + 1}" if act < ACTS else "Main_Menu"
 
 
+# A spot's cover is this much wider than the largest thing that hides there; its top edge stands where it
+# hides about this share of each thing, so that the thing peeks out from behind it.
+COVER_WIDTH = 1.35
+COVER_HIDES = 0.5
+# Each story's templates by its name, for the covers' cached sums.
+TEMPLATES = {}
+# The covers' pictures are this size, with what they show standing on their bottom edge.
+COVER_PICTURE = (240, 120)
+
+
+def drawn_things(key, templates):
+    """The pictures of the things that may hide on spots of this kind, with the scale they are drawn at."""
+    if key == "character":
+        return [(templates["character"][1], THING_SCALE["character"])]
+    if key == "unique":
+        return [(picture, THING_SCALE["unique"]) for _, picture in templates["items"]]
+    return [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
+
+
+def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
+    """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
+    below the thing's centre; every other pixel is looked at, which is close enough to aim."""
+    rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
+    height, width = len(rows), len(rows[0])
+    cover_height, cover_width = len(cover_rows), len(cover_rows[0])
+    opaque = hidden = 0
+    for y in range(0, height, 2):
+        # The row's place in picture pixels below the thing's centre, then in the cover's own pixels.
+        cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
+        for x in range(0, width, 2):
+            if not rows[y][x]:
+                continue
+            opaque += 1
+            cx = int((x - width / 2) * thing_scale / cover_scale + cover_width / 2)
+            hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
+    return hidden / max(1, opaque)
+
+
+@functools.cache
+def cover_line(key, cover_picture, templates_key):
+    """Where the top of a cover stands below a spot of this kind (picture pixels): where the thing of the
+    kind that shows the most or the least of itself strays least from showing half."""
+    templates = TEMPLATES[templates_key]
+    things = drawn_things(key, templates)
+    room = room_for(key, templates)
+    cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
+
+    def worst(line):
+        return max(abs(hidden_share(picture, scale, cover_picture, cover_scale, line) - COVER_HIDES) for picture, scale in things)
+
+    return min((round(room * step / 12, 1) for step in range(-12, 13)), key=worst)
+
+
+def cover(story_name, index, point, size, key, templates_key):
+    """Scenery drawn in front of a hiding spot (a bush, a rock, a crate...), on the layer above the hidden
+    things, covering about half of whatever hides there."""
+    pictures = sorted((CONTENT / "Pictures" / story_name / "Covers").glob("*.png"))
+    if not pictures:
+        return {"name": "Cover", "active": False}
+    picture = pictures[index % len(pictures)].relative_to(CONTENT).as_posix()
+    room = room_for(key, TEMPLATES[templates_key])
+    scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
+    line = cover_line(key, picture, templates_key)
+    centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
+    return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
+            "components": [sprite_renderer(picture, order=COVER_ORDER)]}
+
+
+def spot_box(point, room):
+    """Where the thing on a spot shows most of itself: its middle, inside the margins of its picture."""
+    inner = room * 0.75
+    return (point[0] - inner, point[1] - inner, point[0] + inner, point[1] + inner)
+
+
+def cover_box(piece, size):
+    """A cover's box in picture pixels (y down), from its place in the world and its scale."""
+    if "transform" not in piece:
+        return (0, 0, 0, 0)
+    x, y, _ = piece["transform"]["position"]
+    scale = piece["transform"]["scale"][0]
+    cx, cy = x * PIXELS_PER_UNIT + size[0] / 2, size[1] / 2 - y * PIXELS_PER_UNIT
+    # What a cover draws stays a little inside its picture's edges.
+    half_width, half_height = COVER_PICTURE[0] * scale * 0.46, COVER_PICTURE[1] * scale * 0.46
+    return (cx - half_width, cy - half_height, cx + half_width, cy + half_height)
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
 def room_for(key, templates):
     """Half the largest thing that hides on spots of this kind, as drawn, in picture pixels."""
-    if key == "character":
-        drawn = [(templates["character"][1], THING_SCALE["character"])]
-    elif key == "unique":
-        drawn = [(picture, THING_SCALE["unique"]) for _, picture in templates["items"]]
-    else:
-        drawn = [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
-    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn)
+    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
 
 
 def act_scene(story, act, machines, templates, popups):
@@ -628,12 +749,19 @@ def act_scene(story, act, machines, templates, popups):
     kinds = [("character", "Hotspot_Chara", "HotspotCharacter"), ("unique", "Hotspot_Object&Collectible", "HotspotUniqueItem")] + [
         (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
         for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
+    taken = []  # the boxes of the spots kept and of their covers, in picture pixels
     for key, object_name, field in kinds:
         room = room_for(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
+            piece = cover(story_name, len(groups), point, size, key, story_name)
+            boxes = (spot_box(point, room), cover_box(piece, size))
+            # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
+            if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
+                continue
+            taken.append(boxes)
             # Each hotspot has a parent of its own, so that scene paths tell same-named hotspots apart.
             group = f"Spot{len(groups):02d}"
-            groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}]})
+            groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}, piece]})
             lists.setdefault(field, []).append(f"Hotspots/{group}/{object_name}")
     character, character_picture = templates["character"]
     # The tab, the portrait and the outro show the character with its pupils: its hidden copy moves them
@@ -646,7 +774,7 @@ def act_scene(story, act, machines, templates, popups):
         "HiddenCharacterSprite": asset(portrait), "HiddenCharacterPrefab": character,
         "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
         "UniqueItem01": items[0][0], "UniqueItem02": items[1][0], "UniqueItem03": items[2][0],
-        "CollectionQuantityMin": 2, "CollectionQuantityMax": 5,
+        "CollectionQuantityMin": 2, "CollectionQuantityMax": 4,
         "PrimaryCollectible": collectibles[0][0], "SecondaryCollectible": collectibles[1][0],
         "TertiaryCollectible": collectibles[2][0], "QuaternaryCollectible": collectibles[3][0],
         "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
@@ -737,8 +865,150 @@ def act_scene(story, act, machines, templates, popups):
         {"template": popups["backToMenu"]["asset"]},
     ]}
     scene["objects"] += geometry_objects(story_name, act)
+    add_moving_scenery(scene, story_name, act, size)
     scene["objects"].append(music_object(story_name))
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
+
+
+# ---- Scenery that moves: pieces that wobble when touched, with a soft sound, and small clip loops ----
+# Per story: its little loop (clips of Clips/Minified played on the story's critter, never one of the story's
+# things to find) and, per act, the piece
+# that wobbles (a picture of Pictures/<Story>/Moving and how it moves), where its foot stands, where the
+# critter starts and where the cloud drifts from, in act-picture pixels. None of it hides a thing: it is
+# drawn on the background layer, below the hidden things, and its colliders lie behind theirs.
+
+MOVING_SCENERY = {
+    "Forest": {"critter": "Leaf", "loops": ["LeafFall"], "acts": [
+        ("RoundTree", "sway", (1150, 1000), (600, 420), (1500, 150)),
+        ("PineTree", "sway", (1650, 900), (900, 400), (1200, 170)),
+        ("Bush", "squash", (1500, 1330), (1900, 450), (700, 170))]},
+    "Seaside": {"critter": "Fish", "loops": ["FishJump"], "acts": [
+        ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
+        ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
+        ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
+    "Farm": {"critter": "Butterfly", "loops": ["WingFlutter", "ButterflyDrift"], "acts": [
+        ("HayBale", "squash", (1150, 1300), (1700, 900), (1100, 150)),
+        ("Scarecrow", "sway", (1500, 1250), (900, 1100), (1900, 140)),
+        ("Tree", "sway", (550, 1050), (1500, 850), (800, 150))]},
+    "City": {"critter": "Pigeon", "loops": ["PigeonPeck"], "acts": [
+        ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
+        ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
+        ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
+    "NightSky": {"critter": "Moth", "loops": ["WingFlutter", "MothWander"], "acts": [
+        ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
+        ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
+        ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},
+}
+SCENERY_Z = 0.5
+SCENERY_SOUNDS = ["Rustle", "Lap"]
+# How each kind of piece answers a touch: its wobble effects (a peak offset from the rest pose), its sound.
+WOBBLES = {
+    "sway": {"sound": 0, "effects": [{"movement": "rotation", "valueMaxF": 6, "time": 1.4, "movementQt": 3},
+                                     {"movement": "scale", "valueMax": [1.06, 0.95], "time": 0.8, "movementQt": 2}]},
+    "rock": {"sound": 1, "effects": [{"movement": "rotation", "valueMaxF": 8, "time": 1.8, "movementQt": 2},
+                                     {"movement": "translation", "valueMax": [0, -0.12], "time": 1.2, "movementQt": 2}]},
+    "squash": {"sound": 0, "effects": [{"movement": "scale", "valueMax": [1.14, 0.88], "time": 0.9, "movementQt": 2},
+                                       {"movement": "translation", "valueMax": [0, 0.14], "time": 0.7, "movementQt": 1}]},
+}
+
+
+def keys(*points):
+    return {"keys": [{"time": t, "value": v} for t, v in points]}
+
+
+def flat(value=0):
+    return keys((0, value), (1, value))
+
+
+def channel(x=None, y=None, z=None):
+    return {"isUse": True, "curve": {"_curves": [x or flat(), y or flat(), z or flat()]}}
+
+
+# Relative clips add to the starting pose, so their scale curves are offsets (-1 hides, 0 keeps the size).
+MINIFIED_CLIPS = {
+    "CloudDrift": {"duration": 18, "loop": "PingPong", "space": "Relatif_World", "position": channel(x=keys((0, 0), (1, 3.5)))},
+    "LeafFall": {"duration": 7, "loop": "Loop", "space": "Relatif_Local",
+                 "position": channel(x=keys((0, 0), (0.25, 0.5), (0.5, 0), (0.75, 0.5), (1, 0)), y=keys((0, 0), (1, -4))),
+                 "rotation": channel(z=keys((0, -25), (0.25, 25), (0.5, -25), (0.75, 25), (1, -25))),
+                 "scale": channel(x=keys((0, -1), (0.06, 0), (0.9, 0), (1, -1)), y=keys((0, -1), (0.06, 0), (0.9, 0), (1, -1)))},
+    "FishJump": {"duration": 4, "loop": "Loop", "space": "Relatif_Local",
+                 "position": channel(x=keys((0, 0), (0.6, 0), (0.9, -0.9), (1, -0.9)), y=keys((0, 0), (0.6, 0), (0.75, 1.3), (0.9, 0), (1, 0))),
+                 "rotation": channel(z=keys((0.6, -35), (0.75, 0), (0.9, 35))),
+                 "scale": channel(x=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)),
+                                  y=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)))},
+    "WingFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
+    "ButterflyDrift": {"duration": 9, "loop": "PingPong", "space": "Relatif_Local",
+                       "position": channel(x=keys((0, 0), (1, 2.5)), y=keys((0, 0), (0.25, 0.4), (0.5, 0), (0.75, 0.4), (1, 0)))},
+    "PigeonPeck": {"duration": 2.5, "loop": "Loop", "space": "Relatif_Local",
+                   "rotation": channel(z=keys((0, 0), (0.5, 0), (0.6, -35), (0.7, 0), (0.8, -35), (0.9, 0), (1, 0)))},
+    "MothWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
+                   "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
+}
+
+
+def moving_scenery_assets():
+    for name, fields in MINIFIED_CLIPS.items():
+        write(f"Clips/Minified/{name}.json", {"type": "AnimationClipMinified", **fields})
+    write("Templates/Common/SoftEmitter.json", {"object": {"name": "SoftEmitter", "components": [
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6}]}})
+    write("Banks/ScenerySources.json", {"type": "SourceBank", "audioSources": [asset("Templates/Common/SoftEmitter.json")]})
+    write("Banks/ScenerySounds.json", {"type": "ClipBank", "audioClips": [asset(f"Sounds/{name}.wav") for name in SCENERY_SOUNDS]})
+
+
+def scenery_sprite(story, name, order):
+    """The picture's renderer on a child placed so that the picture's own origin (a foot, a waterline, a centre)
+    sits on the parent, which the wobbles turn and scale about."""
+    picture = f"Pictures/{story}/Moving/{name}.png"
+    source = json.loads((CONTENT / "Source" / picture.replace(".png", ".picture.json")).read_text())
+    width, height = source["size"]
+    origin = source["shapes"][0]["at"]
+    offset = [round((width / 2 - origin[0]) / PIXELS_PER_UNIT, 3), round((origin[1] - height / 2) / PIXELS_PER_UNIT, 3)]
+    image = {"name": "Image", "transform": {"position": offset + [0]}, "components": [sprite_renderer(picture, "Background", order)]}
+    return image, offset, (width / PIXELS_PER_UNIT, height / PIXELS_PER_UNIT)
+
+
+def wobbling_piece(story, name, kind, foot, size):
+    image, offset, (width, height) = scenery_sprite(story, name, 2)
+    position = world(foot, size)[:2] + [SCENERY_Z]
+    wobble = WOBBLES[kind]
+    effects = [dict(effect) for effect in wobble["effects"]]
+    for effect in effects:
+        if effect["movement"] == "translation":
+            effect["valueMax"] = [round(position[0] + effect["valueMax"][0], 3), round(position[1] + effect["valueMax"][1], 3)]
+    path = f"Moving/{name}"
+    sound = {"play": {"item": asset("Banks/ScenerySounds.json"), "index": wobble["sound"]},
+             "with": {"item": asset("Banks/ScenerySources.json"), "trigger": "SoftEmitter"}, "useRandomPitch": True}
+    entries = [{**sound, "_name": "low", "slider": {"limitMin": -3, "limitMax": 3, "min": 0.85, "max": 0.95}},
+               {**sound, "_name": "high", "slider": {"limitMin": -3, "limitMax": 3, "min": 1.05, "max": 1.15}}]
+    return {"name": name, "transform": {"position": position}, "components": [
+        {"type": "BoxCollider2D", "size": [round(width * 0.8, 3), round(height * 0.85, 3)], "offset": offset},
+        {"type": "TouchCovfefe", "effects": effects},
+        {"type": "SoundEmitter", "playMode": "Random", "resource": entries},
+        {"type": "InteractionController", "resources": [{"name": {"value": "wobble"}, "events": [
+            call(path, "TouchCovfefe", "StartCase", 0), call(path, "TouchCovfefe", "StartCase", 1), call(path, "SoundEmitter", "Play")]}]},
+        {"type": "OnTouch", "onPress": [{"controller": f"{path}:InteractionController", "selectedValues": [{"selectedValue": "wobble"}]}]}],
+        "children": [image]}
+
+
+def looping_piece(story, name, object_name, clips, start, size, order):
+    image, _, _ = scenery_sprite(story, name, order)
+    path = f"Moving/{object_name}"
+    entries = [{"name": {"value": clip}, "clip": asset(f"Clips/Minified/{clip}.json"), "target": path, "timeScale": 1} for clip in clips]
+    piece = {"name": object_name, "transform": {"position": world(start, size)[:2] + [SCENERY_Z]},
+             "components": [{"type": "AnimationMinifiedController", "resources": entries}], "children": [image]}
+    return piece, [call(path, "AnimationMinifiedController", "Play", index) for index in range(len(clips))]
+
+
+def add_moving_scenery(scene, story_name, act, size):
+    story = MOVING_SCENERY[story_name]
+    name, kind, foot, critter_start, cloud_start = story["acts"][act - 1]
+    critter, critter_calls = looping_piece(story_name, story["critter"], story["critter"], story["loops"], critter_start, size, 3)
+    cloud, cloud_calls = looping_piece(story_name, "Cloud", "Cloud", ["CloudDrift"], cloud_start, size, 1)
+    scene["objects"].append({"name": "Moving", "children": [wobbling_piece(story_name, name, kind, foot, size), critter, cloud]})
+    intro = next(o for o in scene["objects"] if o["name"] == "Intro")
+    timeline = next(c for c in intro["components"] if c["type"] == "TimelinePlayer")
+    # The loops start with the intro.
+    timeline["signals"].insert(0, {"time": 0.05, "calls": critter_calls + cloud_calls})
 
 
 def hex_color(text):
@@ -884,6 +1154,63 @@ def question_template(name, component, question, yes, no, no_closes=True, size=(
     return popup_template(name, component, "SmallPanel", list(size), children, extra_components=extra_components)
 
 
+# The grown-ups' information pop-up: its tabs and their pages, in English (localised with the other texts).
+INFO_PAGES = [
+    ("About", "About", "Nookfinder is a hide-and-seek picture game for young children: five stories of three acts, "
+     "each a large scene to pan with a finger, where a friend, three treasures and four collections hide in new "
+     "places every time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, "
+     "WenQuanYi Micro Hei.\nBuilt with SDL, OpenAL, libcurl and FFmpeg."),
+    ("Privacy", "Privacy", "What the game keeps on this device: the progress file (which acts are open and won) "
+     "and its settings (the language, the rating reminder's counters). Deleting the progress in the menu "
+     "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
+     "statistics. It opens a web page, the store or your mail program only after the grown-ups' question."),
+    ("Contact", "Contact", "A question, an idea, something that does not work? Write to us: the button below "
+     "opens your mail program with the device's model and system already filled in."),
+]
+SUPPORT_MAIL = "support@brambleton.example"
+
+
+def info_template():
+    """Tabs across the top of the frame; each shows its own scrolling page and hides the others."""
+    size = [1160, 640]
+    pages = "Panel/Frame/Pages"
+    tabs, page_objects = [], []
+    for index, (name, label, body) in enumerate(INFO_PAGES):
+        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other, _, _ in INFO_PAGES]
+        tabs.append({"name": name, "transform": rect(sizeDelta=[300, 80]),
+                     "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
+                     "children": [stretch("Label", [text(label, 36)])]})
+        content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
+                                                        anchoredPosition=[0, -10]),
+                    "components": [text(body, 30, alignment="UpperLeft")]}]
+        if name == "Contact":
+            content.append({"name": "Mail", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -260],
+                                                                sizeDelta=[380, 90]),
+                             "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
+                                            {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
+                                             "platform": "Desktop"}],
+                             "children": [stretch("Label", [text("Write to us", 36, [1, 1, 1, 1])])]})
+        page_objects.append({"name": name, "active": index == 0, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                             "components": [image(color=[1, 1, 1, 0], raycast=True),
+                                            {"type": "ScrollRect", "content": f"{pages}/{name}/Viewport/Content:RectTransform",
+                                             "viewport": f"{pages}/{name}/Viewport:RectTransform", "horizontal": False,
+                                             "vertical": True, "movementType": "Clamped"}],
+                             "children": [{"name": "Viewport", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                           "components": [{"type": "RectMask2D"}],
+                                           "children": [{"name": "Content", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1],
+                                                                                               sizeDelta=[0, 800]),
+                                                         "children": content}]}]})
+    row = {"type": "HorizontalLayoutGroup", "childAlignment": "MiddleCenter", "spacing": 20, "childControlWidth": False,
+           "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    children = [{"name": "Tabs", "transform": rect(anchoredPosition=[0, 245], sizeDelta=[1000, 90]), "components": [row],
+                 "children": tabs},
+                {"name": "Pages", "transform": rect(anchoredPosition=[0, -45], sizeDelta=[1020, 460]), "children": page_objects},
+                close_button("InfoMenu", size)]
+    return popup_template("InfoMenu", {
+        "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children)
+
+
 def popup_templates():
     popup_machine("PopUp")
     popup_machine("ParentalGate", wrong=True)
@@ -898,7 +1225,8 @@ def popup_templates():
     back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
-    return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu}
+    info = info_template()
+    return {"gate": gate, "exit": exit_popup, "rateMe": rate_me, "backToMenu": back_to_menu, "info": info}
 
 
 # ---- The menu ----
@@ -1085,10 +1413,21 @@ def menu_scene(popups):
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
-                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]}]},
+                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]},
+             # The grown-ups' corner: the information pages, behind the gate.
+             {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
+              "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
+              "children": [stretch("Caption", [text("Grown-ups", 34)])]},
+             # The promotion badge and the web-link button are dormant in this build: they remove themselves.
+             {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
+             {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[280, -30], sizeDelta=[140, 90]),
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example"}]}]},
         # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["rateMe"]["asset"]},
+        {"template": popups["info"]["asset"]},
+        {"name": "Promotion", "components": [{"type": "AdsAssetsLoader"}]},
         {"name": "Menu", "components": [
             {"type": "MenuManager",
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
@@ -1111,11 +1450,59 @@ STORE_LINKS = [{"platform": 2, "link": ""},
                {"platform": 8, "link": ""}, {"platform": 16, "link": ""}]
 
 
+def promotion_test_scene(popups):
+    """Not in the build list: the promotion panel, its badge, the web link and the package loader, all live
+    (the shipped menu holds them dormant). Tests point the panel at a server of their own."""
+    size = [1160, 640]
+    icons = []
+    for index in range(6):
+        column, line = index % 3, index // 3
+        icons.append({"name": f"Icon{index}", "transform": rect(anchoredPosition=[-420 + column * 170, 90 - line * 190], sizeDelta=[150, 150]),
+                      "components": [image(color=[1, 1, 1, 0.001], raycast=True), {"type": "Button"},
+                                     {"type": "LaunchLink", "removeOnCreate": False}],
+                      "children": [stretch("Picture", [image(color=[1, 1, 1, 1])])]})
+    screen = {"name": "Video", "transform": rect(anchoredPosition=[250, -10], sizeDelta=[480, 320]),
+              "components": [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": True},
+                             {"type": "AudioSource", "playOnAwake": False}, {"type": "VideoPlayer", "audioTarget": "Panel/Frame/Video:AudioSource"},
+                             {"type": "Button"}, {"type": "LaunchLink", "removeOnCreate": False}]}
+    children = [{"name": "Title", "transform": rect(anchoredPosition=[0, 250], sizeDelta=[900, 80]),
+                 "components": [text("More games for little explorers", 44)]},
+                {"name": "Icons", "transform": rect(), "children": icons},
+                screen,
+                close_button("AdsPanel", size)]
+    frame = "Panel/Frame"
+    panel = popup_template("AdsPanel", {
+        "type": "AdsDownloader", "delayQuit": 0.35, "buttonsQuit": [f"{frame}/Close:Button"],
+        "_link": "https://promotion.brambleton.example",
+        "appIdentifiers": [["com.brambleton.app0"], ["com.brambleton.app1"], ["com.brambleton.app2"],
+                           ["com.brambleton.nookfinder"], ["com.brambleton.app4"], ["com.brambleton.app5"], ["com.brambleton.app6"]],
+        "videoScreen": f"{frame}/Video:RawImage", "videoAdLink": f"{frame}/Video:LaunchLink",
+        "adsVideoPlayer": f"{frame}/Video:VideoPlayer",
+        "app_Icons": [f"{frame}/Icons/Icon{index}" for index in range(6)]}, "Panel", size, children)
+    write("Scenes/PromotionTest.json", {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#bfe7fa")}]},
+        {"template": panel["asset"]},
+        {"name": "Canvas", "transform": rect(),
+         "components": [{"type": "Canvas"},
+                        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+         "children": [
+             {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
+              "components": [image(raycast=True), {"type": "Button", "onClick": [call("Canvas/PromotionBadge", "AdsStamp", "DisplayAdsPanel")]},
+                             {"type": "AdsStamp", "removeOnCreate": False, "_stampImage": "Canvas/PromotionBadge:Image"}]},
+             {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
+              "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"},
+                             {"type": "LaunchLink", "removeOnCreate": False, "link": "https://www.brambleton.example"}],
+              "children": [stretch("Label", [text("Our website", 30)])]}]},
+        {"name": "Packages", "components": [{"type": "AdsAssetsLoader", "removeOnCreate": False,
+                                             "link": "https://packages.brambleton.example"}]}]})
+
+
 def start_scene():
     write("Scenes/Start.json", {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color("#fdf1d6")}]},
-        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"},
+        {"name": "Services", "components": [{"type": "SaveManager"}, {"type": "PooledAudioManager"}, {"type": "GlobalSoundEmmiter"},
                                             {"type": "RateMe_Linker", "_storeLinks": STORE_LINKS}]},
         {"template": "Templates/Common/TransitionScreen.json"},
         {"name": "Canvas", "transform": rect(), "components": [{"type": "Canvas"},
@@ -1131,16 +1518,19 @@ def main():
     machines = shared_act_machines()
     popups = popup_templates()
     common_templates(machines, popups)
+    moving_scenery_assets()
     scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
     for story in STORIES:
         art_story, character, items, collectibles = story_art(story)
         templates = {"character": character_template(art_story, character, machines),
                      "items": [thing_template(art_story, "unique", name, machines) for name in items],
                      "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
+        TEMPLATES[story[0]] = templates
         for act in range(1, ACTS + 1):
             act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
     menu_scene(popups)
+    promotion_test_scene(popups)
     start_scene()
     write("BuildList.json", {"scenes": scenes + ["Scenes/Sample.json"]})
 

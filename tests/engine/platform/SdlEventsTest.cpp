@@ -82,6 +82,12 @@ TEST_F(SdlEventsTest, ApplicationEventsAreReported) {
     SDL_Event background{};
     background.type = SDL_APP_WILLENTERBACKGROUND;
     EXPECT_TRUE(events.Handle(background, harness.runtime().input(), nullptr).enteredBackground);
+    for (const Uint32 reset : {SDL_RENDER_DEVICE_RESET, SDL_RENDER_TARGETS_RESET}) {
+        SDL_Event lost{};
+        lost.type = reset;
+        EXPECT_TRUE(events.Handle(lost, harness.runtime().input(), nullptr).renderReset);
+    }
+    EXPECT_FALSE(events.Handle(quit, harness.runtime().input(), nullptr).renderReset);
 }
 
 } // namespace

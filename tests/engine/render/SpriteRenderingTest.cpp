@@ -370,7 +370,8 @@ TEST_F(SpriteRenderingTest, SpritesAtAFractionOfAPixelKeepTheirWidthInWholePixel
     LoadScene("");
     // Forty pixels across wherever it stands: no column lost to a copy scaled to 39.99 pixels.
     SpriteRenderer* sprite = AddSprite("Sprites/White.json", {0, 0, 0});
-    for (const float x : {0.0f, 0.01f, 0.035f, 0.049f, 0.051f, 0.0999f, 0.123f, 1.0f / 3.0f, 0.77f}) {
+    for (const float x :
+         {0.0f, -1.2452f, -0.9986f, -0.5465f, -0.1629f, -0.0122f, 0.035f, 1.0f / 3.0f, 0.77f}) {
         SCOPED_TRACE(x);
         sprite->transform()->SetPosition({x, 0.0f, 0});
         harness.Step();
@@ -432,8 +433,8 @@ TEST_F(SpriteRenderingTest, PicturesLargerThanTheLargestTextureAreDrawnInTilesTh
         if (test.exact) {
             EXPECT_TRUE(tiled.pixels == whole.pixels);
         }
-        EXPECT_EQ(TestSupport::FindUnmatchedPixels(whole, tiled), "");
-        EXPECT_EQ(TestSupport::FindUnmatchedPixels(tiled, whole), "");
+        EXPECT_EQ(TestSupport::FindSeamsAndGaps(whole, tiled), "");
+        EXPECT_EQ(TestSupport::FindSeamsAndGaps(tiled, whole), "");
     }
 }
 

@@ -108,3 +108,17 @@ TEST(AssetPackage, ATemplateOfUnknownTypesOrPathsOutsideThePackageDoesNotBuild) 
         EXPECT_FALSE((*package)->LoadTemplate("E.template.json").ok()) << c.name;
     }
 }
+
+TEST(SafeNames, OnlyAFolderStrictlyInsideTheRootAndNotALinkIsInside) {
+    EngineTests::TempFolder folder;
+    const std::filesystem::path root = folder.path() / "data";
+    std::filesystem::create_directories(root / "AdsContent");
+    std::filesystem::create_directories(folder.path() / "elsewhere");
+    std::filesystem::create_directory_symlink(folder.path() / "elsewhere", root / "Link");
+    EXPECT_TRUE(IsInsideFolder(root / "AdsContent", root));
+    EXPECT_TRUE(IsInsideFolder(root / "Assets/", root));
+    EXPECT_FALSE(IsInsideFolder(root, root));
+    EXPECT_FALSE(IsInsideFolder(root / ".." / "elsewhere", root));
+    EXPECT_FALSE(IsInsideFolder(root / "Link", root)) << "a link to a folder outside";
+    EXPECT_FALSE(IsInsideFolder("/tmp", root));
+}

@@ -86,14 +86,16 @@ TEST_F(TextShapingTest, HebrewRunsRightToLeft) {
     TTF_Font* face = Engine::Font::Default()->AtSize(48);
     TTF_SetFontScriptName(face, "Hebr");
     TTF_SetFontDirection(face, TTF_DIRECTION_LTR);
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(face, "בא", SDL_Color{255, 255, 255, 255}, 0);
-    SDL_Surface* reversed = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* forward =
-        SDL_ConvertSurfaceFormat(TTF_RenderUTF8_Blended_Wrapped(face, "אב", SDL_Color{255, 255, 255, 255}, 0),
-                                 SDL_PIXELFORMAT_RGBA32, 0);
+    const auto leftToRight = [face](const char* text) {
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(face, text, SDL_Color{255, 255, 255, 255}, 0);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(drawn);
+        return rgba;
+    };
+    SDL_Surface* reversed = leftToRight("בא");
+    SDL_Surface* forward = leftToRight("אב");
     EXPECT_TRUE(SamePixels(shaped, reversed));
     EXPECT_FALSE(SamePixels(shaped, forward)) << "left to right the letters would swap places";
-    SDL_FreeSurface(drawn);
     SDL_FreeSurface(reversed);
     SDL_FreeSurface(forward);
 }

@@ -81,10 +81,17 @@ Json Act() {
         const int count = std::string(field) == "HotspotUniqueItem" ? 3 : 1;
         for (int i = 0; i < count; ++i) {
             const std::string group = "S" + std::to_string(spots.size());
+            const double x = -6 + 1.5 * static_cast<double>(spots.size());
+            // Half of the thing peeks out over the cover in front of its spot.
+            const Json cover = {{"name", "Cover"},
+                                {"transform", {{"position", {x, 0.85, 0}}}},
+                                {"components",
+                                 {{{"type", "SpriteRenderer"},
+                                   {"sprite", {{"asset", "Pictures/Cover.png"}}},
+                                   {"sortingOrder", 5}}}}};
             spots.push_back(
                 {{"name", group},
-                 {"children",
-                  {{{"name", name}, {"transform", {{"position", {-6 + 1.5 * spots.size(), 1, 0}}}}}}}});
+                 {"children", {{{"name", name}, {"transform", {{"position", {x, 1, 0}}}}}, cover}}});
             manager[field].push_back("Spots/" + group + "/" + name);
         }
     }
@@ -135,6 +142,9 @@ Json& Delimitor(Json& act) {
 Json& FirstSpot(Json& act) {
     return act["objects"][1]["children"][0]["children"][0];
 }
+Json& FirstCover(Json& act) {
+    return act["objects"][1]["children"][0]["children"][1];
+}
 
 class FamilyChecksTest : public ::testing::Test {
 protected:
@@ -143,7 +153,11 @@ protected:
     void Write(const Json& act, bool decoy, double radius) const {
         SDL_Surface* thing = Thing();
         SDL_Surface* background = Background(decoy);
+        SDL_Surface* cover = SDL_CreateRGBSurfaceWithFormat(0, 80, 30, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(cover, nullptr, SDL_MapRGBA(cover->format, 60, 120, 40, 255));
         std::filesystem::create_directories(content.root() / "Pictures");
+        IMG_SavePNG(cover, (content.root() / "Pictures/Cover.png").c_str());
+        SDL_FreeSurface(cover);
         IMG_SavePNG(thing, (content.root() / "Pictures/Thing.png").c_str());
         IMG_SavePNG(background, (content.root() / "Pictures/Background.png").c_str());
         SDL_FreeSurface(thing);
@@ -214,6 +228,14 @@ TEST_F(FamilyChecksTest, AFairActPassesAndEachRuleBrokenFailsNamingWhatIsWrong) 
              FirstSpot(act)["transform"]["position"] = {-11, -6, 0};
          },
          false, 0.45, "Act: \"Hotspot_Chara\" at (-11.00, -6.00) stays under Hint wherever the camera goes"},
+        {"a thing in plain sight", [](Json& act) { FirstCover(act)["active"] = false; }, false, 0.45,
+         "Act: Thing shows 100 % of itself at \"Hotspot_Chara\" (-6.00, 1.00): between 33 % and 67 % should "
+         "peek out"},
+        {"a thing hidden whole",
+         [](Json& act) {
+             FirstCover(act)["transform"]["scale"] = {1, 3, 1};
+         },
+         false, 0.45, "Act: Thing shows 0 % of itself at \"Hotspot_Chara\" (-6.00, 1.00)"},
         {"a spot at the picture's right edge",
          [](Json& act) {
              FirstSpot(act)["transform"]["position"] = {11.5, 0, 0};

@@ -109,9 +109,8 @@ Engine::AudioSource* GlobalSoundEmmiter::PlaySound(Engine::AudioClip* clip, Engi
 }
 
 Engine::AudioSource* GlobalSoundEmmiter::GetAudioSource(const DataEnum_SourceBank& with) {
-    return TakeOrMake(with.Trigger(), with.Template(),
-                      "source bank '" + (with.Item() != nullptr ? with.Item()->name() : std::string()) +
-                          "' has no template " + std::to_string(with.Index()));
+    // The stored name, read without a copy.
+    return TakeSelected(with.trigger, with);
 }
 
 void GlobalSoundEmmiter::ReleaseSound(const std::string& id, Engine::Ref<Engine::AudioSource>& source) {

@@ -1,0 +1,94 @@
+// The menu's grown-ups' corner with the game's own content: a tap on it asks the gate, a right year opens
+// the information pages on their first tab, a tab shows its page. With NOOKFINDER_SHOTS set, the pop-up's
+// picture is kept there.
+
+#include "toolkit/outbound/InfoCaller.hpp"
+#include "toolkit/outbound/InfoMenu.hpp"
+#include "toolkit/popup/ParentalCheckManager.hpp"
+
+#include "engine/io/Paths.hpp"
+#include "engine/io/StoredSettings.hpp"
+#include "engine/platform/UtcClock.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/runtime/Harness.hpp"
+#include "engine/scene/SceneManager.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "support/TempContent.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace Brambleton::Tools;
+
+class GrownUpsCornerTest : public ::testing::Test {
+protected:
+    GrownUpsCornerTest() {
+        Engine::Paths::SetPersistentDataPath(data.root());
+        Engine::StoredSettings::Reset();
+        Engine::UtcClock::Set(Engine::UtcClock::At({2026, 100}));
+        graphics = std::move(Engine::RenderSystem::CreateHeadless(1280, 720)).value();
+        graphics->Attach(harness.runtime());
+    }
+    ~GrownUpsCornerTest() override {
+        Engine::UtcClock::Set(std::nullopt);
+        Engine::Paths::SetPersistentDataPath({});
+        Engine::StoredSettings::Reset();
+    }
+
+    void Tap(Engine::GameObject& object) {
+        Engine::Vector3 corners[4];
+        dynamic_cast<Engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
+        const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
+        harness.Tap({middle.x, middle.y});
+    }
+
+    void Keep(const std::string& name) {
+        if (const char* folder = std::getenv("NOOKFINDER_SHOTS")) {
+            ASSERT_TRUE(graphics->SaveScreenshot(std::filesystem::path(folder) / name).ok());
+        }
+    }
+
+    TestSupport::TempContent data;
+    Engine::Harness harness;
+    std::unique_ptr<Engine::RenderSystem> graphics;
+};
+
+TEST_F(GrownUpsCornerTest, TheCornerOpensTheInformationPagesBehindTheGate) {
+    ASSERT_TRUE(harness.LoadScene("Start").ok());
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return !Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().empty(); }, 900));
+    harness.StepSeconds(2.0f);
+    InfoCaller* corner = Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().front();
+    Tap(*corner->gameObject());
+    harness.StepSeconds(0.5f);
+    ParentalCheckManager& gate = *ParentalCheckManager::Instance();
+    ASSERT_TRUE(gate.IsDisplayed());
+    EXPECT_FALSE(InfoMenu::Instance()->IsDisplayed()) << "not before the answer";
+    for (const char digit : std::string("1980")) {
+        Tap(*gate.rootButtons->transform()->Find(std::string(1, digit))->gameObject());
+    }
+    harness.StepSeconds(1.0f);
+    InfoMenu& info = *InfoMenu::Instance();
+    ASSERT_TRUE(info.IsDisplayed());
+    Engine::Transform* pages = info._pagesContainer->transform();
+    EXPECT_TRUE(pages->Find("About")->gameObject()->activeSelf()) << "the first tab's page";
+    EXPECT_FALSE(pages->Find("Privacy")->gameObject()->activeSelf());
+    Keep("info-about.png");
+
+    Tap(*info._tabsContainer->transform()->Find("Privacy")->gameObject());
+    harness.Step(2);
+    EXPECT_TRUE(pages->Find("Privacy")->gameObject()->activeSelf());
+    EXPECT_FALSE(pages->Find("About")->gameObject()->activeSelf());
+    const auto* privacy =
+        pages->Find("Privacy/Viewport/Content/Text")->gameObject()->GetComponent<Engine::Text>();
+    EXPECT_NE(privacy->text().find("The game sends nothing"), std::string::npos);
+    EXPECT_NE(privacy->text().find("progress file"), std::string::npos);
+    Keep("info-privacy.png");
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#include "toolkit/dialog/DialogBox.hpp"
+
+#include "engine/data/Reflect.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto registration = Engine::Reflect<DialogBox>("DialogBox")
+                              .Base<ScriptableOverrideBase>()
+                              .Field("dialogBoxTemplate", &DialogBox::dialogBoxTemplate)
+                              .Field("elements", &DialogBox::elements);
+} // namespace
+} // namespace Brambleton::Tools

@@ -1,0 +1,37 @@
+#include "toolkit/dialog/DialogBoxCaller.hpp"
+
+#include "toolkit/dialog/DialogBoxEventData.hpp"
+
+#include "engine/data/Reflect.hpp"
+#include "engine/ui/Button.hpp"
+
+namespace Brambleton::Tools {
+namespace {
+const auto callerRegistration = Engine::Reflect<DialogBoxCaller>("DialogBoxCaller")
+                                    .Base<Engine::Component>()
+                                    .Field("toCall", &DialogBoxCaller::toCall)
+                                    .Method("CallDialogBox", &DialogBoxCaller::CallDialogBox);
+const auto eventRegistration = Engine::Reflect<EventDataCaller>("EventDataCaller")
+                                   .Base<Engine::Component>()
+                                   .Field("toCallOnRestore", &EventDataCaller::toCallOnRestore);
+} // namespace
+
+void DialogBoxCaller::CallDialogBox() {
+    DialogBox::Show(toCall.get());
+}
+
+void EventDataCaller::Awake() {
+    if (auto* button = GetComponent<Engine::Button>()) {
+        button->onClick.AddListener([id = toCallOnRestore.value] {
+            DialogBoxEventData* datas = DialogBoxEventData::GetDefaultData();
+            if (const DialogBox_DataElement* found = datas != nullptr ? datas->GetData(id) : nullptr;
+                found != nullptr && found->IsSelector()) {
+                for (Selector selector : found->triggers) {
+                    selector.Fire();
+                }
+            }
+        });
+    }
+}
+
+} // namespace Brambleton::Tools

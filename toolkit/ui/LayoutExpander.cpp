@@ -1,0 +1,76 @@
+#include "toolkit/ui/LayoutExpander.hpp"
+
+#include "toolkit/ui/LayoutLength.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/data/Reflect.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
+
+#include <cmath>
+
+namespace Brambleton::Tools {
+namespace {
+using Self = LayoutExpander;
+const auto registration = Engine::Reflect<Self>("LayoutExpander")
+                              .Base<Engine::Component>()
+                              .Field("itemSize", &Self::itemSize)
+                              .Field("autoUpdate", &Self::autoUpdate)
+                              .Method("Resize", &Self::Resize);
+} // namespace
+
+void LayoutExpander::OnEnable() {
+    Engine::HorizontalOrVerticalLayoutGroup* group = GetComponent<Engine::HorizontalOrVerticalLayoutGroup>();
+    layout = group;
+    if (group == nullptr) {
+        Engine::Log::Error("LayoutExpander on '" + gameObject()->name() +
+                           "': no horizontal or vertical layout group");
+        return;
+    }
+    vertical = dynamic_cast<Engine::VerticalLayoutGroup*>(group) != nullptr;
+    fixedSize = vertical ? group->childControlHeight : group->childControlWidth;
+    count = transform()->childCount();
+    if (autoUpdate) {
+        StartCoroutine(Watch());
+    } else {
+        Resize();
+    }
+}
+
+void LayoutExpander::OnDisable() {
+    started = false;
+    abort = false;
+}
+
+Engine::Routine LayoutExpander::Watch() {
+    if (started) {
+        co_return;
+    }
+    started = true;
+    co_await Engine::NextFrame{};
+    while (true) {
+        if (abort) {
+            started = false;
+            abort = false;
+            co_return;
+        }
+        Resize();
+        Engine::WaitUntil changed{[this] { return transform()->childCount() != count; }};
+        co_await changed;
+        count = transform()->childCount();
+    }
+}
+
+void LayoutExpander::Resize() {
+    const Engine::HorizontalOrVerticalLayoutGroup* group = layout.get();
+    if (group == nullptr) {
+        return;
+    }
+    const float length = LayoutLength::Of(*group, vertical, fixedSize ? itemSize : -1);
+    auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
+    rect->SetSizeWithCurrentAnchors(vertical ? Engine::RectTransform::Axis::Vertical
+                                             : Engine::RectTransform::Axis::Horizontal,
+                                    std::trunc(length));
+}
+
+} // namespace Brambleton::Tools
