@@ -82,6 +82,7 @@ std::string Usage() {
            "       nookfinder check-content [--content DIR] [--fix] SCENE...\n"
            "       nookfinder autoplay [--scene NAME] [--content DIR] [--data-dir DIR] [--seed S] "
            "[--screenshots DIR [--size WxH]] [--until act|story|all] [--story K] [--language CODE]\n"
+           "       nookfinder monkey [--events N] [--seed S] [--data-dir DIR] [--content DIR]\n"
            "       (CODE: en, fr, es, de, ar, he or zh; without it, the device's language)\n"
            "       nookfinder --version | --help\n";
 }
@@ -93,7 +94,7 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
         line.command = arguments[index++];
     }
     if (line.command != "play" && line.command != "run" && line.command != "progress" &&
-        line.command != "check-content" && line.command != "autoplay") {
+        line.command != "check-content" && line.command != "autoplay" && line.command != "monkey") {
         return Engine::Fail("unknown command '" + line.command + "'");
     }
     for (; index < arguments.size(); ++index) {
@@ -148,6 +149,12 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
                 return Engine::Fail(language.error());
             }
             line.language = *language;
+        } else if (option == "--events" && line.command == "monkey") {
+            Engine::Result<int> events = ParseNumber<int>(option, value);
+            if (!events || *events < 0) {
+                return Engine::Fail(events ? option + " cannot be negative" : events.error());
+            }
+            line.events = *events;
         } else if (option == "--data-dir") {
             line.dataDir = value;
         } else if (option == "--frames") {

@@ -35,6 +35,7 @@ struct CommandLine {
     std::vector<std::string> scenes;
     // The random seed; a window without one draws the hiding places afresh from the clock.
     std::optional<std::uint64_t> seed;
+    int events = 1000; // monkey: toddler events
     // run, autoplay, play: the language the device reports (en, fr, es, de, ar, he, zh), else the device's
     std::optional<Engine::SystemLanguage> language;
 };
