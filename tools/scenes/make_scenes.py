@@ -866,6 +866,7 @@ def act_scene(story, act, machines, templates, popups):
     ]}
     scene["objects"] += geometry_objects(story_name, act)
     add_moving_scenery(scene, story_name, act, size)
+    scene["objects"].append(music_object(story_name))
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
 
 
@@ -1341,6 +1342,13 @@ def trophy():
                           "components": [image("Pictures/Menu/Trophy.png", preserveAspect=True)]}]}
 
 
+def music_object(name):
+    """The scene's looping music (Sounds/Music/NAME.wav), ducked under the finds' sounds."""
+    return {"name": "Music", "components": [
+        {"type": "AudioSource", "clip": asset(f"Sounds/Music/{name}.wav"), "loop": True, "playOnAwake": False},
+        {"type": "BackgroundMusic", "volume": 0.6, "duckedVolume": 0.2, "fadeSpeed": 2.5}]}
+
+
 def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
     button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
@@ -1431,6 +1439,7 @@ def menu_scene(popups):
             {"type": "MainMenu_CheatScript", "ButtonPrefab": asset("Templates/Common/DevButton.json"), "MenuCanvas": "Canvas:Canvas",
              "CornerTopRight": [0.16, 0.99], "CornerBottomLeft": [0.01, 0.93],
              "DeleteButtonCornerTopRight": [0.32, 0.99], "DeleteButtonCornerBottomLeft": [0.17, 0.93], "menuManager": "Menu:MenuManager"}]}]}
+    scene["objects"].append(music_object("Menu"))
     write("Scenes/Main_Menu.json", scene)
 
 
