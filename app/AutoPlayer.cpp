@@ -315,14 +315,25 @@ Engine::Result<void> AutoPlayer::LaunchFromMenu(int story, int act) {
         !ready) {
         return ready;
     }
-    auto* scroll = Engine::SceneManager::Current().FindObjectOfType<MenuManager>()->ContentTransform.get();
-    const Engine::GameObject* viewport =
+    const MenuManager* menu = Engine::SceneManager::Current().FindObjectOfType<MenuManager>();
+    if (menu == nullptr) {
+        return Engine::Fail("autoplay: the menu went away before act " + std::to_string(act + 1) +
+                            " of story " + std::to_string(story + 1) + " was tapped");
+    }
+    auto* scroll = menu->ContentTransform.get();
+    // Held weakly: a tap of the child's may take the menu away while the list scrolls.
+    const Engine::Ref<Engine::GameObject> viewport =
         scroll != nullptr && scroll->parent() != nullptr ? scroll->parent()->gameObject() : nullptr;
     for (int attempt = 0; attempt < kReachAttempts; ++attempt) {
         ButtonActScript* button = ActButton(story, act);
+        if (button == nullptr) {
+            return Engine::Fail("autoplay: the button of act " + std::to_string(act + 1) + " of story " +
+                                std::to_string(story + 1) + " went away");
+        }
         const Engine::Rect place = ScreenRect(*button->gameObject());
-        const Engine::Rect view =
-            viewport != nullptr ? ScreenRect(*viewport) : Engine::Rect{0, 0, ScreenSize().x, ScreenSize().y};
+        const Engine::Rect view = viewport.get() != nullptr
+                                      ? ScreenRect(*viewport.get())
+                                      : Engine::Rect{0, 0, ScreenSize().x, ScreenSize().y};
         const float centre = place.y + place.height / 2;
         if (place.y >= view.y && place.y + place.height <= view.y + view.height) {
             const std::string before = SceneName();

@@ -47,6 +47,8 @@ public:
     // Drags the picture until the thing is inside the part of the screen free of tabs and buttons.
     // Steps frames while it drags: the thing is held weakly, and its end (the act closing) is an error.
     Engine::Result<void> Reach(const Engine::Ref<Engine::GameObject>& thing);
+    // Waits for the menu, scrolls the act's button into view and taps it until its act loads.
+    Engine::Result<void> LaunchFromMenu(int story, int act);
     // Steps until the condition holds; the error names what was awaited.
     Engine::Result<void> WaitFor(const std::function<bool()>& condition, float seconds,
                                  const std::string& what);
@@ -54,8 +56,6 @@ public:
 private:
     Engine::Result<void> Find(GameManager& act, Engine::GameObject& thing, const std::string& kind);
     void Drag(Engine::Vector2 from, Engine::Vector2 to);
-    // Waits for the menu, scrolls the act's button into view and taps it until its act loads.
-    Engine::Result<void> LaunchFromMenu(int story, int act);
     // A place to start a drag that is not over anything touchable.
     Engine::Vector2 FreeSpot() const;
     Engine::Vector2 ScreenOf(const Engine::GameObject& thing) const;

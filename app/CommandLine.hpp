@@ -35,12 +35,13 @@ struct CommandLine {
     std::vector<std::string> scenes;
     // The random seed; a window without one draws the hiding places afresh from the clock.
     std::optional<std::uint64_t> seed;
+    int events = 1000; // monkey: toddler events
     // run, autoplay, play: the language the device reports (en, fr, es, de, ar, he, zh), else the device's
     std::optional<Engine::SystemLanguage> language;
 };
 
 Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
-// The engine settings the command line chooses (content folder, random seed).
+// The engine settings of the program (who it is) and of its command line (content folder, random seed).
 Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line);
 std::string Usage();
 

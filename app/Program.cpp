@@ -3,6 +3,7 @@
 #include "app/AutoplayCommand.hpp"
 #include "app/CheckContentCommand.hpp"
 #include "app/CommandLine.hpp"
+#include "app/MonkeyCommand.hpp"
 #include "app/ProgressCommand.hpp"
 #include "app/WindowRun.hpp"
 #include "engine/core/Log.hpp"
@@ -87,6 +88,9 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (line.command == "autoplay") {
         return RunAutoplay(line);
+    }
+    if (line.command == "monkey") {
+        return RunMonkey(line);
     }
     if (line.command == "play") {
         if (!line.headless && DisplayAvailable()) {

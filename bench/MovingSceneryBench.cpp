@@ -24,7 +24,7 @@
 
 namespace {
 
-// Its critter runs two clips (the firefly's wander and glow) and its boat both rocks and dips.
+// Its critter runs two clips (the moth's wander and wing flutter) and its boat both rocks and dips.
 constexpr const char* kBusiestAct = "NightSky_Act_2";
 
 void BM_MovingSceneryFrame(benchmark::State& state) {

@@ -12,9 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The content folder, for the templates and assets that inputs name.
-    static Engine::Runtime* runtime = [] {
-            return new Engine::Runtime();
-    }();
+    static Engine::Runtime* runtime = [] { return new Engine::Runtime(); }();
     (void)runtime;
     Engine::Result<nlohmann::json> parsed =
         Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -47,9 +47,9 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
     CopyContext context;
     std::vector<std::pair<const Component*, Component*>> pairs;
     std::unique_ptr<GameObject> copy = CopyStructure(original, context, pairs);
-    for (const auto& [from, to] : pairs) {
-        if (const TypeInfo* type = from->typeInfo()) {
-            type->ForEachField([&](const FieldInfo& field) { field.copy(from, to, context); });
+    for (const auto& pair : pairs) { // not a structured binding: clang 14 cannot capture one
+        if (const TypeInfo* type = pair.first->typeInfo()) {
+            type->ForEachField([&](const FieldInfo& field) { field.copy(pair.first, pair.second, context); });
         }
     }
     return copy;

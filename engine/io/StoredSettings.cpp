@@ -111,8 +111,8 @@ void StoredSettings::DeleteAll() {
 
 Result<void> StoredSettings::Save() {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : Loaded()) {
-        std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : Loaded()) { // not a structured binding: clang 14 cannot capture one
+        std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
     }
     // Strings set from outside may hold invalid UTF-8; replacing it beats refusing to save.
     return WriteAllTextAtomic(SettingsFile(),

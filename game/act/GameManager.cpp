@@ -20,6 +20,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/timeline/TimelinePlayer.hpp"
 #include "engine/ui/Image.hpp"
+#include "toolkit/audio/BackgroundMusic.hpp"
 #include "toolkit/audio/PooledAudioManager.hpp"
 #include "toolkit/camera/CameraManned.hpp"
 #include "toolkit/fx/PooledFxManager.hpp"
@@ -502,26 +503,33 @@ OngletScript* GameManager::GetUniqueOngletFromName(const std::string& pName) con
     return nullptr;
 }
 
-void GameManager::PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch) {
-    Tools::PooledAudioManager::PlaySound(&clip, nullptr, {}, pitch, false, nullptr);
+const Tools::AudioPlayer* GameManager::PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch) {
+    return Tools::PooledAudioManager::PlaySound(&clip, nullptr, {}, pitch, false, nullptr);
+}
+
+void GameManager::PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch) {
+    // The music steps back while a find is heard.
+    if (const Tools::AudioPlayer* player = PlayClip(clip, pitch)) {
+        Tools::BackgroundMusic::Duck(player->Lifetime() / pitch);
+    }
 }
 
 void GameManager::PlayCollectibleSound(float pPitch, Engine::GameObject* pCollectionObject) {
     const int index = GetCollectibleIndexFromName(NamePart(pCollectionObject->name()));
     OngletScript* onglet = CollectionOnglet(index);
     if (onglet != nullptr && onglet->internalCollectionCounterOffClock == 1) {
-        PlayClip(jingle_CollectionDone, 1);
+        PlayFindClip(jingle_CollectionDone, 1);
     } else if (index >= 0 && index < static_cast<int>(sound_Collection.size())) {
-        PlayClip(sound_Collection[static_cast<std::size_t>(index)], pPitch);
+        PlayFindClip(sound_Collection[static_cast<std::size_t>(index)], pPitch);
     }
 }
 
 void GameManager::PlayCollectionDoneSound() {
-    PlayClip(jingle_CollectionDone, 1);
+    PlayFindClip(jingle_CollectionDone, 1);
 }
 
 void GameManager::PlayUniqueSound() {
-    PlayClip(jingle_ObjectDone, 1);
+    PlayFindClip(jingle_ObjectDone, 1);
 }
 
 void GameManager::CreateTouchFx() {

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Component.hpp"
+#include "toolkit/audio/AudioPlayer.hpp"
 #include "toolkit/audio/DataEnum_AudioClipBank.hpp"
 
 #include <string>
@@ -185,7 +186,9 @@ private:
     void LandCharacter(Engine::GameObject* pObject);
     // The next thing a hint or a test touch points at: the character, a unique item, a collectible.
     Engine::GameObject* NextToFind() const;
-    void PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
+    const Tools::AudioPlayer* PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
+    // PlayClip under which the music is ducked for the clip's length.
+    void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
     void Validate(OngletScript& onglet);
     void StopHintTimer();
 

@@ -866,11 +866,13 @@ def act_scene(story, act, machines, templates, popups):
     ]}
     scene["objects"] += geometry_objects(story_name, act)
     add_moving_scenery(scene, story_name, act, size)
+    scene["objects"].append(music_object(story_name))
     write(f"Scenes/{story_name}_Act_{act}.json", scene)
 
 
 # ---- Scenery that moves: pieces that wobble when touched, with a soft sound, and small clip loops ----
-# Per story: its little loop (a clip of Clips/Minified played on the story's critter) and, per act, the piece
+# Per story: its little loop (clips of Clips/Minified played on the story's critter, never one of the story's
+# things to find) and, per act, the piece
 # that wobbles (a picture of Pictures/<Story>/Moving and how it moves), where its foot stands, where the
 # critter starts and where the cloud drifts from, in act-picture pixels. None of it hides a thing: it is
 # drawn on the background layer, below the hidden things, and its colliders lie behind theirs.
@@ -884,7 +886,7 @@ MOVING_SCENERY = {
         ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
         ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
         ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
-    "Farm": {"critter": "Butterfly", "loops": ["ButterflyFlutter", "ButterflyDrift"], "acts": [
+    "Farm": {"critter": "Butterfly", "loops": ["WingFlutter", "ButterflyDrift"], "acts": [
         ("HayBale", "squash", (1150, 1300), (1700, 900), (1100, 150)),
         ("Scarecrow", "sway", (1500, 1250), (900, 1100), (1900, 140)),
         ("Tree", "sway", (550, 1050), (1500, 850), (800, 150))]},
@@ -892,7 +894,7 @@ MOVING_SCENERY = {
         ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
         ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
         ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
-    "NightSky": {"critter": "Firefly", "loops": ["FireflyWander", "FireflyGlow"], "acts": [
+    "NightSky": {"critter": "Moth", "loops": ["WingFlutter", "MothWander"], "acts": [
         ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
         ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
         ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},
@@ -934,15 +936,13 @@ MINIFIED_CLIPS = {
                  "rotation": channel(z=keys((0.6, -35), (0.75, 0), (0.9, 35))),
                  "scale": channel(x=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)),
                                   y=keys((0, -1), (0.58, -1), (0.62, 0), (0.88, 0), (0.92, -1), (1, -1)))},
-    "ButterflyFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
+    "WingFlutter": {"duration": 0.35, "loop": "PingPong", "space": "Relatif_Local", "scale": channel(x=keys((0, 0), (1, -0.7)))},
     "ButterflyDrift": {"duration": 9, "loop": "PingPong", "space": "Relatif_Local",
                        "position": channel(x=keys((0, 0), (1, 2.5)), y=keys((0, 0), (0.25, 0.4), (0.5, 0), (0.75, 0.4), (1, 0)))},
     "PigeonPeck": {"duration": 2.5, "loop": "Loop", "space": "Relatif_Local",
                    "rotation": channel(z=keys((0, 0), (0.5, 0), (0.6, -35), (0.7, 0), (0.8, -35), (0.9, 0), (1, 0)))},
-    "FireflyWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
-                      "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
-    "FireflyGlow": {"duration": 1.6, "loop": "Loop", "space": "Relatif_Local",
-                    "scale": channel(x=keys((0, 0), (0.5, 0.25), (1, 0)), y=keys((0, 0), (0.5, 0.25), (1, 0)))},
+    "MothWander": {"duration": 6, "loop": "PingPong", "space": "Relatif_Local",
+                   "position": channel(x=keys((0, 0), (1, 1.6)), y=keys((0, 0), (0.2, 0.5), (0.4, -0.2), (0.6, 0.4), (0.8, -0.3), (1, 0)))},
 }
 
 
@@ -1342,6 +1342,13 @@ def trophy():
                           "components": [image("Pictures/Menu/Trophy.png", preserveAspect=True)]}]}
 
 
+def music_object(name):
+    """The scene's looping music (Sounds/Music/NAME.wav), ducked under the finds' sounds."""
+    return {"name": "Music", "components": [
+        {"type": "AudioSource", "clip": asset(f"Sounds/Music/{name}.wav"), "loop": True, "playOnAwake": False},
+        {"type": "BackgroundMusic", "volume": 0.6, "duckedVolume": 0.2, "fadeSpeed": 2.5}]}
+
+
 def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
     button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
@@ -1432,6 +1439,7 @@ def menu_scene(popups):
             {"type": "MainMenu_CheatScript", "ButtonPrefab": asset("Templates/Common/DevButton.json"), "MenuCanvas": "Canvas:Canvas",
              "CornerTopRight": [0.16, 0.99], "CornerBottomLeft": [0.01, 0.93],
              "DeleteButtonCornerTopRight": [0.32, 0.99], "DeleteButtonCornerBottomLeft": [0.17, 0.93], "menuManager": "Menu:MenuManager"}]}]}
+    scene["objects"].append(music_object("Menu"))
     write("Scenes/Main_Menu.json", scene)
 
 
