@@ -6,11 +6,16 @@
 #include "game/progress/SaveManager.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <system_error>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -24,6 +29,58 @@ std::string StartScene(const CommandLine& line, const Engine::SceneManager& scen
     return list.empty() ? std::string{} : std::filesystem::path(list.front()).stem().string();
 }
 
+// A data folder of its own for a run not given one, so that a demo never touches a child's progress;
+// removed at the end.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "nookfinder-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        path_ = pattern;
+        Engine::Paths::SetPersistentDataPath(path_);
+        std::printf("autoplay: playing in a temporary data folder, %s, removed at the end "
+                    "(--data-dir DIR keeps the progress)\n",
+                    path_.c_str());
+    }
+    ~ScratchDataFolder() {
+        if (path_.empty()) {
+            return;
+        }
+        Engine::Paths::SetPersistentDataPath({});
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    bool made() const { return !path_.empty(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// An act started on its own plays for its own story. The build list holds the acts in the menu's
+// order, three to a story, named STORY_Act_N.
+void FocusOnTheStoryOf(const std::string& act, const std::vector<std::string>& buildList) {
+    static const std::regex actName(R"(.+_Act_\d+)");
+    int position = 0;
+    for (const std::string& entry : buildList) {
+        const std::string name = std::filesystem::path(entry).stem().string();
+        if (!std::regex_match(name, actName)) {
+            continue;
+        }
+        if (name == act) {
+            SaveManager::focusedOnStory = position / 3;
+            SaveManager::focusedOnAct = position % 3;
+            return;
+        }
+        ++position;
+    }
+}
+
 AutoPlayer::Until UntilOf(const std::string& until) {
     return until == "all" ? AutoPlayer::Until::All
                           : (until == "story" ? AutoPlayer::Until::Story : AutoPlayer::Until::Act);
@@ -32,6 +89,15 @@ AutoPlayer::Until UntilOf(const std::string& until) {
 } // namespace
 
 int RunAutoplay(const CommandLine& line) {
+    std::optional<ScratchDataFolder> scratch;
+    if (line.dataDir.empty()) {
+        scratch.emplace();
+        if (!scratch->made()) {
+            std::fprintf(stderr,
+                         "autoplay: no temporary data folder could be made; give one with --data-dir\n");
+            return 1;
+        }
+    }
     Engine::Harness harness(RuntimeOptionsOf(line));
     if (!LoadContentSettings(harness.runtime())) {
         return 1;
@@ -50,6 +116,7 @@ int RunAutoplay(const CommandLine& line) {
     // An act played on its own loads the progress first, as the start scene would.
     if (!line.scene.empty()) {
         SaveManager::Instance();
+        FocusOnTheStoryOf(line.scene, harness.runtime().scenes().buildList());
     }
     const std::string start = StartScene(line, harness.runtime().scenes());
     if (Engine::Result<Engine::Scene*> loaded = harness.LoadScene(start); !loaded) {

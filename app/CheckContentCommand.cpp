@@ -56,17 +56,16 @@ constexpr std::array<TemplateField, 7> kTemplates{{
 constexpr std::size_t kUniqueItems = 3;
 constexpr std::size_t kFirstCollectionKind = 2; // in HotspotKinds(), after the character and unique items
 
-// One scene's findings, each printed at once as "Scene: text"; error lines are counted.
+// One scene's findings, each printed at once as "Scene: text": notes on stdout, errors (counted) on
+// stderr.
 class Report {
 public:
     explicit Report(std::string scene) : scene_(std::move(scene)) {}
 
-    void Note(std::string_view text) const {
-        std::printf("%s: %.*s\n", scene_.c_str(), static_cast<int>(text.size()), text.data());
-    }
+    void Note(std::string_view text) const { Print(stdout, text); }
     void Error(std::string_view text) {
         ++errors_;
-        Note(text);
+        Print(stderr, text);
     }
     // Each line of a message that holds several is an error of its own.
     void Errors(const std::string& lines) {
@@ -78,6 +77,9 @@ public:
     // The engine log lines captured since the last call, prefixed by `where` when given.
     void Messages(Engine::LogCapture& capture, const std::string& where = {}) {
         for (const Engine::LogEntry& entry : capture.entries()) {
+            if (entry.level == Engine::LogLevel::Debug) {
+                continue;
+            }
             const std::string text = where.empty() ? entry.message : where + ": " + entry.message;
             entry.level == Engine::LogLevel::Error ? Error(text) : Note(text);
         }
@@ -86,6 +88,10 @@ public:
     int errors() const { return errors_; }
 
 private:
+    void Print(std::FILE* stream, std::string_view text) const {
+        std::fprintf(stream, "%s: %.*s\n", scene_.c_str(), static_cast<int>(text.size()), text.data());
+    }
+
     std::string scene_;
     int errors_ = 0;
 };
@@ -156,12 +162,12 @@ Json VectorJson(Engine::Vector3 v) {
 }
 
 // Children given by an instance's template come before the ones its entry in the scene file adds.
-int TemplateChildCount(const Json& spec) {
-    if (!spec.contains("template") || !spec["template"].is_string()) {
+int TemplateChildCount(const Json& entry) {
+    if (!entry.contains("template") || !entry["template"].is_string()) {
         return 0;
     }
     Engine::Result<Engine::Object*> asset =
-        Engine::AssetStore::Current().Load(spec["template"].get<std::string>());
+        Engine::AssetStore::Current().Load(entry["template"].get<std::string>());
     const auto* original = asset ? dynamic_cast<const Engine::GameObject*>(*asset) : nullptr;
     return original != nullptr ? original->transform()->childCount() : 0;
 }
@@ -186,7 +192,7 @@ public:
     explicit SceneFilePatch(Json data) : data_(std::move(data)) {}
 
     void SetComponentField(const Engine::Component& component, const std::string& field, Json value) {
-        if (Json* entry = ComponentSpec(component)) {
+        if (Json* entry = ComponentEntry(component)) {
             (*entry)[field] = std::move(value);
             ++edits_;
         } else {
@@ -195,8 +201,8 @@ public:
     }
 
     void SetTransformField(const Engine::Transform& transform, const std::string& field, Json value) {
-        if (Json* spec = ObjectSpec(*transform.gameObject())) {
-            Json& fields = (*spec)["transform"];
+        if (Json* entry = ObjectEntry(*transform.gameObject())) {
+            Json& fields = (*entry)["transform"];
             if (!fields.is_object()) {
                 fields = Json::object();
             }
@@ -214,13 +220,13 @@ public:
     const Json& data() const { return data_; }
 
 private:
-    Json* ObjectSpec(const Engine::GameObject& object) {
+    Json* ObjectEntry(const Engine::GameObject& object) {
         const Engine::Transform* parent = object.transform()->parent();
         Json* siblings = nullptr;
         int index = object.transform()->GetSiblingIndex();
         if (parent == nullptr) {
             siblings = &data_["objects"];
-        } else if (Json* holder = ObjectSpec(*parent->gameObject()); holder != nullptr) {
+        } else if (Json* holder = ObjectEntry(*parent->gameObject()); holder != nullptr) {
             index -= TemplateChildCount(*holder);
             siblings = holder->contains("children") ? &(*holder)["children"] : nullptr;
         }
@@ -231,25 +237,25 @@ private:
 
     // A template instance's entries override its components by type, so only the first of a type can be
     // reached there, and its entry is added when the file has none yet.
-    Json* ComponentSpec(const Engine::Component& component) {
-        Json* spec = ObjectSpec(*component.gameObject());
+    Json* ComponentEntry(const Engine::Component& component) {
+        Json* entry = ObjectEntry(*component.gameObject());
         const Engine::TypeInfo* type = component.typeInfo();
-        if (spec == nullptr || type == nullptr) {
+        if (entry == nullptr || type == nullptr) {
             return nullptr;
         }
-        const bool instance = spec->contains("template");
+        const bool instance = entry->contains("template");
         const int ordinal = OrdinalOfType(component);
-        if ((instance && ordinal > 0) || (!instance && !spec->contains("components"))) {
+        if ((instance && ordinal > 0) || (!instance && !entry->contains("components"))) {
             return nullptr;
         }
-        Json& list = (*spec)["components"];
+        Json& list = (*entry)["components"];
         if (list.is_null()) {
             list = Json::array();
         }
         int seen = 0;
-        for (Json& entry : list) {
-            if (entry.is_object() && entry.value("type", "") == type->name() && seen++ == ordinal) {
-                return &entry;
+        for (Json& candidate : list) {
+            if (candidate.is_object() && candidate.value("type", "") == type->name() && seen++ == ordinal) {
+                return &candidate;
             }
         }
         if (!instance) {
@@ -485,14 +491,23 @@ void WriteFixes(const SceneFilePatch& patch, const std::filesystem::path& file, 
     report.Note("wrote " + std::to_string(patch.edits()) + " corrections to " + file.string());
 }
 
-// Returns the number of errors found in the scene.
-int CheckScene(const std::string& nameOrPath, bool fix) {
-    Engine::LogCapture capture;
+// Notes the number of errors found in the scene, and returns it.
+int Count(const Report& report) {
+    report.Note(report.errors() == 0   ? "ok"
+                : report.errors() == 1 ? "1 error"
+                                       : std::to_string(report.errors()) + " errors");
+    return report.errors();
+}
+
+// Returns the number of errors found in the scene. A scene named on the command line must be an act;
+// one taken from the build list is skipped with a note when it is not.
+int CheckScene(const std::string& nameOrPath, bool fix, bool named) {
+    Engine::LogCapture capture(Engine::LogCapture::Console::Quiet); // the report prints each line
     Engine::Result<SceneFile> found = FindSceneFile(nameOrPath);
     Report report(found ? std::filesystem::path(found->path).stem().string() : nameOrPath);
     if (!found) {
         report.Error(found.error());
-        return report.errors();
+        return Count(report);
     }
     const std::filesystem::path file = Engine::AssetStore::Current().root() / found->path;
     // Never marked loaded, so no lifecycle runs: GameManager's Awake would place the hidden things.
@@ -501,7 +516,7 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
     report.Messages(capture);
     if (!read) {
         report.Errors(read.error());
-        return report.errors();
+        return Count(report);
     }
     std::unique_ptr<SceneFilePatch> patch;
     if (fix) {
@@ -509,6 +524,10 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
         opened ? void(patch = std::move(*opened)) : report.Error(opened.error());
     }
     const std::vector<GameManager*> managers = ComponentsIn<GameManager>(scene);
+    if (managers.empty() && !named) {
+        report.Note("not an act (no GameManager); nothing to check");
+        return 0;
+    }
     if (managers.empty()) {
         report.Error("no GameManager in the scene");
     } else {
@@ -528,8 +547,7 @@ int CheckScene(const std::string& nameOrPath, bool fix) {
     if (patch != nullptr) {
         WriteFixes(*patch, file, report);
     }
-    report.Note(report.errors() == 0 ? "ok" : std::to_string(report.errors()) + " errors");
-    return report.errors();
+    return Count(report);
 }
 
 } // namespace
@@ -540,9 +558,11 @@ int RunCheckContent(const CommandLine& line) {
     if (!LoadContentSettings(runtime)) {
         return 1;
     }
+    const bool named = !line.scenes.empty();
+    const std::vector<std::string>& scenes = named ? line.scenes : runtime.scenes().buildList();
     int errors = 0;
-    for (const std::string& scene : line.scenes) {
-        errors += CheckScene(scene, line.fix);
+    for (const std::string& scene : scenes) {
+        errors += CheckScene(scene, line.fix, named);
     }
     return errors == 0 ? 0 : 1;
 }

@@ -41,7 +41,7 @@ struct CommandLine {
 };
 
 Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
-// The engine settings the command line chooses (content folder, random seed).
+// The engine settings of the program (who it is) and of its command line (content folder, random seed).
 Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line);
 std::string Usage();
 

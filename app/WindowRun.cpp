@@ -22,10 +22,15 @@ namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 
-// Real seconds between two calls.
+constexpr int kFallbackRefreshRate = 60;
+
+// Real seconds between two laps. A frame done sooner than the display's frame time waits out the rest:
+// presenting waits for the display only where it gives vsync, and elsewhere the loop would spin.
 class FrameClock {
 public:
-    FrameClock() : last_(SDL_GetPerformanceCounter()) {}
+    explicit FrameClock(int refreshRate)
+        : last_(SDL_GetPerformanceCounter()),
+          frameTicks_(SDL_GetPerformanceFrequency() / static_cast<Uint64>(refreshRate)) {}
     float Lap() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds =
@@ -33,14 +38,29 @@ public:
         last_ = now;
         return seconds;
     }
+    void WaitOutFrame() const {
+        const Uint64 spent = SDL_GetPerformanceCounter() - last_;
+        if (spent < frameTicks_) {
+            SDL_Delay(static_cast<Uint32>((frameTicks_ - spent) * 1000 / SDL_GetPerformanceFrequency()));
+        }
+    }
 
 private:
     Uint64 last_;
+    Uint64 frameTicks_;
 };
 
-void SaveWindowPicture(Engine::RenderSystem& graphics, int number) {
-    const std::filesystem::path file =
-        Engine::Paths::PersistentDataPath() / ("screenshot-" + std::to_string(number) + ".png");
+int RefreshRateOf(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return kFallbackRefreshRate;
+    }
+    return mode.refresh_rate;
+}
+
+void SaveWindowPicture(Engine::RenderSystem& graphics) {
+    const std::filesystem::path file = NextScreenshotFile(Engine::Paths::PersistentDataPath());
     if (Engine::Result<void> saved = graphics.SaveScreenshot(file); !saved) {
         Engine::Log::Error(saved.error());
         return;
@@ -58,16 +78,29 @@ bool LoadContentSettings(Engine::Runtime& runtime) {
     return true;
 }
 
-bool DisplayAvailable() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
-        return false;
+std::filesystem::path NextScreenshotFile(const std::filesystem::path& folder) {
+    for (int number = 1;; ++number) {
+        std::filesystem::path file = folder / ("screenshot-" + std::to_string(number) + ".png");
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) {
+            return file;
+        }
     }
+}
+
+bool DisplayAvailable() {
     Engine::SdlEvents::ConfigureHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
-    return SDL_GetNumVideoDisplays() > 0;
+    // SDL falls back to drivers that report a display but show nothing; only a real one counts.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shows = driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+                       std::strcmp(driver, "dummy") != 0 && SDL_GetNumVideoDisplays() > 0;
+    if (!shows) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return shows;
 }
 
 int RunWindow(const CommandLine& line) {
@@ -99,8 +132,7 @@ int RunWindow(const CommandLine& line) {
         Engine::Log::Info("scene " + scene.name() + " loaded");
     });
     Engine::SdlEvents events;
-    FrameClock clock;
-    int screenshots = 0;
+    FrameClock clock(RefreshRateOf((*graphics)->target().window()));
     bool background = false;
     while (!runtime.quitRequested()) {
         const Engine::SdlEventResult happened = events.Pump(runtime.input(), (*graphics)->target().window());
@@ -124,8 +156,9 @@ int RunWindow(const CommandLine& line) {
         runtime.Step(clock.Lap());
         // F12 keeps a picture of the window in the data folder (for bug reports and the README).
         if (Engine::Input::GetKeyDown(Engine::KeyCode::F12)) {
-            SaveWindowPicture(**graphics, ++screenshots);
+            SaveWindowPicture(**graphics);
         }
+        clock.WaitOutFrame();
     }
     Engine::AudioSystem::Close();
     return 0;

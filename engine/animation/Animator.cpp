@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -239,6 +240,9 @@ bool Animator::HasState(int layer, int stateId) const {
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!enabledAndBound_) {
+        playBeforeEnable_ = PendingPlay{stateNameHash, layer, normalizedTime};
+    }
     const AnimatorController* controller = controller_.get();
     int layerIndex = layer;
     int state = -1;
@@ -310,16 +314,24 @@ void Animator::Rebind() {
 
 void Animator::OnEnable() {
     Rebind();
+    enabledAndBound_ = true;
+    if (const std::optional<PendingPlay> pending = std::exchange(playBeforeEnable_, std::nullopt)) {
+        Play(pending->stateNameHash, pending->layer, pending->normalizedTime);
+    }
+}
+
+void Animator::OnDisable() {
+    enabledAndBound_ = false;
 }
 
 void Animator::LateUpdate() {
-    Update(Time::deltaTime());
+    Tick(Time::deltaTime());
 }
 
 // --- playing
 // ------------------------------------------------------------------------------------------------
 
-void Animator::Update(float deltaTime) {
+void Animator::Tick(float deltaTime) {
     const AnimatorController* controller = controller_.get();
     if (controller == nullptr || layers_.size() != controller->layers.size()) {
         return;

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.hpp"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,10 +77,11 @@ public:
     // Binds the clips to the tree anew and restarts the state machine.
     void Rebind();
     // Advances by deltaTime (times speed) and writes the pose; the frame does this in LateUpdate.
-    void Update(float deltaTime);
+    void Tick(float deltaTime);
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:
@@ -132,6 +134,15 @@ private:
     std::vector<float> pose_, sampleA_, sampleB_;
     std::vector<std::uint8_t> posed_, sampledA_, sampledB_;
     std::vector<const AnimationClipEvent*> dueEvents_;
+    // A Play asked for before this animator's enable (from an earlier component's OnEnable, or while
+    // inactive) is played again after the enable's rebind, which would otherwise undo it.
+    struct PendingPlay {
+        int stateNameHash;
+        int layer;
+        float normalizedTime;
+    };
+    std::optional<PendingPlay> playBeforeEnable_;
+    bool enabledAndBound_ = false;
 };
 
 } // namespace Engine

@@ -5,6 +5,10 @@
 
 #include <AL/al.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 namespace Engine {
@@ -39,6 +43,28 @@ Result<ALCdevice*> OpenLoopback(LPALCRENDERSAMPLESSOFT& render) {
     return device;
 }
 
+// The sound libraries under OpenAL print a screen of lines of their own while they look for a sound card
+// that is not there; the caller says it in one line instead, so their stderr goes nowhere meanwhile.
+ALCdevice* OpenSpeakersQuietly() {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (kept >= 0 && nowhere >= 0) {
+        std::fflush(stderr);
+        dup2(kept, STDERR_FILENO);
+    }
+    for (const int descriptor : {kept, nowhere}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    return device;
+}
+
 } // namespace
 
 OpenAlDevice::OpenAlDevice(Kind kind, ALCdevice* device) : kind_(kind), device_(device) {}
@@ -53,7 +79,7 @@ Result<std::unique_ptr<OpenAlDevice>> OpenAlDevice::Open(Kind kind, int sourceCo
         }
         device = *loopback;
     } else {
-        device = alcOpenDevice(nullptr);
+        device = OpenSpeakersQuietly();
         if (device == nullptr) {
             return Fail("cannot open the default sound output");
         }

@@ -10,6 +10,8 @@ LogLevel printLevel = LogLevel::Info;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -22,6 +24,9 @@ const char* LevelName(LogLevel level) {
 
 } // namespace
 
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -33,10 +38,12 @@ void Log::Error(std::string_view message) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    bool quiet = false;
     for (LogCapture* capture = activeCapture; capture != nullptr; capture = capture->previous_) {
         capture->entries_.push_back({level, std::string(message)});
+        quiet = quiet || capture->console_ == LogCapture::Console::Quiet;
     }
-    if (level >= printLevel) {
+    if (level >= printLevel && !quiet) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                      message.data());
     }
@@ -49,7 +56,7 @@ LogLevel Log::PrintLevel() {
     return printLevel;
 }
 
-LogCapture::LogCapture() : previous_(activeCapture) {
+LogCapture::LogCapture(Console console) : previous_(activeCapture), console_(console) {
     activeCapture = this;
 }
 

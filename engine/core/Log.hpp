@@ -1,5 +1,6 @@
 #pragma once
-// The platform log: info, warning and error lines, to standard error and to any capture.
+// The platform log: debug, info, warning and error lines, to standard error and to any capture. Debug
+// lines (what is usual, such as a fallback taken on every run) are not printed unless asked for.
 
 #include <cstdint>
 #include <functional>
@@ -9,7 +10,7 @@
 
 namespace Engine {
 
-enum class LogLevel : std::uint8_t { Info, Warning, Error };
+enum class LogLevel : std::uint8_t { Debug, Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -18,6 +19,7 @@ struct LogEntry {
 
 class Log {
 public:
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -31,7 +33,9 @@ public:
 // Collects every line logged while it lives; used by tests and the content checks.
 class LogCapture {
 public:
-    LogCapture();
+    // A quiet capture also keeps the lines off the console, for an owner that reports them itself.
+    enum class Console { Print, Quiet };
+    explicit LogCapture(Console console = Console::Print);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -46,6 +50,7 @@ private:
     friend class Log;
     std::vector<LogEntry> entries_;
     LogCapture* previous_;
+    Console console_;
 };
 
 } // namespace Engine

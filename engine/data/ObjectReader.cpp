@@ -19,24 +19,25 @@ public:
 
     LoadContext& context() { return context_; }
 
-    std::unique_ptr<GameObject> BuildObject(const Json& spec, const std::string& parentPath) {
-        if (!spec.is_object()) {
-            Report(parentPath, "", "an object must be a JSON object, got " + std::string(spec.type_name()));
+    std::unique_ptr<GameObject> BuildObject(const Json& entry, const std::string& parentPath) {
+        if (!entry.is_object()) {
+            Report(parentPath, "", "an object must be a JSON object, got " + std::string(entry.type_name()));
             return nullptr;
         }
-        std::string name = spec.contains("template") ? "" : "GameObject";
-        if (const auto named = spec.find("name"); named != spec.end()) {
+        std::string name = entry.contains("template") ? "" : "GameObject";
+        if (const auto named = entry.find("name"); named != entry.end()) {
             named->is_string() ? void(name = named->get<std::string>())
                                : Report(parentPath, "name", Codec::TypeMismatch("a string", *named).message);
         }
-        std::unique_ptr<GameObject> object = spec.contains("template") ? FromTemplate(spec, parentPath, name)
-                                                                       : NewObject(spec, parentPath, name);
+        std::unique_ptr<GameObject> object = entry.contains("template")
+                                                 ? FromTemplate(entry, parentPath, name)
+                                                 : NewObject(entry, parentPath, name);
         if (object == nullptr) {
             return nullptr;
         }
         const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
         context_.objectPath = path;
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : entry.items()) {
             if (key == "name" || key == "template" || key == "components" || key == "children") {
                 continue;
             }
@@ -57,11 +58,11 @@ public:
                        "children, template)");
             }
         }
-        if (spec.contains("components")) {
-            ReadComponents(*object, spec["components"], path, spec.contains("template"));
+        if (entry.contains("components")) {
+            ReadComponents(*object, entry["components"], path, entry.contains("template"));
         }
-        if (spec.contains("children")) {
-            const Json& children = spec["children"];
+        if (entry.contains("children")) {
+            const Json& children = entry["children"];
             if (!children.is_array()) {
                 Report(path, "children", Codec::TypeMismatch("a list of objects", children).message);
             } else {
@@ -102,14 +103,14 @@ public:
 
     bool failed() const { return !errors_.empty(); }
 
-    void ReadFields(Object& target, const Json& spec, const std::string& path, const std::string& where,
+    void ReadFields(Object& target, const Json& entry, const std::string& path, const std::string& where,
                     bool skipType) {
         const TypeInfo* type = target.typeInfo();
-        if (!spec.is_object()) {
-            Report(path, where, Codec::TypeMismatch("a JSON object of fields", spec).message);
+        if (!entry.is_object()) {
+            Report(path, where, Codec::TypeMismatch("a JSON object of fields", entry).message);
             return;
         }
-        for (const auto& [key, value] : spec.items()) {
+        for (const auto& [key, value] : entry.items()) {
             if ((skipType && key == "type") || key == "enabled") {
                 continue;
             }
@@ -127,12 +128,12 @@ public:
     }
 
 private:
-    std::unique_ptr<GameObject> NewObject(const Json& spec, const std::string& parentPath,
+    std::unique_ptr<GameObject> NewObject(const Json& entry, const std::string& parentPath,
                                           const std::string& name) {
         const TypeInfo* transformType = TypeOf<Transform>();
-        if (spec.contains("transform") && spec["transform"].is_object() &&
-            spec["transform"].contains("type")) {
-            const Json& typeName = spec["transform"]["type"];
+        if (entry.contains("transform") && entry["transform"].is_object() &&
+            entry["transform"].contains("type")) {
+            const Json& typeName = entry["transform"]["type"];
             const TypeInfo* named =
                 typeName.is_string() ? TypeRegistry::Instance().Find(typeName.get<std::string>()) : nullptr;
             if (named == nullptr || !named->IsA(*TypeOf<Transform>())) {
@@ -145,9 +146,9 @@ private:
         return std::make_unique<GameObject>(name, *transformType);
     }
 
-    std::unique_ptr<GameObject> FromTemplate(const Json& spec, const std::string& parentPath,
+    std::unique_ptr<GameObject> FromTemplate(const Json& entry, const std::string& parentPath,
                                              const std::string& name) {
-        const Json& path = spec["template"];
+        const Json& path = entry["template"];
         const std::string where = parentPath.empty() ? name : parentPath + "/" + name;
         if (!path.is_string()) {
             Report(where, "template", Codec::TypeMismatch("a template path", path).message);
@@ -172,13 +173,13 @@ private:
             return;
         }
         for (std::size_t index = 0; index < list.size(); ++index) {
-            const Json& spec = list[index];
+            const Json& entry = list[index];
             const std::string where = "components[" + std::to_string(index) + "]";
-            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
                 Report(path, where, "a component needs a \"type\"");
                 continue;
             }
-            const std::string typeName = spec["type"].get<std::string>();
+            const std::string typeName = entry["type"].get<std::string>();
             const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
             if (type == nullptr || type->kind() != TypeInfo::Kind::Component) {
                 Report(path, where, "unknown component type '" + typeName + "'");
@@ -193,12 +194,13 @@ private:
                        typeName + " cannot be made from data (abstract or without a default constructor)");
                 continue;
             }
-            if (spec.contains("enabled")) {
-                spec["enabled"].is_boolean() ? component->SetEnabled(spec["enabled"].get<bool>())
-                                             : Report(path, where + ".enabled",
-                                                      Codec::TypeMismatch("a bool", spec["enabled"]).message);
+            if (entry.contains("enabled")) {
+                entry["enabled"].is_boolean()
+                    ? component->SetEnabled(entry["enabled"].get<bool>())
+                    : Report(path, where + ".enabled",
+                             Codec::TypeMismatch("a bool", entry["enabled"]).message);
             }
-            ReadFields(*component, spec, path, typeName, true);
+            ReadFields(*component, entry, path, typeName, true);
         }
     }
 
@@ -244,8 +246,8 @@ Result<void> ReadScene(Scene& scene, const Json& data, const std::string& displa
     Reader reader(displayName);
     std::vector<std::unique_ptr<GameObject>> roots;
     reader.context().findObject = [&roots](std::string_view path) { return FindInRoots(roots, path); };
-    for (const Json& spec : data["objects"]) {
-        if (std::unique_ptr<GameObject> built = reader.BuildObject(spec, "")) {
+    for (const Json& entry : data["objects"]) {
+        if (std::unique_ptr<GameObject> built = reader.BuildObject(entry, "")) {
             roots.push_back(std::move(built));
         }
     }

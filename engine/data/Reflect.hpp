@@ -131,6 +131,15 @@ public:
         return *this;
     }
 
+    // A query offered to scene events: its result is not used there.
+    template <typename R>
+    Reflect& Method(std::string name, R (T::*method)() const) {
+        type_->methods.push_back(
+            MethodInfo{std::move(name), ValueKind::None,
+                       [method](Object& target, const Value&) { (static_cast<T&>(target).*method)(); }});
+        return *this;
+    }
+
     template <typename R, typename A>
     Reflect& Method(std::string name, R (T::*method)(A)) {
         type_->methods.push_back(MethodInfo{

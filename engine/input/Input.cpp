@@ -86,6 +86,11 @@ bool InputState::Apply(const Event& event) {
         if (!Valid(event.code)) {
             return true;
         }
+        if (mouseDown_[event.code] || mouseUp_[event.code]) {
+            // A button shows one press or release per frame, as a finger does: a touchpad tap's release
+            // waits a frame instead of hiding its press.
+            return false;
+        }
         mousePosition_ = event.position;
         if (event.down) {
             mouseDown_[event.code] = true;

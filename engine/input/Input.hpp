@@ -62,7 +62,8 @@ private:
 
     static bool Valid(int button) { return button >= 0 && button < 3; }
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
-    // False when the event must wait for the next frame (a finger already changed phase in this one).
+    // False when the event must wait for the next frame (a finger or button already changed phase in
+    // this one).
     bool Apply(const Event& event);
     bool ApplyTouch(const Event& event);
     Touch* FindTouch(int fingerId);

@@ -4,11 +4,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <system_error>
 
 namespace Engine {
 namespace {
+
+// Function-local, so that a program may set it from its own static initialisers.
+AppIdentity& CurrentIdentity() {
+    static AppIdentity identity{.organisation = "Engine", .application = "Engine"};
+    return identity;
+}
 
 std::filesystem::path persistentOverride;
 std::filesystem::path contentOverride;
@@ -17,8 +25,14 @@ std::filesystem::path contentOverride;
 std::filesystem::path createdDataFolder;
 std::filesystem::path failedDataFolder;
 
-std::filesystem::path Environment(const char* name) {
-    const char* value = std::getenv(name);
+std::string Cased(std::string text, int (*change)(int)) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [change](unsigned char letter) { return static_cast<char>(change(letter)); });
+    return text;
+}
+
+std::filesystem::path Environment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
@@ -36,13 +50,14 @@ std::filesystem::path DefaultDataFolder() {
     // The XDG rules ignore relative values of XDG_DATA_HOME.
     const std::filesystem::path xdg = Environment("XDG_DATA_HOME");
     if (xdg.is_absolute()) {
-        return xdg / "nookfinder";
+        return xdg / Cased(CurrentIdentity().application, ::tolower);
     }
     const std::filesystem::path home = Environment("HOME");
     if (!home.empty()) {
-        return home / ".local" / "share" / "nookfinder";
+        return home / ".local" / "share" / Cased(CurrentIdentity().application, ::tolower);
     }
-    std::filesystem::path pref = FromSdl(SDL_GetPrefPath("Brambleton", "Nookfinder"));
+    std::filesystem::path pref = FromSdl(
+        SDL_GetPrefPath(CurrentIdentity().organisation.c_str(), CurrentIdentity().application.c_str()));
     if (pref.empty()) {
         Log::Error(std::string("No per-user data folder (no HOME, and SDL has none: ") + SDL_GetError() +
                    "); using the working folder");
@@ -52,11 +67,12 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 std::filesystem::path DefaultContentFolder() {
-    const std::filesystem::path fromEnvironment = Environment("NOOKFINDER_CONTENT");
+    const std::filesystem::path fromEnvironment =
+        Environment(Cased(CurrentIdentity().application, ::toupper) + "_CONTENT");
     if (!fromEnvironment.empty()) {
         return fromEnvironment;
     }
-    // An installed layout: <prefix>/bin/nookfinder beside <prefix>/content.
+    // An installed layout: <prefix>/bin/PROGRAM beside <prefix>/content.
     std::filesystem::path executableFolder = FromSdl(SDL_GetBasePath());
     if (!executableFolder.has_filename()) {
         executableFolder = executableFolder.parent_path(); // SDL ends the folder with a separator
@@ -68,10 +84,18 @@ std::filesystem::path DefaultContentFolder() {
             return installed;
         }
     }
-    return NOOKFINDER_SOURCE_CONTENT;
+    return CurrentIdentity().sourceContent;
 }
 
 } // namespace
+
+void Paths::SetIdentity(const AppIdentity& identity) {
+    CurrentIdentity() = identity;
+}
+
+const AppIdentity& Paths::Identity() {
+    return CurrentIdentity();
+}
 
 std::filesystem::path Paths::PersistentDataPath() {
     const std::filesystem::path folder =

@@ -2,19 +2,32 @@
 // Where things live: the per-user data folder (save file, stored settings) and the authored content folder.
 
 #include <filesystem>
+#include <string>
 
 namespace Engine {
 
+// Who the program running on the engine is: it names the per-user data folder and the content variable.
+struct AppIdentity {
+    std::string organisation;            // SDL's preference folder is organisation/application
+    std::string application;             // the XDG data folder is its lower-case form
+    std::string identifier;              // what it is published under ("com.example.game")
+    std::filesystem::path sourceContent; // the content folder of a build run from its source tree
+};
+
 class Paths {
 public:
+    // Set by the program through its runtime options before anything asks for a folder.
+    static void SetIdentity(const AppIdentity& identity);
+    static const AppIdentity& Identity();
+
     // The per-user data folder, created when first asked for: the override, else the XDG data folder,
     // else SDL's preference folder (Android and other platforms without HOME).
     static std::filesystem::path PersistentDataPath();
     // Overrides the data folder (--data-dir); an empty path goes back to the default.
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
-    // The authored content folder: the override, else $NOOKFINDER_CONTENT, else the installed `content`
-    // folder beside the executable's folder, else the source tree's content.
+    // The authored content folder: the override, else $<APPLICATION>_CONTENT (upper case), else the
+    // installed `content` folder beside the executable's folder, else the identity's source content.
     static std::filesystem::path ContentPath();
     // Overrides the content folder; an empty path goes back to the default.
     static void SetContentPath(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.hpp"
 
+#include "engine/io/Paths.hpp"
 #include "engine/runtime/Runtime.hpp"
 
 #include <SDL_clipboard.h>
@@ -61,8 +62,7 @@ void Application::SetUrlOpener(UrlOpener opener) {
 }
 
 const std::string& Application::identifier() {
-    static const std::string id = NOOKFINDER_APP_IDENTIFIER;
-    return id;
+    return Paths::Identity().identifier;
 }
 
 void Application::Quit() {

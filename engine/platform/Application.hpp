@@ -20,7 +20,8 @@ public:
     // Replaces the platform's opener until it is set back to an empty one.
     static void SetUrlOpener(UrlOpener opener);
 
-    // The identifier the application is published under ("com.example.game").
+    // The identifier the application is published under ("com.example.game"), as the program's runtime
+    // options name it.
     static const std::string& identifier();
 
     // Puts a text on the system clipboard through SDL unless a writer is installed (tests, headless runs).

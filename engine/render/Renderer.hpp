@@ -2,9 +2,13 @@
 // Base of everything drawn in the world (sprites, particles, meshes): its sorting layer and order
 // decide what is drawn on top, and so also which of two equally near touchables a tap reaches.
 
+#include "engine/math/Vector2.hpp"
 #include "engine/scene/Component.hpp"
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -25,8 +29,16 @@ public:
         return (static_cast<long long>(sortingLayerValue()) << 32) + sortingOrder;
     }
 
+    // A renderer draws with one material. Its texture offsets by property name, (0, 0) unless set;
+    // kMainTexture's shifts the picture within what a sprite renderer draws, wrapping around.
+    static constexpr int materialCount() { return 1; }
+    static constexpr std::string_view kMainTexture = "_MainTex";
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view property) const;
+
 private:
     std::string sortingLayerName_ = "Default";
+    std::vector<std::pair<std::string, Vector2>> textureOffsets_;
 };
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.hpp"
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -31,6 +32,29 @@ std::array<Vector3, 4> LocalCorners(const Sprite& sprite, bool flipX, bool flipY
     const float sy = flipY ? -1.0f : 1.0f;
     return {Vector3{sx * left, sy * bottom, 0}, Vector3{sx * right, sy * bottom, 0},
             Vector3{sx * right, sy * top, 0}, Vector3{sx * left, sy * top, 0}};
+}
+
+// One piece of a quad's side: where it lies along the side (0..1) and which part of the picture it shows.
+struct Span {
+    float from, to;
+    float uvFrom, uvTo;
+};
+
+// A texture offset shifts the picture along the side and wraps it around: the side shows the picture
+// from the offset to its end, then from its start up to the offset.
+int WrappedSpans(float offset, std::array<Span, 2>& spans) {
+    const float shift = offset - std::floor(offset);
+    if (shift == 0) {
+        spans[0] = {0, 1, 0, 1};
+        return 1;
+    }
+    spans[0] = {0, 1 - shift, shift, 1};
+    spans[1] = {1 - shift, 1, 0, shift};
+    return 2;
+}
+
+float Lerp(float from, float to, float t) {
+    return from + (to - from) * t;
 }
 
 } // namespace
@@ -69,15 +93,34 @@ void SpriteRenderer::Draw(DrawBuffer& buffer) const {
     const float u1 = area.xMax() / static_cast<float>(texture->width());
     const float v0 = area.yMin() / static_cast<float>(texture->height());
     const float v1 = area.yMax() / static_cast<float>(texture->height());
-    const std::array<Vector2, 4> uvs{Vector2{u0, v0}, Vector2{u1, v0}, Vector2{u1, v1}, Vector2{u0, v1}};
 
     const Matrix4x4 world = transform()->localToWorldMatrix();
     const std::array<Vector3, 4> corners = LocalCorners(*picture, flipX, flipY);
-    std::array<DrawVertex, 4> vertices;
-    for (std::size_t index = 0; index < vertices.size(); ++index) {
-        vertices[index] = {world.MultiplyPoint3x4(corners[index]), uvs[index], color_};
+    const Vector3 across = corners[1] - corners[0];
+    const Vector3 up = corners[3] - corners[0];
+    // Without an offset this is one quad; an offset splits it where the picture wraps.
+    const Vector2 offset = GetTextureOffset(kMainTexture);
+    std::array<Span, 2> columns;
+    std::array<Span, 2> rows;
+    const int columnCount = WrappedSpans(offset.x, columns);
+    const int rowCount = WrappedSpans(offset.y, rows);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            const Span& x = columns[static_cast<std::size_t>(column)];
+            const Span& y = rows[static_cast<std::size_t>(row)];
+            const std::array<Vector2, 4> at{Vector2{x.from, y.from}, Vector2{x.to, y.from},
+                                            Vector2{x.to, y.to}, Vector2{x.from, y.to}};
+            const std::array<Vector2, 4> uv{Vector2{x.uvFrom, y.uvFrom}, Vector2{x.uvTo, y.uvFrom},
+                                            Vector2{x.uvTo, y.uvTo}, Vector2{x.uvFrom, y.uvTo}};
+            std::array<DrawVertex, 4> vertices;
+            for (std::size_t index = 0; index < vertices.size(); ++index) {
+                const Vector3 local = corners[0] + across * at[index].x + up * at[index].y;
+                vertices[index] = {world.MultiplyPoint3x4(local),
+                                   Vector2{Lerp(u0, u1, uv[index].x), Lerp(v0, v1, uv[index].y)}, color_};
+            }
+            buffer.AddTriangles(texture, vertices, kQuadIndices);
+        }
     }
-    buffer.AddTriangles(texture, vertices, kQuadIndices);
 }
 
 void SpriteRenderer::OnEnable() {

@@ -5,8 +5,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Result.hpp"
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>

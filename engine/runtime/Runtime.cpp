@@ -19,7 +19,12 @@ namespace {
 
 Runtime* current = nullptr;
 
+// The program says who it is before its content folder is looked up (the lookup's variable and the
+// source tree's folder are the program's own).
 std::filesystem::path ContentFolder(const RuntimeOptions& options) {
+    if (!options.identity.application.empty()) {
+        Paths::SetIdentity(options.identity);
+    }
     return options.content.empty() ? Paths::ContentPath() : options.content;
 }
 

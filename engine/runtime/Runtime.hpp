@@ -6,6 +6,7 @@
 // One runtime exists at a time; tests make a fresh one each.
 
 #include "engine/input/Input.hpp"
+#include "engine/io/Paths.hpp"
 #include "engine/platform/SystemLanguage.hpp"
 #include "engine/resources/AssetStore.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
@@ -22,6 +23,7 @@
 namespace Engine {
 
 struct RuntimeOptions {
+    AppIdentity identity;           // empty: the one the data folder and content lookup already use
     std::filesystem::path content;  // empty: the default content folder
     float fixedStep = 1.0f / 60.0f; // seconds per headless frame
     std::uint64_t seed = 1;

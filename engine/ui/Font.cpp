@@ -80,7 +80,7 @@ Font* Find(const Search& search) {
             failures += "; " + system.error();
             continue;
         }
-        Log::Info(std::string("the content has no ") + search.what + "; texts use " + path);
+        Log::Debug(std::string("the content has no ") + search.what + "; texts use " + path);
         (*system)->SetName(std::filesystem::path(path).stem().string());
         return dynamic_cast<Font*>(store.Adopt(std::move(*system)));
     }

@@ -25,7 +25,10 @@ const auto registration = Engine::Reflect<OngletScript>("OngletScript")
                               .Field("OngletType", &OngletScript::OngletType)
                               .Field("bookmarkImage", &OngletScript::bookmarkImage)
                               .Field("collectionCounter", &OngletScript::collectionCounter)
+                              .Method("SetSprite", &OngletScript::SetSprite)
+                              .Method("GetActualCounter", &OngletScript::GetActualCounter)
                               .Method("DecreaseCounter", &OngletScript::DecreaseCounter)
+                              .Method("DecreaseVisualCounter", &OngletScript::DecreaseVisualCounter)
                               .Method("AutoSet", &OngletScript::AutoSet);
 
 // The first child of the named child of the tab's first child, or none.

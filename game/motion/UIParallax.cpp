@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/data/Reflect.hpp"
 
-namespace Brambleton::Nookfinder {
+namespace Brambleton::TovelLauncher::Menu {
 
 namespace {
 
@@ -47,4 +47,4 @@ void UIParallax::LateUpdate() {
     refTransform->SetAnchoredPosition(originPos + inputDestination);
 }
 
-} // namespace Brambleton::Nookfinder
+} // namespace Brambleton::TovelLauncher::Menu

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-namespace Brambleton::Nookfinder {
+namespace Brambleton::TovelLauncher::Menu {
 
 class UIParallax : public Engine::Component, public Tools::InputReceiver {
 public:
@@ -33,4 +33,4 @@ protected:
     void LateUpdate() override;
 };
 
-} // namespace Brambleton::Nookfinder
+} // namespace Brambleton::TovelLauncher::Menu

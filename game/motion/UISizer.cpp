@@ -1,9 +1,10 @@
 #include "game/motion/UISizer.hpp"
 
-#include "engine/core/Log.hpp"
+#include "toolkit/motion/UISizer.hpp"
+
 #include "engine/data/Reflect.hpp"
 
-namespace Brambleton::Nookfinder {
+namespace Brambleton::TovelLauncher::Menu {
 
 namespace {
 
@@ -17,26 +18,14 @@ const auto registration = Engine::Reflect<UISizer>("UISizer")
 } // namespace
 
 void UISizer::Awake() {
-    auto* own = dynamic_cast<Engine::RectTransform*>(transform());
-    if (own == nullptr) {
-        Engine::Log::Error("UISizer on " + gameObject()->name() + " needs a RectTransform");
-        return;
-    }
-    thisTransform = own;
-    originalSize = own->sizeDelta();
-    ratio = originalSize.x != 0 ? originalSize.y / originalSize.x : 0;
+    Tools::UISizer::TakeOwnSize(*this, thisTransform, originalSize, ratio);
 }
 
 void UISizer::Update() {
     if (!thisTransform || !parentToFit) {
         return;
     }
-    const float parentWidth = parentToFit->rect().width;
-    if (parentWidth > originalSize.x) {
-        thisTransform->SetSizeDelta({parentWidth, originalSize.y * parentWidth / originalSize.x});
-    } else {
-        thisTransform->SetSizeDelta(originalSize);
-    }
+    thisTransform->SetSizeDelta(Tools::UISizer::SizeToFit(parentToFit->rect().width, originalSize));
 }
 
-} // namespace Brambleton::Nookfinder
+} // namespace Brambleton::TovelLauncher::Menu

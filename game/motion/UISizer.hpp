@@ -1,13 +1,13 @@
 #pragma once
-// A UI element that widens with its parent, keeping its proportions, and never shrinks below its size
-// when created.
+// The menu's UI element that widens with its parent, keeping its proportions, and never shrinks below its
+// size when created (the tool library's Tools::UISizer without the kept size).
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector2.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-namespace Brambleton::Nookfinder {
+namespace Brambleton::TovelLauncher::Menu {
 
 class UISizer : public Engine::Component {
 public:
@@ -22,4 +22,4 @@ protected:
     void Update() override;
 };
 
-} // namespace Brambleton::Nookfinder
+} // namespace Brambleton::TovelLauncher::Menu

@@ -254,3 +254,8 @@ TEST_F(AnimatorTest, LoadingProblemsAreLoggedAndTheOffendingPartsDropped) {
 }
 
 } // namespace
+
+// An animator moves in LateUpdate only; it must not also join the per-frame Update list.
+TEST(AnimatorHooksTest, AnimatorJoinsOnlyTheLateUpdateList) {
+    EXPECT_EQ(Engine::HooksOf<Animator>(), Engine::kHookLateUpdate);
+}

@@ -40,21 +40,17 @@ TEST(FileIOTest, FailedRenameKeepsWhatIsInTheWayAndRemovesTheTemporary) {
     EXPECT_THAT(folder.Names(), ElementsAre("save.json"));
 }
 
-TEST(FileIOTest, ReadOnlyFolderKeepsTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
-    }
+// The folder cannot take the file: its path runs through a regular file, which stops root too.
+TEST(FileIOTest, AFolderThatCannotTakeTheFileFailsAndKeepsWhatIsThere) {
     TempFolder folder;
-    const auto target = folder.path() / "save.json";
-    ASSERT_TRUE(Engine::WriteAllTextAtomic(target, "old"));
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto inTheWay = folder.path() / "save.json";
+    ASSERT_TRUE(Engine::WriteAllTextAtomic(inTheWay, "old"));
 
-    const auto result = Engine::WriteAllTextAtomic(target, "new");
+    const auto result = Engine::WriteAllTextAtomic(inTheWay / "inner.json", "new");
 
     ASSERT_FALSE(result);
-    EXPECT_THAT(result.error(), HasSubstr(std::strerror(EACCES)));
-    EXPECT_EQ(*Engine::ReadAllText(target), "old");
+    EXPECT_THAT(result.error(), HasSubstr(std::strerror(ENOTDIR)));
+    EXPECT_EQ(*Engine::ReadAllText(inTheWay), "old");
     EXPECT_THAT(folder.Names(), ElementsAre("save.json"));
 }
 

@@ -221,6 +221,31 @@ TEST_F(SpriteRenderingTest, TransformAndFlipPlaceThePicture) {
     }
 }
 
+// A texture offset shifts the picture within its quad and wraps it around, in whole picture widths.
+TEST_F(SpriteRenderingTest, ATextureOffsetScrollsThePictureAroundWithinItsQuad) {
+    LoadScene("");
+    SpriteRenderer* sprite = AddSprite("Sprites/Quarters.json", {0, 0, 0});
+    const struct {
+        Vector2 offset;
+        Color32 lowerLeft, lowerRight, upperLeft, upperRight;
+    } cases[] = {
+        {{0.5f, 0}, kGreen, kRed, kWhite, kBlue},
+        {{0, 0.5f}, kBlue, kWhite, kRed, kGreen},
+        {{1.5f, -0.5f}, kWhite, kBlue, kGreen, kRed},
+        {{2, 0}, kRed, kGreen, kBlue, kWhite},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(test.offset.x) + ", " + std::to_string(test.offset.y));
+        sprite->SetTextureOffset(Renderer::kMainTexture, test.offset);
+        harness.Step();
+        ExpectAt(-1, -1, test.lowerLeft);
+        ExpectAt(1, -1, test.lowerRight);
+        ExpectAt(-1, 1, test.upperLeft);
+        ExpectAt(1, 1, test.upperRight);
+        ExpectAt(-2.5f, 0, kBackground);
+    }
+}
+
 TEST_F(SpriteRenderingTest, ScaleRotationAndParentMoveTheQuadAndItsBounds) {
     LoadScene("");
     GameObject* parent = GameObject::Create("Parent");

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 using Engine::GameObject;
 using Engine::Routine;
@@ -79,9 +81,16 @@ public:
     }
 
     bool guardReleased = false;
+    // Run once by the next Update, then dropped.
+    std::function<void(Host&)> onUpdate;
 
 protected:
-    void Update() override { Note("Update"); }
+    void Update() override {
+        Note("Update");
+        if (auto once = std::exchange(onUpdate, nullptr)) {
+            once(*this);
+        }
+    }
     void LateUpdate() override { Note("LateUpdate"); }
 };
 
@@ -103,6 +112,29 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenInTheRoutinePhaseAndAtTheEndOfTh
     harness.Step();
     EXPECT_THAT(host->journal,
                 ElementsAre("begin@1", "Update@2", "next@2", "LateUpdate@2", "end-of-frame@2"));
+}
+
+TEST_F(RoutineTest, WaitsBegunInAnUpdateResumeInALaterFrameNeverInTheirOwn) {
+    Host* host = MakeHost();
+    host->onUpdate = [](Host& self) {
+        self.StartCoroutine(self.Frames());
+        self.StartCoroutine(self.Seconds(0));
+    };
+    harness.Step(2);
+    EXPECT_THAT(host->journal, ElementsAre("Update@2", "begin@2", "LateUpdate@2", "Update@3", "next@3",
+                                           "seconds@3", "LateUpdate@3", "end-of-frame@3"));
+}
+
+// A routine handed to the scheduler with a host that is not active and enabled (so no disable will stop
+// it) ends at its first wait instead of running on.
+TEST_F(RoutineTest, ARoutineWhoseHostIsNotActiveEndsAtItsFirstWait) {
+    Host* host = MakeHost();
+    host->gameObject()->SetActive(false);
+    Engine::RoutineHandle handle = harness.runtime().routines().Start(host->Forever(), host);
+    harness.Step(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(host->guardReleased);
+    EXPECT_EQ(std::count(host->journal.begin(), host->journal.end(), "tick@2"), 0);
 }
 
 TEST_F(RoutineTest, SecondsAreCountedInWholeFixedSteps) {

@@ -10,8 +10,10 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/data/TypeInfo.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
 #include "toolkit/transition/Transition.hpp"
 
@@ -96,7 +98,8 @@ TEST_F(ActPlayTest, ACollectibleSoundsLiftsFliesCountsAndMakesItsTabReactInThatO
     const int placed = tab.internalCollectionCounter;
     ASSERT_GE(placed, 1);
     ASSERT_TRUE(child.Reach(collectible.gameObject()));
-    harness->Tap(ScreenOf(*collectible.gameObject()));
+    const Engine::Vector2 spot = ScreenOf(*collectible.gameObject());
+    harness->Tap(spot);
     ASSERT_TRUE(harness->StepUntil([&] { return collectible.isFound; }, 10));
     const float touched = Now();
 
@@ -115,6 +118,11 @@ TEST_F(ActPlayTest, ACollectibleSoundsLiftsFliesCountsAndMakesItsTabReactInThatO
     EXPECT_EQ(tab.internalCollectionCounterOffClock, placed - 1);
     EXPECT_EQ(tab.internalCollectionCounter, placed);
 
+    // A second tap during the find animation, where the thing now is, counts it once only.
+    harness->Tap(ScreenOf(*collectible.gameObject()));
+    EXPECT_EQ(tab.internalCollectionCounterOffClock, placed - 1);
+    EXPECT_EQ(Playing(sound).size(), 1u) << "no second find sound";
+
     // Find animation 0.5 s, then T = 0.3 s before the flight of S = 0.6 s onto the tab's origin.
     harness->StepSeconds(0.5f + 0.3f + 0.3f);
     EXPECT_TRUE(collectible.gameObject()->activeSelf()) << "in flight";
@@ -130,8 +138,48 @@ TEST_F(ActPlayTest, ACollectibleSoundsLiftsFliesCountsAndMakesItsTabReactInThatO
     harness->StepSeconds(0.3f + 1.0f / 30);
     EXPECT_TRUE(IsIn(tab.animator.get(), placed == 1 ? "Validated" : "Add"));
 
-    // A second tap on a found thing counts nothing: it has left its hotspot for the tab.
+    // A second tap where the found thing was counts nothing: it has left its hotspot for the tab.
+    harness->Tap(spot);
+    harness->StepSeconds(1);
     EXPECT_EQ(tab.internalCollectionCounterOffClock, placed - 1);
+    EXPECT_EQ(tab.internalCollectionCounter, placed - 1);
+}
+
+// A hint asked for while the timer of an earlier one runs replaces it: no forgotten timer shows the icon
+// before the new one is due (nor later, during the outro).
+TEST_F(ActPlayTest, ASecondHintRequestLeavesNoEarlierTimerToShowTheIcon) {
+    LoadAct();
+    ASSERT_TRUE(harness->StepUntil([&] { return act->ActOpened; }, 120));
+    Engine::Animator* icon = act->hintIconAnimator.get();
+    const float delay = act->delayBeforeShowingHint;
+    harness->StepSeconds(1);
+    act->FindHidenObject();
+    harness->StepSeconds(2);
+    act->FindHidenObject();
+    harness->StepSeconds(delay - 2 + 0.3f);
+    EXPECT_TRUE(IsIn(icon, "Hidden")) << "the first request's timer was left running";
+    harness->StepSeconds(2);
+    EXPECT_TRUE(IsIn(icon, "Shown")) << "the second request's timer shows it";
+}
+
+// Scenes may wire a tab's picture and counters: the calls are offered by name, as events make them.
+TEST_F(ActPlayTest, ATabsPictureAndCountersCanBeWiredFromTheScene) {
+    LoadAct();
+    Brambleton::Nookfinder::OngletScript& tab = Collection(0);
+    Brambleton::Nookfinder::OngletScript& other = Collection(1);
+    const Engine::TypeInfo* type = tab.typeInfo();
+    ASSERT_NE(type, nullptr);
+    for (const char* method : {"SetSprite", "GetActualCounter", "DecreaseCounter", "DecreaseVisualCounter"}) {
+        EXPECT_NE(type->FindMethod(method), nullptr) << method;
+    }
+    Engine::Sprite* picture = other.bookmarkImage.get()->sprite.get();
+    ASSERT_NE(picture, nullptr);
+    type->FindMethod("SetSprite")->invoke(tab, Engine::Value{Engine::Ref<Engine::Object>(picture)});
+    EXPECT_EQ(tab.bookmarkImage.get()->sprite.get(), picture);
+    const int shown = tab.internalCollectionCounter;
+    ASSERT_GE(shown, 1);
+    type->FindMethod("DecreaseVisualCounter")->invoke(tab, {});
+    EXPECT_EQ(tab.internalCollectionCounter, shown - 1);
 }
 
 TEST_F(ActPlayTest, TheHintIconShowsAfterIdlenessAndPointsAtTheCharacterFirst) {

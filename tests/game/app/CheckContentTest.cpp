@@ -90,12 +90,16 @@ protected:
         content.Write("Scenes/Act.json", act.dump(2));
     }
 
-    // The exit code; the printed report goes to `output`.
-    int Check(std::vector<std::string> arguments, std::string& output) const {
+    // The exit code; the whole console goes to `output` (stdout, then stderr), the errors alone to
+    // `errors`.
+    int Check(std::vector<std::string> arguments, std::string& output) {
         arguments.insert(arguments.begin(), {"check-content", "--content", content.root().string()});
         ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
         const int exitCode = Brambleton::Nookfinder::App::RunProgram(arguments);
         output = ::testing::internal::GetCapturedStdout();
+        errors = ::testing::internal::GetCapturedStderr();
+        output += errors;
         return exitCode;
     }
 
@@ -105,6 +109,7 @@ protected:
     }
 
     TestSupport::TempContent content;
+    std::string errors;
 };
 
 TEST_F(CheckContentTest, APlayableActPassesByBuildListNameAndByPath) {
@@ -112,6 +117,9 @@ TEST_F(CheckContentTest, APlayableActPassesByBuildListNameAndByPath) {
     std::string output;
     EXPECT_EQ(Check({"Act", "Scenes/Act.json"}, output), 0) << output;
     EXPECT_NE(output.find("Act: Inspection over\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Inspection over", output.find("Inspection over") + 1),
+              output.rfind("Inspection over"))
+        << "once for each of the two checks";
     EXPECT_EQ(output.find("error"), std::string::npos) << output;
     EXPECT_EQ(output.substr(output.size() - 8), "Act: ok\n");
 }
@@ -190,7 +198,7 @@ TEST_F(CheckContentTest, EachProblemIsOneLineAndFailsTheCheck) {
         WriteAct(test.change);
         std::string output;
         EXPECT_EQ(Check({"Act"}, output), 1) << test.what;
-        EXPECT_NE(output.find(test.expected), std::string::npos) << test.what << "\n" << output;
+        EXPECT_NE(errors.find(test.expected), std::string::npos) << test.what << "\n" << output;
     }
 }
 
@@ -221,16 +229,22 @@ TEST_F(CheckContentTest, PathsAreListedAndOnesNothingCanFollowFail) {
         << output;
 }
 
-TEST_F(CheckContentTest, UnknownScenesFailAndMissingScenesAreACommandLineError) {
+TEST_F(CheckContentTest, UnknownScenesFailOnStderrWithOneErrorCounted) {
     std::string output;
     EXPECT_EQ(Check({"Nowhere"}, output), 1);
-    EXPECT_NE(output.find("Nowhere: no scene 'Nowhere' in the build list or the content folder"),
-              std::string::npos)
-        << output;
+    EXPECT_EQ(errors, "Nowhere: no scene 'Nowhere' in the build list or the content folder\n");
+    EXPECT_EQ(output, "Nowhere: 1 error\n" + errors);
+}
 
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(Check({"--fix"}, output), 2);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("usage:"), std::string::npos);
+TEST_F(CheckContentTest, WithoutASceneEveryActOfTheBuildListIsChecked) {
+    WriteAct();
+    content.Write("Scenes/Title.json", R"({"objects": [{"name": "Title"}]})");
+    content.Write("BuildList.json", R"({"scenes": ["Scenes/Title.json", "Scenes/Act.json"]})");
+    std::string output;
+    EXPECT_EQ(Check({}, output), 0) << output;
+    EXPECT_NE(output.find("Title: not an act (no GameManager); nothing to check\n"), std::string::npos)
+        << output;
+    EXPECT_EQ(output.substr(output.size() - 8), "Act: ok\n");
 }
 
 TEST_F(CheckContentTest, FixWritesAFileThatPassesAndKeepsEverythingElse) {

@@ -48,6 +48,17 @@ TEST(GameContentTest, AChildPlaysTheFirstStoryFromTheMenuAndItIsWonInTheSaveFile
                       "story 5: AVAILABLE LOCKED LOCKED\n");
 }
 
+TEST(GameContentTest, AnActStartedOnItsOwnIsWonForItsOwnStory) {
+    TestSupport::TempContent data;
+    const std::string folder = data.root().string();
+    std::string output;
+    ASSERT_EQ(RunNookfinder({"autoplay", "--scene", "City_Act_1", "--data-dir", folder}, output), 0)
+        << output;
+    ASSERT_EQ(RunNookfinder({"progress", "--data-dir", folder}, output), 0);
+    EXPECT_NE(output.find("story 1: AVAILABLE LOCKED LOCKED\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("story 4: WIN "), std::string::npos) << output;
+}
+
 TEST(GameContentTest, AChildWinsEveryActOfEveryStoryGoingThroughTheMenu) {
     TestSupport::TempContent data;
     const std::string folder = data.root().string();

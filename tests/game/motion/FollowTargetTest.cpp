@@ -101,7 +101,7 @@ TEST_F(FollowTargetTest, WithoutATargetAFingerInReachActivatesAndLeadsThePupil) 
         harness.Step(3);
         EXPECT_EQ(Following(), row.following);
         if (row.following) {
-            const Vector3 lean = Pupil() - Vector3(0.1f, 0, 0);
+            const Vector3 lean = Pupil() - Vector3{0.1f, 0, 0};
             EXPECT_NEAR(lean.magnitude(), 0.15f, 1e-3f);
             EXPECT_LT(lean.x, 0);
             EXPECT_GT(lean.y, 0);

@@ -22,7 +22,7 @@ TEST_F(FollowWithOffsetTest, KeepsItsOffsetInXAndYInFrontOfThePictureAndStaysSti
     EXPECT_NEAR(pointer.y, 6, 1e-4f);
     EXPECT_EQ(pointer.z, -15);
     const Vector3 idle = Find("Idle")->transform()->position();
-    EXPECT_EQ(idle, Vector3(7, 8, 9));
+    EXPECT_EQ(idle, (Vector3{7, 8, 9}));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using Brambleton::Nookfinder::UIParallax;
+using Brambleton::TovelLauncher::Menu::UIParallax;
 using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::Vector3;
@@ -28,7 +28,7 @@ protected:
         ASSERT_NE(layer, nullptr);
     }
 
-    Vector2 Moved() const { return layer->anchoredPosition() - Vector2(10, 20); }
+    Vector2 Moved() const { return layer->anchoredPosition() - Vector2{10, 20}; }
 
     UIParallax* parallax = nullptr;
     RectTransform* layer = nullptr;
@@ -85,10 +85,10 @@ TEST_F(UIParallaxWithCameraTest, TheLayerDriftsWithTheCamerasPublishedPan) {
     harness.TouchDown(0, Pixel(0, 0));
     harness.Step();
     for (int frame = 1; frame <= 6; ++frame) {
-        harness.TouchMove(0, Pixel(0, 0) + Vector2(30, 0) * static_cast<float>(frame));
+        harness.TouchMove(0, Pixel(0, 0) + Vector2{30, 0} * static_cast<float>(frame));
         harness.Step();
     }
-    EXPECT_EQ(parallax->inputAxis, Vector2(camera->translationValues.x, camera->translationValues.y));
+    EXPECT_EQ(parallax->inputAxis, (Vector2{camera->translationValues.x, camera->translationValues.y}));
     const auto* layer = dynamic_cast<RectTransform*>(Find("Canvas/Layer")->transform());
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(layer->anchoredPosition().x, 0);

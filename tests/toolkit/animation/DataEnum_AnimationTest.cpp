@@ -171,4 +171,16 @@ TEST_F(DataEnumAnimationTest, RandomStartWithoutAnimationDoesNothing) {
     EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
 }
 
+// Listed before the animator, the random start runs first when the object enables; the animator's own
+// enable must not restart the state machine over it.
+TEST_F(DataEnumAnimationTest, RandomStartListedBeforeTheAnimatorStillStartsAtARandomTime) {
+    Engine::GameObject* prop = Engine::GameObject::Create("Prop");
+    prop->SetActive(false);
+    prop->AddComponent<Brambleton::Tools::RandomStartAnimation>();
+    auto* propAnimator = prop->AddComponent<Engine::Animator>();
+    propAnimator->SetRuntimeAnimatorController(animator->runtimeAnimatorController());
+    prop->SetActive(true);
+    EXPECT_GE(propAnimator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
+}
+
 } // namespace

@@ -4,7 +4,7 @@
 #include "engine/math/Vector3.hpp"
 #include "engine/scene/Component.hpp"
 
-namespace Brambleton::Nookfinder {
+namespace Brambleton::Tools {
 
 class MoveSin : public Engine::Component {
 public:
@@ -19,4 +19,4 @@ protected:
     void Update() override;
 };
 
-} // namespace Brambleton::Nookfinder
+} // namespace Brambleton::Tools

@@ -1,4 +1,4 @@
-#include "game/motion/MoveSin.hpp"
+#include "toolkit/motion/MoveSin.hpp"
 
 #include "engine/data/Reflect.hpp"
 #include "engine/runtime/Time.hpp"
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace Brambleton::Nookfinder {
+namespace Brambleton::Tools {
 
 namespace {
 
@@ -34,4 +34,4 @@ void MoveSin::Update() {
     transform()->SetPosition(position);
 }
 
-} // namespace Brambleton::Nookfinder
+} // namespace Brambleton::Tools

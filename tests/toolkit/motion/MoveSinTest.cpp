@@ -1,6 +1,6 @@
-#include "game/motion/MoveSin.hpp"
+#include "toolkit/motion/MoveSin.hpp"
 
-#include "MotionScene.hpp"
+#include "game/motion/MotionScene.hpp"
 
 #include "engine/runtime/Time.hpp"
 
@@ -36,7 +36,7 @@ TEST_F(MoveSinTest, SwingsAboutTheStartAlongOneAxisSidewaysWinningOverUpAndDown)
         harness.StepSeconds(0.4f);
         const float swing = 0.5f * std::sin(Engine::Time::time() * 3);
         ASSERT_GT(std::abs(swing), 0.05f);
-        const Vector3 expected = Vector3(1, 2, 3) + row.axis * swing;
+        const Vector3 expected = Vector3{1, 2, 3} + row.axis * swing;
         const Vector3 actual = Find("Bob")->transform()->position();
         EXPECT_NEAR(actual.x, expected.x, 1e-4f);
         EXPECT_NEAR(actual.y, expected.y, 1e-4f);
