@@ -1161,13 +1161,35 @@ INFO_PAGES = [
      "places every time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, "
      "WenQuanYi Micro Hei.\nBuilt with SDL, OpenAL, libcurl and FFmpeg."),
     ("Privacy", "Privacy", "What the game keeps on this device: the progress file (which acts are open and won) "
-     "and its settings (the language, the rating reminder's counters). Deleting the progress in the menu "
+     "and its settings (the language, the music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
      "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
      "statistics. It opens a web page, the store or your mail program only after the grown-ups' question."),
     ("Contact", "Contact", "A question, an idea, something that does not work? Write to us: the button below "
      "opens your mail program with the device's model and system already filled in."),
+    ("Sound", "Sound", "Music and sounds: tap a switch to turn it off or on. The game remembers your choice."),
 ]
 SUPPORT_MAIL = "support@brambleton.example"
+
+
+def audio_switch_objects(page):
+    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on."""
+    switches = []
+    for index, (name, label, music) in enumerate([("Music", "Music", True), ("Sounds", "Sounds", False)]):
+        path = f"{page}/{name}"
+        switches.append({"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -250 - 120 * index],
+                                                          sizeDelta=[420, 100]),
+                         "components": [image(color=[1, 0.93, 0.78, 1], raycast=True),
+                                        {"type": "Button", "onClick": [call(path, "AudioSwitchToggle", "Toggle")]},
+                                        {"type": "AudioSwitchToggle", "music": music, "mark": f"{path}/Box/Mark"}],
+                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[60, 0],
+                                                                        sizeDelta=[70, 70]),
+                                       "components": [image(color=[0.45, 0.36, 0.25, 1])],
+                                       "children": [{"name": "Mark", "transform": rect(sizeDelta=[50, 50]),
+                                                     "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
+                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[65, 0],
+                                                                          sizeDelta=[-130, 0]),
+                                       "components": [text(label, 40, alignment="MiddleLeft")]}]})
+    return switches
 
 
 def info_template():
@@ -1177,7 +1199,7 @@ def info_template():
     tabs, page_objects = [], []
     for index, (name, label, body) in enumerate(INFO_PAGES):
         shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other, _, _ in INFO_PAGES]
-        tabs.append({"name": name, "transform": rect(sizeDelta=[300, 80]),
+        tabs.append({"name": name, "transform": rect(sizeDelta=[230, 80]),
                      "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
                      "children": [stretch("Label", [text(label, 36)])]})
         content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
@@ -1190,6 +1212,8 @@ def info_template():
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
                                              "platform": "Desktop"}],
                              "children": [stretch("Label", [text("Write to us", 36, [1, 1, 1, 1])])]})
+        if name == "Sound":
+            content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")
         page_objects.append({"name": name, "active": index == 0, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                              "components": [image(color=[1, 1, 1, 0], raycast=True),
                                             {"type": "ScrollRect", "content": f"{pages}/{name}/Viewport/Content:RectTransform",

@@ -1,11 +1,14 @@
 // The menu's grown-ups' corner with the game's own content: a tap on it asks the gate, a right year opens
 // the information pages on their first tab, a tab shows its page. With NOOKFINDER_SHOTS set, the pop-up's
-// picture is kept there.
+// picture is kept there. Its sound page switches the music and the sounds.
 
+#include "toolkit/audio/AudioSwitches.hpp"
+#include "toolkit/audio/BackgroundMusic.hpp"
 #include "toolkit/outbound/InfoCaller.hpp"
 #include "toolkit/outbound/InfoMenu.hpp"
 #include "toolkit/popup/ParentalCheckManager.hpp"
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/io/StoredSettings.hpp"
 #include "engine/platform/UtcClock.hpp"
@@ -89,6 +92,53 @@ TEST_F(GrownUpsCornerTest, TheCornerOpensTheInformationPagesBehindTheGate) {
     EXPECT_NE(privacy->text().find("The game sends nothing"), std::string::npos);
     EXPECT_NE(privacy->text().find("progress file"), std::string::npos);
     Keep("info-privacy.png");
+}
+
+TEST_F(GrownUpsCornerTest, TheSoundPageSwitchesTheMusicOffAndOnAgain) {
+    ASSERT_TRUE(harness.LoadScene("Start").ok());
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return !Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().empty(); }, 900));
+    harness.StepSeconds(2.0f);
+    Tap(*Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().front()->gameObject());
+    harness.StepSeconds(0.5f);
+    for (const char digit : std::string("1980")) {
+        Tap(*ParentalCheckManager::Instance()
+                 ->rootButtons->transform()
+                 ->Find(std::string(1, digit))
+                 ->gameObject());
+    }
+    harness.StepSeconds(1.0f);
+    InfoMenu& info = *InfoMenu::Instance();
+    ASSERT_TRUE(info.IsDisplayed());
+    Tap(*info._tabsContainer->transform()->Find("Sound")->gameObject());
+    harness.Step(2);
+    Engine::Transform* page = info._pagesContainer->transform()->Find("Sound/Viewport/Content");
+    ASSERT_NE(page, nullptr);
+    Engine::GameObject* music = page->Find("Music")->gameObject();
+    Engine::GameObject* mark = page->Find("Music/Box/Mark")->gameObject();
+    ASSERT_TRUE(BackgroundMusic::Current() != nullptr);
+    const auto* tune = BackgroundMusic::Current()->gameObject()->GetComponent<Engine::AudioSource>();
+    EXPECT_TRUE(tune->isPlaying());
+    EXPECT_TRUE(mark->activeSelf());
+    Keep("info-sound.png");
+
+    Tap(*music);
+    harness.Step(2);
+    EXPECT_FALSE(tune->isPlaying()) << "the switch stops the music";
+    EXPECT_FALSE(mark->activeSelf());
+    EXPECT_FALSE(AudioSwitches::MusicOn());
+    Engine::StoredSettings::Reset();
+    EXPECT_FALSE(AudioSwitches::MusicOn()) << "kept in the stored settings";
+
+    Tap(*music);
+    harness.Step(2);
+    EXPECT_TRUE(tune->isPlaying()) << "and on again";
+    EXPECT_TRUE(mark->activeSelf());
+
+    Tap(*page->Find("Sounds")->gameObject());
+    harness.Step(2);
+    EXPECT_FALSE(AudioSwitches::SoundOn());
+    EXPECT_FALSE(page->Find("Sounds/Box/Mark")->gameObject()->activeSelf());
 }
 
 } // namespace
