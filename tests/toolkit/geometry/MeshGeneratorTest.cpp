@@ -220,8 +220,8 @@ TEST_F(MeshGeneratorTest, TheRimAddsAFanAtConvexCornersAndOneMitredVertexAtRefle
         EXPECT_EQ(generator->vertices.size(), c.vertices);
         EXPECT_EQ(generator->tris.size(), 3 * c.triangles);
         ASSERT_EQ(generator->rimUV.size(), c.vertices);
-        EXPECT_EQ(generator->rimUV[c.outline.size() - 1], Vector2(0, 0));
-        EXPECT_EQ(generator->rimUV[c.outline.size()], Vector2(1.5f, 0));
+        EXPECT_EQ(generator->rimUV[c.outline.size() - 1], (Vector2{0, 0}));
+        EXPECT_EQ(generator->rimUV[c.outline.size()], (Vector2{1.5f, 0}));
         EXPECT_EQ(generator->numOfPolygonPointsOnLastMesh, static_cast<int>(c.outline.size()));
         for (const Vector3 vertex : generator->vertices) {
             EXPECT_EQ(vertex.z, 0.0f);
@@ -230,8 +230,8 @@ TEST_F(MeshGeneratorTest, TheRimAddsAFanAtConvexCornersAndOneMitredVertexAtRefle
         ASSERT_NE(mesh, nullptr);
         EXPECT_EQ(mesh->vertices.size(), c.vertices);
         EXPECT_EQ(mesh->uv2, generator->rimUV);
-        EXPECT_EQ(mesh->normals.front(), Vector3(0, 0, -1));
-        EXPECT_EQ(mesh->uv.back(), Vector2(mesh->vertices.back().x, mesh->vertices.back().y));
+        EXPECT_EQ(mesh->normals.front(), (Vector3{0, 0, -1}));
+        EXPECT_EQ(mesh->uv.back(), (Vector2{mesh->vertices.back().x, mesh->vertices.back().y}));
         EXPECT_EQ(mesh->CountBrokenTriangles(), 0);
     }
 }
@@ -240,10 +240,10 @@ TEST_F(MeshGeneratorTest, SquareRimVerticesLieAtTheRimWidthAndCloseTheBand) {
     MeshGenerator* generator = Make(kSquare, true);
     const std::vector<Vector3>& v = generator->vertices;
     // The first corner (0, 0): its edge normals and their bisector.
-    EXPECT_EQ(v[4], Vector3(-0.7f, 0, 0));
+    EXPECT_EQ(v[4], (Vector3{-0.7f, 0, 0}));
     EXPECT_NEAR(v[5].x, -0.7f / std::sqrt(2.0f), 1e-6f);
     EXPECT_NEAR(v[5].y, -0.7f / std::sqrt(2.0f), 1e-6f);
-    EXPECT_EQ(v[6], Vector3(0, -0.7f, 0));
+    EXPECT_EQ(v[6], (Vector3{0, -0.7f, 0}));
     EXPECT_THAT(std::vector<int>(generator->tris.begin() + 6, generator->tris.begin() + 18),
                 ElementsAre(3, 3, 0, 0, 4, 3, 5, 4, 0, 0, 6, 5));
     EXPECT_THAT(std::vector<int>(generator->tris.end() - 3, generator->tris.end()), ElementsAre(3, 4, 15));
@@ -251,7 +251,7 @@ TEST_F(MeshGeneratorTest, SquareRimVerticesLieAtTheRimWidthAndCloseTheBand) {
 
 TEST_F(MeshGeneratorTest, FewerThanThreePointsBecomeTheDefaultTriangleAndResetRestoresTheDefaults) {
     MeshGenerator* generator = Make({{0, 0}, {1, 0}}, false);
-    EXPECT_THAT(generator->points, ElementsAre(Vector2(3, 0), Vector2(0, 3), Vector2(-3, 0)));
+    EXPECT_THAT(generator->points, ElementsAre(Vector2{3, 0}, (Vector2{0, 3}), (Vector2{-3, 0})));
     EXPECT_THAT(generator->tris, ElementsAre(2, 1, 0));
     generator->generateRim = true;
     generator->rimWidth = 2;
@@ -283,7 +283,7 @@ TEST_F(MeshGeneratorTest, CollidersFollowTheOutlineOrTheRimAndAreRefusedBesideTh
     auto* edge = rimmed->gameObject()->GetComponent<Engine::EdgeCollider2D>();
     ASSERT_NE(edge, nullptr);
     EXPECT_EQ(edge->points.size(), 12u);
-    EXPECT_EQ(edge->points.front(), Vector2(-0.7f, 0));
+    EXPECT_EQ(edge->points.front(), (Vector2{-0.7f, 0}));
     rimmed->GenerateMeshCollider();
     EXPECT_EQ(rimmed->gameObject()->GetComponent<Engine::MeshCollider>(), nullptr);
     EXPECT_TRUE(
