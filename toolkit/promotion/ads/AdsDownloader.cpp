@@ -202,28 +202,24 @@ void AdsDownloader::CheckAdsForMissingAssets() {
         DownloadAllAssetsFromManifest();
         return;
     }
-    _problemWithAssetsCount = 0;
-    const AdsManifest& manifest = *_currentAdsManifest;
-    Fetch(AdsAssetType::stamp, "stamp", manifest.stamp, true);
-    for (std::size_t i = 0; i < manifest.buttons.size(); ++i) {
-        Fetch(AdsAssetType::button, "button_image_" + std::to_string(i), manifest.buttons[i].image, true);
-    }
-    for (std::size_t i = 0; i < manifest.videos.size(); ++i) {
-        Fetch(AdsAssetType::video, "video" + std::to_string(i), manifest.videos[i], true);
-    }
-    StartCoroutine(LoadAssetsWhenReady());
+    FetchManifestAssets(true);
 }
 
 void AdsDownloader::DownloadAllAssetsFromManifest() {
     RemoveOldAdsAssets();
+    FetchManifestAssets(false);
+}
+
+void AdsDownloader::FetchManifestAssets(bool onlyMissing) {
     _problemWithAssetsCount = 0;
     const AdsManifest& manifest = *_currentAdsManifest;
-    Fetch(AdsAssetType::stamp, "stamp", manifest.stamp, false);
+    Fetch(AdsAssetType::stamp, "stamp", manifest.stamp, onlyMissing);
     for (std::size_t i = 0; i < manifest.buttons.size(); ++i) {
-        Fetch(AdsAssetType::button, "button_image_" + std::to_string(i), manifest.buttons[i].image, false);
+        Fetch(AdsAssetType::button, "button_image_" + std::to_string(i), manifest.buttons[i].image,
+              onlyMissing);
     }
     for (std::size_t i = 0; i < manifest.videos.size(); ++i) {
-        Fetch(AdsAssetType::video, "video" + std::to_string(i), manifest.videos[i], false);
+        Fetch(AdsAssetType::video, "video" + std::to_string(i), manifest.videos[i], onlyMissing);
     }
     StartCoroutine(LoadAssetsWhenReady());
 }

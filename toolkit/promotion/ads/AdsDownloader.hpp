@@ -72,6 +72,9 @@ protected:
 private:
     void CheckAdsForMissingAssets();
     void DownloadAllAssetsFromManifest();
+    // Fetches the stamp, the button pictures and the videos of the manifest (only those not cached yet, or
+    // all), then loads them once every download has ended.
+    void FetchManifestAssets(bool onlyMissing);
     // Starts the download of one picture or video into its folder; with `onlyMissing`, only when its file
     // is not there yet.
     void Fetch(AdsAssetType type, const std::string& name, const std::string& address, bool onlyMissing);
