@@ -50,8 +50,8 @@ STORIES = [
     # ---- The City ----
     ("City", "The City", "Cat", "#c9def0", [
         (["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"]),
-        ([], []),
-        ([], []),
+        (["Teddy", "Skateboard", "Camera"], ["Coin", "Mitten", "Lollipop", "Cupcake"]),
+        (["Guitar", "Radio", "Backpack"], ["Pizza", "Pretzel", "Sunglasses", "PaperPlane"]),
     ]),
 
     # ---- The Night Sky ----
