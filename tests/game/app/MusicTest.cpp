@@ -191,18 +191,22 @@ TEST_F(MusicTest, SwitchedOffMusicAndSoundStayOffAcrossRuns) {
     EXPECT_TRUE(Playing("Forest")) << "and on again";
 }
 
-TEST_F(MusicTest, TheVictoryFanfareDucksTheMusicLikeAFind) {
-    Run("Forest_Act_1");
-    const float full = BackgroundMusic::Current()->volume;
-    PlayToTheFanfare();
-    // Longer than any find's sound, well inside the fanfare.
-    harness->StepSeconds(1.5f);
-    EXPECT_TRUE(Fanfare()->isPlaying());
-    EXPECT_NEAR(Music()->volume, BackgroundMusic::Current()->duckedVolume, 0.01f)
-        << "ducked under the fanfare";
-    EXPECT_TRUE(Playing("Forest"));
-    ASSERT_TRUE(harness->StepUntil([&] { return Music()->volume == full; }, 600)) << "and back after it";
-    EXPECT_FALSE(Fanfare()->isPlaying());
+TEST_F(MusicTest, TheVictoryFanfareDucksTheMusicLikeAFindUnlessTheSoundIsOff) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        AudioSwitches::SetSoundOn(sound);
+        Run("Forest_Act_1");
+        const BackgroundMusic& music = *BackgroundMusic::Current();
+        PlayToTheFanfare();
+        // Longer than any find's sound, well inside the fanfare.
+        harness->StepSeconds(1.5f);
+        EXPECT_TRUE(Fanfare()->isPlaying());
+        EXPECT_TRUE(Playing("Forest"));
+        EXPECT_NEAR(Music()->volume, sound ? music.duckedVolume : music.volume, 0.01f)
+            << "ducked under the fanfare only when it is heard";
+        ASSERT_TRUE(harness->StepUntil([&] { return Music()->volume == music.volume; }, 600)) << "and back";
+        EXPECT_EQ(Fanfare()->isPlaying(), !sound) << "once the fanfare has ended";
+    }
 }
 
 TEST_F(MusicTest, TheSoundSwitchSilencesTheScenesOwnSoundsAndLeavesTheMusicAlone) {
