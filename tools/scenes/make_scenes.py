@@ -57,8 +57,8 @@ STORIES = [
     # ---- The Night Sky ----
     ("NightSky", "The Night Sky", "Owl", "#1d2a5a", [
         (["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"]),
-        ([], []),
-        ([], []),
+        (["Teddy", "AlarmClock", "Nightcap"], ["Frog", "Cookie", "Sock", "Duck"]),
+        (["Backpack", "Flashlight", "Book"], ["Bat", "Cupcake", "Crown", "Candy"]),
     ]),
 ]
 ACTS = 3
