@@ -43,8 +43,8 @@ STORIES = [
     # ---- The Farm ----
     ("Farm", "The Farm", "Piglet", "#cdebf7", [
         (["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"]),
-        ([], []),
-        ([], []),
+        (["StrawHat", "Teapot", "Horseshoe"], ["Cherries", "Strawberry", "Snail", "HoneyJar"]),
+        (["Tractor", "MilkCan", "Cowbell"], ["Pumpkin", "Radish", "PeaPod", "Tomato"]),
     ]),
 
     # ---- The City ----
