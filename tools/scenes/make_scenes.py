@@ -43,8 +43,8 @@ STORIES = [
     # ---- The Farm ----
     ("Farm", "The Farm", "Piglet", "#cdebf7", [
         (["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"]),
-        ([], []),
-        ([], []),
+        (["StrawHat", "Teapot", "Horseshoe"], ["Cherries", "Strawberry", "Snail", "HoneyJar"]),
+        (["Tractor", "MilkCan", "Cowbell"], ["Pumpkin", "Radish", "PeaPod", "Tomato"]),
     ]),
 
     # ---- The City ----
@@ -57,8 +57,8 @@ STORIES = [
     # ---- The Night Sky ----
     ("NightSky", "The Night Sky", "Owl", "#1d2a5a", [
         (["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"]),
-        ([], []),
-        ([], []),
+        (["Teddy", "AlarmClock", "Nightcap"], ["Frog", "Cookie", "Sock", "Duck"]),
+        (["Backpack", "Flashlight", "Book"], ["Bat", "Cupcake", "Crown", "Candy"]),
     ]),
 ]
 ACTS = 3
