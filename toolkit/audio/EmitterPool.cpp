@@ -1,7 +1,5 @@
 #include "toolkit/audio/EmitterPool.hpp"
 
-#include "toolkit/audio/AudioSwitches.hpp"
-
 #include "toolkit/core/routine/CoroutineHolder.hpp"
 
 #include "engine/audio/AudioClip.hpp"
@@ -191,7 +189,6 @@ void EmitterPool::Prepare(Engine::AudioSource& source, Engine::AudioClip* clip, 
     source.clip = clip;
     source.pitch = pitch;
     source.loop = loop;
-    source.mute = !AudioSwitches::SoundOn();
     Engine::Transform* placed = source.transform();
     if (parent != nullptr) {
         placed->SetParent(parent->transform(), true);
