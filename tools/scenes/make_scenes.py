@@ -29,8 +29,8 @@ STORIES = [
     # ---- The Forest ----
     ("Forest", "The Forest", "Fox", "#bfe7fa", [
         (["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"]),
-        ([], []),
-        ([], []),
+        (["Scarf", "PaperBoat", "Magnifier"], ["Pinecone", "Mouse", "Caterpillar", "Butterfly"]),
+        (["PicnicBasket", "Drum", "Birdhouse"], ["Marshmallow", "Burger", "Watermelon", "Bee"]),
     ]),
 
     # ---- The Seaside ----
