@@ -884,10 +884,10 @@ def hint_button(icon, controller_asset):
                            {"type": "Animator", "runtimeAnimatorController": controller_asset}]}
 
 
-def hint_pointer(controller_asset, arrow):
-    """The pointer a hint opens over the next thing to find."""
+def hint_pointer(controller_asset, arrow, height=1.0):
+    """The pointer a hint opens `height` units over the next thing to find."""
     return {"name": "Hint", "transform": {"position": [0, 0, -15]},
-            "components": [{"type": "FollowWithOffset", "offset": [0, 1.0, 0]},
+            "components": [{"type": "FollowWithOffset", "offset": [0, height, 0]},
                            {"type": "Animator", "runtimeAnimatorController": controller_asset}],
             "children": [{"name": "Arrow", "active": False, **arrow}]}
 
