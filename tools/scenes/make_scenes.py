@@ -84,6 +84,8 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
     "DeleteSave": ["Delete Save", "Effacer la partie", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
                    "删除进度"],
+    # The grown-ups' corner in the menu, behind the gate.
+    "GrownUps": ["Grown-ups", "Adultes", "Adultos", "Eltern", "للكبار", "למבוגרים", "家长"],
 }
 
 # The pop-ups' texts (French keeps a no-break space before its ? and :).
@@ -1586,7 +1588,7 @@ def menu_scene(popups):
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
-              "children": [stretch("Caption", [text("Grown-ups", 34)])]},
+              "children": [stretch("Caption", translated_text("Menu", "GrownUps", 34))]},
              # The promotion badge and the web-link button are dormant in this build: they remove themselves.
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
