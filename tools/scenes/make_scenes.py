@@ -1318,7 +1318,8 @@ SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on."""
+    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
+    the side where its label starts (mirrored in right-to-left languages)."""
     switches = []
     for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
@@ -1379,7 +1380,10 @@ def info_template():
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
         "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
-        extra_components=[{"type": "RTLTextAligner"}])
+        extra_components=[{"type": "RTLTextAligner"},
+                          {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
+                           "_sides": [f"{pages}/Sound/Viewport/Content/{switch}/{part}:RectTransform"
+                                      for switch in ("Music", "Sounds") for part in ("Box", "Label")]}])
 
 
 def popup_templates():

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/FontChain.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -182,8 +183,7 @@ const Engine::Text* ShownTextOfPopUp(const std::string& templatePath, const std:
     return found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
 }
 
-TEST(TranslationsContentTest,
-     TheInformationPagesSpeakTheDevicesLanguageAndAlignRightToLeftInArabicAndHebrew) {
+TEST(TranslationsContentTest, TheInformationPagesSpeakTheDevicesLanguageAndMirrorInArabicAndHebrew) {
     using Alignment = Engine::RichText::HorizontalAlignment;
     struct Case {
         Language device;
@@ -215,6 +215,11 @@ TEST(TranslationsContentTest,
         EXPECT_EQ(privacy->text().substr(0, test.privacyStart.size()), test.privacyStart);
         EXPECT_EQ(music->text(), test.musicSwitch);
         EXPECT_EQ(mail->text(), test.mailButton);
+        const auto* tabs =
+            tab->transform()->parent()->parent()->gameObject()->GetComponent<Engine::HorizontalLayoutGroup>();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->reverseArrangement, test.pages == Alignment::Right)
+            << "the first tab on the reading side";
         for (const Engine::Text* aligned : {privacy, music}) {
             const auto* rich = dynamic_cast<const Engine::RichText*>(aligned);
             ASSERT_NE(rich, nullptr) << aligned->gameObject()->name();
