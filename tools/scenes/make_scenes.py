@@ -36,8 +36,8 @@ STORIES = [
     # ---- The Seaside ----
     ("Seaside", "The Seaside", "Crab", "#aee3f5", [
         (["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"]),
-        ([], []),
-        ([], []),
+        (["Anchor", "SailorHat", "Binoculars"], ["Fries", "Octopus", "Bell", "Pufferfish"]),
+        (["TreasureChest", "Snorkel", "FishingNet"], ["Seahorse", "Jellyfish", "Oyster", "Turtle"]),
     ]),
 
     # ---- The Farm ----
