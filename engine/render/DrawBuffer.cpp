@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <tuple>
 
@@ -197,6 +199,13 @@ SDL_Vertex PointAt(const std::array<SDL_Vertex, 3>& triangle, const Polygon::Cor
 
 void DrawBuffer::Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect viewport) {
     target_ = &target;
+    gathering_ = !target.software();
+    SDL_RenderGetClipRect(target.renderer(), &passClip_);
+    gatherClip_ = passClip_;
+    gatheredVertices_.clear();
+    gatheredIndices_.clear();
+    pieces_.clear();
+    batches_.clear();
     worldToClip_ = worldToClip;
     viewport_ = viewport;
     targetHeight_ = static_cast<float>(target.height());
@@ -212,29 +221,114 @@ void DrawBuffer::AddTriangles(const Texture* texture, std::span<const DrawVertex
     if (clipEmpty_) {
         return;
     }
+    if (gathering_) {
+        Gather(texture, vertices, indices);
+        return;
+    }
     if (texture != texture_) {
         Flush();
         texture_ = texture;
     }
     const int base = static_cast<int>(vertices_.size());
     for (const DrawVertex& vertex : vertices) {
-        const Vector2 pixel = ToPixels(vertex.position);
-        // SDL counts rows and texture rows from the top.
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{pixel.x, targetHeight_ - pixel.y},
-                                       SDL_Color{ToByte(vertex.color.r), ToByte(vertex.color.g),
-                                                 ToByte(vertex.color.b), ToByte(vertex.color.a)},
-                                       SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}});
+        vertices_.push_back(ToTarget(vertex));
     }
     for (const int index : indices) {
         indices_.push_back(base + index);
     }
 }
 
+void DrawBuffer::Gather(const Texture* texture, std::span<const DrawVertex> vertices,
+                        std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    // Past a few dozen batches the search costs more than it saves: what is gathered goes out first.
+    if (batches_.size() >= kMaxBatches) {
+        SendGathered();
+    }
+    const int firstVertex = static_cast<int>(gatheredVertices_.size());
+    bool seeThrough = texture != nullptr && !texture->opaque();
+    SDL_FPoint low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    SDL_FPoint high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const DrawVertex& vertex : vertices) {
+        const SDL_Vertex& pixel = gatheredVertices_.emplace_back(ToTarget(vertex));
+        seeThrough |= pixel.color.a != 255;
+        low = {std::min(low.x, pixel.position.x), std::min(low.y, pixel.position.y)};
+        high = {std::max(high.x, pixel.position.x), std::max(high.y, pixel.position.y)};
+    }
+    // Only what the clip lets through can cover anything.
+    SDL_FRect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (gatherClip_.w > 0 && gatherClip_.h > 0) {
+        const SDL_FRect clip{static_cast<float>(gatherClip_.x), static_cast<float>(gatherClip_.y),
+                             static_cast<float>(gatherClip_.w), static_cast<float>(gatherClip_.h)};
+        if (!SDL_IntersectFRect(&bounds, &clip, &bounds)) {
+            gatheredVertices_.resize(static_cast<std::size_t>(firstVertex));
+            return;
+        }
+    }
+    const auto sameKind = [&](const Batch& batch) {
+        return batch.texture == texture && batch.seeThrough == seeThrough &&
+               std::memcmp(&batch.clip, &gatherClip_, sizeof(SDL_Rect)) == 0;
+    };
+    int level = 0;
+    for (const Batch& batch : batches_) {
+        if (SDL_HasIntersectionF(&batch.bounds, &bounds)) {
+            level = std::max(level, batch.level + (sameKind(batch) ? 0 : 1));
+        }
+    }
+    const auto joined = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& batch) {
+        return batch.level == level && sameKind(batch);
+    });
+    int batch = static_cast<int>(joined - batches_.begin());
+    if (joined == batches_.end()) {
+        batches_.push_back({texture, gatherClip_, seeThrough, level, bounds});
+    } else {
+        SDL_UnionFRect(&joined->bounds, &bounds, &joined->bounds);
+    }
+    pieces_.push_back({firstVertex, static_cast<int>(vertices.size()),
+                       static_cast<int>(gatheredIndices_.size()), static_cast<int>(indices.size()), batch});
+    gatheredIndices_.insert(gatheredIndices_.end(), indices.begin(), indices.end());
+}
+
+void DrawBuffer::SendGathered() {
+    batchOrder_.resize(batches_.size());
+    std::iota(batchOrder_.begin(), batchOrder_.end(), 0);
+    std::stable_sort(batchOrder_.begin(), batchOrder_.end(), [this](int a, int b) {
+        return batches_[static_cast<std::size_t>(a)].level < batches_[static_cast<std::size_t>(b)].level;
+    });
+    SDL_Renderer* renderer = target_->renderer();
+    for (const int index : batchOrder_) {
+        const Batch& batch = batches_[static_cast<std::size_t>(index)];
+        for (const Piece& piece : pieces_) {
+            if (piece.batch != index) {
+                continue;
+            }
+            const int base = static_cast<int>(vertices_.size());
+            const auto vertices = gatheredVertices_.begin() + piece.firstVertex;
+            vertices_.insert(vertices_.end(), vertices, vertices + piece.vertexCount);
+            for (int at = piece.firstIndex; at < piece.firstIndex + piece.indexCount; ++at) {
+                indices_.push_back(base + gatheredIndices_[static_cast<std::size_t>(at)]);
+            }
+        }
+        texture_ = batch.texture;
+        SDL_RenderSetClipRect(renderer, batch.clip.w > 0 && batch.clip.h > 0 ? &batch.clip : nullptr);
+        SendPending();
+    }
+    SDL_RenderSetClipRect(renderer, passClip_.w > 0 && passClip_.h > 0 ? &passClip_ : nullptr);
+    gatheredVertices_.clear();
+    gatheredIndices_.clear();
+    pieces_.clear();
+    batches_.clear();
+}
+
 void DrawBuffer::SetClipRect(std::optional<Rect> area) {
     if (area == clip_) {
         return;
     }
-    Flush();
+    if (!gathering_) {
+        Flush();
+    }
     clip_ = area;
     // Without a limit, the camera's viewport is the limit, as the render pass set it.
     Vector2 low = viewport_.position();
@@ -252,10 +346,22 @@ void DrawBuffer::SetClipRect(std::optional<Rect> area) {
     // SDL reads an empty clip rectangle as no clipping at all.
     clipEmpty_ = right <= left || top <= bottom;
     const SDL_Rect pixels{left, static_cast<int>(targetHeight_) - top, right - left, top - bottom};
-    SDL_RenderSetClipRect(target_->renderer(), clipEmpty_ ? nullptr : &pixels);
+    if (gathering_) {
+        gatherClip_ = clipEmpty_ ? passClip_ : pixels;
+    } else {
+        SDL_RenderSetClipRect(target_->renderer(), clipEmpty_ ? nullptr : &pixels);
+    }
 }
 
 void DrawBuffer::Flush() {
+    if (gathering_ && target_ != nullptr) {
+        SendGathered();
+    } else {
+        SendPending();
+    }
+}
+
+void DrawBuffer::SendPending() {
     if (!indices_.empty() && target_ != nullptr) {
         if (observer_) {
             SDL_Rect clip{};
@@ -273,7 +379,7 @@ void DrawBuffer::Flush() {
     indices_.clear();
 }
 
-bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) const {
+bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) {
     SDL_Renderer* renderer = target_->renderer();
     const QuadExtent extent = ExtentOf(vertices_.data(), indices);
     const SDL_Rect area = WholePixels(extent.low.x, extent.low.y, extent.high.x, extent.high.y);
@@ -284,6 +390,7 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
             return true;
         }
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        ++drawCalls_;
         return SDL_RenderFillRect(renderer, &shown) == 0;
     }
     const auto width = static_cast<float>(texture_->width());
@@ -315,6 +422,7 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
             SDL_SetTextureColorMod(tile.texture, color.r, color.g, color.b);
         }
         SDL_SetTextureAlphaMod(tile.texture, color.a);
+        ++drawCalls_;
         copied &= SDL_RenderCopy(renderer, tile.texture, &cut, &shown) == 0;
         if (tinted) {
             SDL_SetTextureColorMod(tile.texture, 255, 255, 255);
@@ -347,6 +455,7 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
         if (texture != nullptr) {
             SetBlending(texture, seeThrough);
         }
+        ++drawCalls_;
         return SDL_RenderGeometry(renderer, texture, vertices_.data() + *low, *high - *low + 1,
                                   callIndices_.data(), static_cast<int>(callIndices_.size())) == 0;
     }
@@ -399,6 +508,7 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
             continue;
         }
         SetBlending(tile.texture, seeThrough);
+        ++drawCalls_;
         drawn &= SDL_RenderGeometry(renderer, tile.texture, callVertices_.data(),
                                     static_cast<int>(callVertices_.size()), callIndices_.data(),
                                     static_cast<int>(callIndices_.size())) == 0;
@@ -421,8 +531,18 @@ bool DrawBuffer::DrawPlainTriangles(std::span<const int> indices, bool seeThroug
         callVertices_.push_back(vertex);
     }
     SetBlending(white, seeThrough);
+    ++drawCalls_;
     return SDL_RenderGeometry(target_->renderer(), white, callVertices_.data(),
                               static_cast<int>(callVertices_.size()), nullptr, 0) == 0;
+}
+
+SDL_Vertex DrawBuffer::ToTarget(const DrawVertex& vertex) const {
+    const Vector2 pixel = ToPixels(vertex.position);
+    // SDL counts rows and texture rows from the top.
+    return {SDL_FPoint{pixel.x, targetHeight_ - pixel.y},
+            SDL_Color{ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+                      ToByte(vertex.color.a)},
+            SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}};
 }
 
 Vector2 DrawBuffer::ToPixels(Vector3 world) const {

@@ -85,12 +85,15 @@ void RenderSystem::DrawFrame() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const int drawnBefore = buffer_.drawCalls();
     Camera::GetAllCameras(cameras_);
     for (const Camera* camera : cameras_) {
         DrawCamera(*camera);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DrawUserInterface(buffer_, *target_);
+    // Each camera fills its background.
+    drawCalls_ = buffer_.drawCalls() - drawnBefore + static_cast<int>(cameras_.size());
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {

@@ -39,6 +39,8 @@ public:
     void RenderFrame();
     // Writes the last frame as a PNG.
     Result<void> SaveScreenshot(const std::filesystem::path& path);
+    // The SDL draw calls (triangles, copies, fills) the last frame made.
+    int drawCalls() const { return drawCalls_; }
 
 private:
     struct Entry {
@@ -57,6 +59,7 @@ private:
     std::vector<Entry> entries_;
     // Reused every frame, so that a steady frame draws without allocating.
     std::vector<Camera*> cameras_;
+    int drawCalls_ = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/render/Texture.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "engine/resources/AssetStore.hpp"
 
 #include <SDL.h>
@@ -47,8 +49,15 @@ bool AllOpaque(const SDL_Surface* pixels) {
     return true;
 }
 
-// A picture file loaded where a sprite is expected is the sprite of the whole picture.
+// A picture file loaded where a sprite is expected is the sprite of the whole picture, or of its region
+// in the atlas it is packed into.
 Result<std::unique_ptr<Object>> LoadPicture(const std::filesystem::path& file, const std::string& path) {
+    if (Result<std::unique_ptr<Sprite>> packed = SpriteAtlas::FindPicture(AssetStore::Current(), path);
+        !packed) {
+        Log::Error("drawing " + path + " from its own file: " + packed.error());
+    } else if (*packed) {
+        return std::unique_ptr<Object>(std::move(*packed));
+    }
     Result<std::unique_ptr<Texture>> texture = Texture::Load(file);
     if (!texture) {
         return Fail(texture.error());

@@ -114,11 +114,12 @@ bool IsPicture(const std::string& path) {
 } // namespace
 
 std::size_t AssetStore::ReleaseUnusedPictures() {
-    // Everything the kept assets (all but pictures) asked for stays, transitively.
+    // Everything the kept assets (all but pictures, and pictures asked for since) asked for stays,
+    // transitively: a picture drawn from an atlas keeps the atlas.
     std::unordered_set<std::string> held;
     std::vector<std::string> pending;
     for (const auto& [name, asset] : loaded_) {
-        if (!IsPicture(name)) {
+        if (!IsPicture(name) || lastUse_[name] >= generation_) {
             pending.push_back(name);
         }
     }

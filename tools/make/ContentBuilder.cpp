@@ -1,5 +1,6 @@
 #include "tools/make/ContentBuilder.hpp"
 
+#include "tools/make/AtlasDescription.hpp"
 #include "tools/make/PictureRenderer.hpp"
 #include "tools/make/PngEncoder.hpp"
 #include "tools/make/SoundDescription.hpp"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view kPicture = ".picture.json";
 constexpr std::string_view kSound = ".sound.json";
+constexpr std::string_view kAtlas = ".atlas.json";
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,7 +43,8 @@ std::vector<std::filesystem::path> ContentBuilder::Descriptions() const {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot_)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && (name.ends_with(kPicture) || name.ends_with(kSound)))
+        if (entry.is_regular_file() &&
+            (name.ends_with(kPicture) || name.ends_with(kSound) || name.ends_with(kAtlas)))
             found.push_back(std::filesystem::relative(entry.path(), sourceRoot_));
     }
     std::sort(found.begin(), found.end());
@@ -50,14 +53,19 @@ std::vector<std::filesystem::path> ContentBuilder::Descriptions() const {
 
 std::filesystem::path ContentBuilder::OutputName(const std::filesystem::path& description) {
     std::string name = description.filename().string();
-    const bool picture = name.ends_with(kPicture);
-    name.resize(name.size() - (picture ? kPicture.size() : kSound.size()));
-    return description.parent_path() / (name + (picture ? ".png" : ".wav"));
+    for (const auto& [suffix, output] : {std::pair{kPicture, ".png"}, {kSound, ".wav"}, {kAtlas, ".png"}}) {
+        if (name.ends_with(suffix)) {
+            name.resize(name.size() - suffix.size());
+            return description.parent_path() / (name + output);
+        }
+    }
+    return description;
 }
 
 ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& description) const {
     const std::filesystem::path file = sourceRoot_ / description;
     const std::string name = description.generic_string();
+    const std::filesystem::path output = OutputName(description);
     auto json = ReadJsonFile(file);
     if (!json)
         return {{}, json.error()};
@@ -68,34 +76,45 @@ ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& descri
         auto png = EncodePng(*canvas);
         if (!png)
             return {{}, name + ": " + png.error()};
-        return {std::move(*png), {}};
+        return {{{output, std::move(*png)}}, {}};
+    }
+    if (name.ends_with(kAtlas)) {
+        auto atlas = MakeAtlas(*json, name, output.generic_string(), sourceRoot_);
+        if (!atlas)
+            return {{}, atlas.error()};
+        std::filesystem::path regions = output;
+        regions.replace_extension(".atlas");
+        return {{{output, std::move(atlas->png)}, {regions, std::move(atlas->regions)}}, {}};
     }
     auto sound = ReadSoundDescription(*json, name);
     if (!sound)
         return {{}, sound.error()};
-    return {EncodeWav(Synthesise(*sound), kSampleRate), {}};
+    return {{{output, EncodeWav(Synthesise(*sound), kSampleRate)}}, {}};
 }
 
 BuildReport ContentBuilder::Build(bool checkOnly) const {
     const std::vector<std::filesystem::path> descriptions = Descriptions();
     enum class Outcome { Written, Same, Outdated, Failed };
-    std::vector<Outcome> outcomes(descriptions.size());
-    std::vector<std::string> messages(descriptions.size());
+    struct Made {
+        std::vector<std::pair<std::string, Outcome>> outputs;
+        std::string error;
+    };
+    std::vector<Made> made(descriptions.size());
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
         for (std::size_t i = next++; i < descriptions.size(); i = next++) {
             Product product = Make(descriptions[i]);
-            const std::filesystem::path output = outputRoot_ / OutputName(descriptions[i]);
-            if (!product.error.empty()) {
-                outcomes[i] = Outcome::Failed;
-                messages[i] = product.error;
-            } else if (checkOnly) {
-                outcomes[i] = ReadBytes(output) == product.bytes ? Outcome::Same : Outcome::Outdated;
-            } else if (WriteBytes(output, product.bytes)) {
-                outcomes[i] = Outcome::Written;
-            } else {
-                outcomes[i] = Outcome::Failed;
-                messages[i] = output.string() + ": cannot be written";
+            made[i].error = product.error;
+            for (const Output& output : product.outputs) {
+                const std::filesystem::path file = outputRoot_ / output.path;
+                Outcome outcome = Outcome::Written;
+                if (checkOnly) {
+                    outcome = ReadBytes(file) == output.bytes ? Outcome::Same : Outcome::Outdated;
+                } else if (!WriteBytes(file, output.bytes)) {
+                    outcome = Outcome::Failed;
+                    made[i].error = file.string() + ": cannot be written";
+                }
+                made[i].outputs.emplace_back(output.path.generic_string(), outcome);
             }
         }
     };
@@ -107,14 +126,15 @@ BuildReport ContentBuilder::Build(bool checkOnly) const {
     }
 
     BuildReport report;
-    for (std::size_t i = 0; i < descriptions.size(); ++i) {
-        const std::string output = OutputName(descriptions[i]).generic_string();
-        if (outcomes[i] == Outcome::Written)
-            report.written.push_back(output);
-        else if (outcomes[i] == Outcome::Outdated)
-            report.outdated.push_back(output);
-        else if (outcomes[i] == Outcome::Failed)
-            report.errors.push_back(messages[i]);
+    for (const Made& description : made) {
+        for (const auto& [output, outcome] : description.outputs) {
+            if (outcome == Outcome::Written)
+                report.written.push_back(output);
+            else if (outcome == Outcome::Outdated)
+                report.outdated.push_back(output);
+        }
+        if (!description.error.empty())
+            report.errors.push_back(description.error);
     }
     return report;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Makes every picture (*.picture.json → .png) and sound (*.sound.json → .wav) under a source folder
-// into an output folder with the same relative paths, or checks that the outputs are up to date.
+// Makes every picture (*.picture.json → .png), sound (*.sound.json → .wav) and atlas (*.atlas.json →
+// .png and .atlas) under a source folder into an output folder with the same relative paths, or checks
+// that the outputs are up to date.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,15 +24,22 @@ public:
     // Descriptions are made in parallel; the report lists them in path order.
     BuildReport Build(bool checkOnly) const;
 
-    // The bytes one description makes, or an error naming the file and the place in it.
-    struct Product {
+    // A file one description makes, at its path relative to the output folder.
+    struct Output {
+        std::filesystem::path path;
         std::vector<std::uint8_t> bytes;
+    };
+    // The files one description makes (an atlas makes its picture and its regions), or an error naming
+    // the file and the place in it.
+    struct Product {
+        std::vector<Output> outputs;
         std::string error;
     };
     Product Make(const std::filesystem::path& description) const;
 
     // Relative paths of every description under the source folder, sorted.
     std::vector<std::filesystem::path> Descriptions() const;
+    // The main output of a description (an atlas's picture).
     static std::filesystem::path OutputName(const std::filesystem::path& description);
 
 private:
