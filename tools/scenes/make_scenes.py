@@ -22,14 +22,44 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 PIXELS_PER_UNIT = 100
 
-# Story name (no digit 2 or 3: the victory reads the next scene's name), title, character, items,
-# collectibles, the sky colour behind the picture.
+# Story name (no digit 2 or 3: the victory reads the next scene's name), title, character, the sky colour
+# behind the picture, and for each act the three unique items and four collectibles it asks for. An act whose
+# things are not all drawn yet (a list left empty, a picture not made) borrows its story's first act's.
 STORIES = [
-    ("Forest", "The Forest", "Fox", ["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"], "#bfe7fa"),
-    ("Seaside", "The Seaside", "Crab", ["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"], "#aee3f5"),
-    ("Farm", "The Farm", "Piglet", ["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"], "#cdebf7"),
-    ("City", "The City", "Cat", ["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"], "#c9def0"),
-    ("NightSky", "The Night Sky", "Owl", ["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"], "#1d2a5a"),
+    # ---- The Forest ----
+    ("Forest", "The Forest", "Fox", "#bfe7fa", [
+        (["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"]),
+        ([], []),
+        ([], []),
+    ]),
+
+    # ---- The Seaside ----
+    ("Seaside", "The Seaside", "Crab", "#aee3f5", [
+        (["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"]),
+        ([], []),
+        ([], []),
+    ]),
+
+    # ---- The Farm ----
+    ("Farm", "The Farm", "Piglet", "#cdebf7", [
+        (["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"]),
+        (["StrawHat", "Teapot", "Horseshoe"], ["Cherries", "Strawberry", "Snail", "HoneyJar"]),
+        (["Tractor", "MilkCan", "Cowbell"], ["Pumpkin", "Radish", "PeaPod", "Tomato"]),
+    ]),
+
+    # ---- The City ----
+    ("City", "The City", "Cat", "#c9def0", [
+        (["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"]),
+        ([], []),
+        ([], []),
+    ]),
+
+    # ---- The Night Sky ----
+    ("NightSky", "The Night Sky", "Owl", "#1d2a5a", [
+        (["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"]),
+        ([], []),
+        ([], []),
+    ]),
 ]
 ACTS = 3
 
@@ -266,20 +296,24 @@ def pop(path, length, peak=1.3):
 
 # ---- Pictures and spots ----
 
-def story_art(story):
-    """The story's character, items and collectibles; a story whose art is not made yet borrows the forest's."""
-    name, _, character, items, collectibles, _ = story
-    folder = CONTENT / "Pictures" / name
-    found_items = sorted(p.stem for p in (folder / "Items").glob("*.png")) if (folder / "Items").exists() else []
-    found_collectibles = sorted(p.stem for p in (folder / "Collectibles").glob("*.png")) if (folder / "Collectibles").exists() else []
-    characters = sorted(p.stem for p in (folder / "Character").glob("*.png") if not p.stem.endswith("Pupil")) if (folder / "Character").exists() else []
-    items = items or found_items[:3]
-    collectibles = collectibles or found_collectibles[:4]
-    character = character or (characters[0] if characters else None)
-    if character and len(items) == 3 and len(collectibles) == 4:
-        return name, character, items, collectibles
-    print(f"make_scenes: {name} has no complete art yet; it borrows the forest's", file=sys.stderr)
-    return "Forest", "Fox", STORIES[0][3], STORIES[0][4]
+def made(story_name, folder, names):
+    return all((CONTENT / "Pictures" / story_name / folder / f"{name}.png").exists() for name in names)
+
+
+@functools.cache
+def act_art(story_name, act):
+    """The story whose pictures the act shows, and the act's character, items and collectibles. An act whose
+    own things are not all made yet borrows its story's first act's; a first act not made, the forest's."""
+    _, _, character, _, acts = next(story for story in STORIES if story[0] == story_name)
+    items, collectibles = acts[act - 1]
+    if (len(items) == 3 and len(collectibles) == 4 and made(story_name, "Character", [character])
+            and made(story_name, "Items", items) and made(story_name, "Collectibles", collectibles)):
+        return story_name, character, items, collectibles
+    if act > 1:
+        print(f"make_scenes: {story_name} act {act} has no things of its own yet; it borrows act 1's", file=sys.stderr)
+        return act_art(story_name, 1)
+    print(f"make_scenes: {story_name} has no complete art yet; it borrows the forest's", file=sys.stderr)
+    return act_art(STORIES[0][0], 1)
 
 
 def eye_centres(art_story, character):
@@ -647,7 +681,7 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
-# Each story's templates by its name, for the covers' cached sums.
+# Each act's templates by its story's name and its number, for the covers' cached sums.
 TEMPLATES = {}
 # The covers' pictures are this size, with what they show standing on their bottom edge.
 COVER_PICTURE = (240, 120)
@@ -753,7 +787,7 @@ def act_scene(story, act, machines, templates, popups):
     for key, object_name, field in kinds:
         room = room_for(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
-            piece = cover(story_name, len(groups), point, size, key, story_name)
+            piece = cover(story_name, len(groups), point, size, key, (story_name, act))
             boxes = (spot_box(point, room), cover_box(piece, size))
             # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
             if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
@@ -796,7 +830,7 @@ def act_scene(story, act, machines, templates, popups):
     call_manager = lambda method, argument=None: call("GameManager", "GameManager", method, argument)
     scene = {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color(story[5])},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color(story[3])},
                         {"type": "CameraManned", "useRotation": False, "sensibility": 0.5, "reverseAxisTranslation": True,
                          "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]},
         {"name": "Picture", "components": [
@@ -1545,12 +1579,12 @@ def main():
     moving_scenery_assets()
     scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
     for story in STORIES:
-        art_story, character, items, collectibles = story_art(story)
-        templates = {"character": character_template(art_story, character, machines),
-                     "items": [thing_template(art_story, "unique", name, machines) for name in items],
-                     "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
-        TEMPLATES[story[0]] = templates
         for act in range(1, ACTS + 1):
+            art_story, character, items, collectibles = act_art(story[0], act)
+            templates = {"character": character_template(art_story, character, machines),
+                         "items": [thing_template(art_story, "unique", name, machines) for name in items],
+                         "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
+            TEMPLATES[(story[0], act)] = templates
             act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
     menu_scene(popups)
