@@ -29,8 +29,8 @@ STORIES = [
     # ---- The Forest ----
     ("Forest", "The Forest", "Fox", "#bfe7fa", [
         (["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"]),
-        ([], []),
-        ([], []),
+        (["Scarf", "PaperBoat", "Magnifier"], ["Pinecone", "Mouse", "Caterpillar", "Butterfly"]),
+        (["PicnicBasket", "Drum", "Birdhouse"], ["Marshmallow", "Burger", "Watermelon", "Bee"]),
     ]),
 
     # ---- The Seaside ----
@@ -50,15 +50,15 @@ STORIES = [
     # ---- The City ----
     ("City", "The City", "Cat", "#c9def0", [
         (["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"]),
-        ([], []),
-        ([], []),
+        (["Teddy", "Skateboard", "Camera"], ["Coin", "Mitten", "Lollipop", "Cupcake"]),
+        (["Guitar", "Radio", "Backpack"], ["Pizza", "Pretzel", "Sunglasses", "PaperPlane"]),
     ]),
 
     # ---- The Night Sky ----
     ("NightSky", "The Night Sky", "Owl", "#1d2a5a", [
         (["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"]),
-        ([], []),
-        ([], []),
+        (["Teddy", "AlarmClock", "Nightcap"], ["Frog", "Cookie", "Sock", "Duck"]),
+        (["Backpack", "Flashlight", "Book"], ["Bat", "Cupcake", "Crown", "Candy"]),
     ]),
 ]
 ACTS = 3
@@ -136,6 +136,103 @@ POPUP_TEXTS = {
 }
 
 
+# The grown-ups' information pages: the tabs' labels, each page's text, the mail button and the sound
+# switches. Left-aligned page texts run and align right to left in Arabic and Hebrew.
+INFO_TEXTS = {
+    "AboutTab": ["About", "À propos", "Acerca de", "Info", "حول اللعبة", "אודות", "关于"],
+    "PrivacyTab": ["Privacy", "Vie privée", "Privacidad", "Datenschutz", "الخصوصية", "פרטיות", "隐私"],
+    "ContactTab": ["Contact", "Contact", "Contacto", "Kontakt", "اتصل بنا", "צרו קשר", "联系我们"],
+    "SoundTab": ["Sound", "Son", "Sonido", "Ton", "الصوت", "שמע", "声音"],
+    "About": [
+        "Nookfinder is a hide-and-seek picture game for young children: five stories of three acts, each a large "
+        "scene to pan with a finger, where a friend, three treasures and four collections hide in new places every "
+        "time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, WenQuanYi Micro Hei."
+        "\nBuilt with SDL, OpenAL, libcurl and FFmpeg.",
+        "Nookfinder est un jeu de cache-cache en images pour les jeunes enfants\u00a0: cinq histoires de trois actes, "
+        "chacun une grande scène à faire glisser du doigt, où un ami, trois trésors et quatre collections se cachent "
+        "à chaque partie à de nouveaux endroits.\n\nCrédits\nImages, sons et code\u00a0: l’équipe Nookfinder.\n"
+        "Polices\u00a0: DejaVu Sans, WenQuanYi Micro Hei.\nRéalisé avec SDL, OpenAL, libcurl et FFmpeg.",
+        "Nookfinder es un juego de escondite con imágenes para niños pequeños: cinco historias de tres actos, cada "
+        "uno una gran escena que se recorre con el dedo, donde un amigo, tres tesoros y cuatro colecciones se "
+        "esconden cada vez en lugares nuevos.\n\nCréditos\nImágenes, sonidos y código: el equipo de Nookfinder.\n"
+        "Fuentes: DejaVu Sans, WenQuanYi Micro Hei.\nHecho con SDL, OpenAL, libcurl y FFmpeg.",
+        "Nookfinder ist ein Versteckspiel in Bildern für kleine Kinder: fünf Geschichten mit je drei Akten, jeder "
+        "eine große Szene zum Verschieben mit dem Finger, in der sich ein Freund, drei Schätze und vier Sammlungen "
+        "jedes Mal an neuen Stellen verstecken.\n\nMitwirkende\nBilder, Töne und Code: das Nookfinder-Team.\n"
+        "Schriften: DejaVu Sans, WenQuanYi Micro Hei.\nErstellt mit SDL, OpenAL, libcurl und FFmpeg.",
+        "لعبة Nookfinder لعبة غميضة بالصور للأطفال الصغار: خمس قصص من ثلاثة فصول، كل فصل مشهد كبير يُحرَّك "
+        "بالإصبع، يختبئ فيه صديق وثلاثة كنوز وأربع مجموعات في أماكن جديدة في كل مرة.\n\nشكر وتقدير\n"
+        "الصور والأصوات والبرمجة: فريق Nookfinder.\nالخطوط: DejaVu Sans و WenQuanYi Micro Hei.\n"
+        "صُنعت باستخدام SDL و OpenAL و libcurl و FFmpeg.",
+        "המשחק Nookfinder הוא משחק מחבואים בתמונות לילדים צעירים: חמישה סיפורים בני שלוש מערכות, כל מערכה "
+        "תמונה גדולה שמזיזים באצבע, ובה מתחבאים חבר, שלושה אוצרות וארבעה אוספים במקומות חדשים בכל פעם.\n\n"
+        "קרדיטים\nתמונות, צלילים וקוד: צוות Nookfinder.\nגופנים: DejaVu Sans, WenQuanYi Micro Hei.\n"
+        "נבנה בעזרת SDL, OpenAL, libcurl ו־FFmpeg.",
+        "Nookfinder 是一款为幼儿设计的捉迷藏图画游戏：五个故事，每个故事三幕，每一幕都是一幅用手指拖动的大画面，"
+        "一位朋友、三件宝物和四组收集品每次都藏在新的地方。\n\n制作人员\n图画、声音和代码：Nookfinder 团队。\n"
+        "字体：DejaVu Sans、WenQuanYi Micro Hei。\n使用 SDL、OpenAL、libcurl 和 FFmpeg 制作。",
+    ],
+    "Privacy": [
+        "What the game keeps on this device: the progress file (which acts are open and won) and its settings (the "
+        "language, the music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
+        "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
+        "statistics. It opens a web page, the store or your mail program only after the grown-ups' question.",
+        "Ce que le jeu garde sur cet appareil\u00a0: le fichier de progression (les actes ouverts et gagnés) et ses "
+        "réglages (la langue, les interrupteurs de la musique et des sons, les compteurs du rappel de notation). "
+        "Effacer la partie dans le menu supprime le fichier de progression.\n\nLe jeu n’envoie rien\u00a0: ni "
+        "compte, ni publicité, ni pistage, ni statistiques. Il n’ouvre une page web, la boutique ou votre "
+        "messagerie qu’après la question pour les adultes.",
+        "Lo que el juego guarda en este dispositivo: el archivo de progreso (qué actos están abiertos y ganados) y "
+        "sus ajustes (el idioma, los interruptores de música y sonidos, los contadores del recordatorio de "
+        "valoración). Borrar la partida en el menú elimina el archivo de progreso.\n\nEl juego no envía nada: ni "
+        "cuenta, ni publicidad, ni seguimiento, ni estadísticas. Solo abre una página web, la tienda o tu correo "
+        "después de la pregunta para adultos.",
+        "Was das Spiel auf diesem Gerät speichert: die Fortschrittsdatei (welche Akte offen und gewonnen sind) und "
+        "seine Einstellungen (die Sprache, die Schalter für Musik und Töne, die Zähler der Bewertungserinnerung). "
+        "„Spielstand löschen“ im Menü löscht die Fortschrittsdatei.\n\nDas Spiel sendet nichts: kein Konto, "
+        "keine Werbung, kein Tracking, keine Statistiken. Eine Webseite, den Store oder dein Mailprogramm öffnet "
+        "es erst nach der Frage für Erwachsene.",
+        "ما تحفظه اللعبة على هذا الجهاز: ملف التقدّم (الفصول المفتوحة والفصول التي فزت بها) وإعداداتها (اللغة، "
+        "ومفتاحا الموسيقى والأصوات، وعدّادات تذكير التقييم). حذف التقدّم من القائمة يمسح ملف التقدّم.\n\n"
+        "اللعبة لا ترسل شيئًا: لا حساب ولا إعلانات ولا تتبّع ولا إحصاءات. ولا تفتح صفحة ويب أو المتجر أو "
+        "برنامج البريد إلا بعد سؤال الكبار.",
+        "מה שהמשחק שומר במכשיר הזה: קובץ ההתקדמות (אילו מערכות פתוחות והושלמו) וההגדרות שלו (השפה, מתגי "
+        "המוזיקה והצלילים, המונים של תזכורת הדירוג). מחיקת ההתקדמות בתפריט מוחקת את קובץ ההתקדמות.\n\n"
+        "המשחק לא שולח דבר: אין חשבון, אין פרסומות, אין מעקב ואין סטטיסטיקות. הוא פותח דף אינטרנט, את החנות "
+        "או את תוכנת הדואר רק אחרי השאלה למבוגרים.",
+        "游戏在本设备上保存的内容：进度文件（哪些幕已打开、已完成）和设置（语言、音乐和音效开关、评分提醒的计数）。"
+        "在菜单中删除进度会清除进度文件。\n\n游戏不发送任何信息：没有账号、没有广告、没有跟踪、没有统计。"
+        "只有在回答家长的问题之后，它才会打开网页、应用商店或您的邮件程序。",
+    ],
+    "Contact": [
+        "A question, an idea, something that does not work? Write to us: the button below opens your mail program "
+        "with the device's model and system already filled in.",
+        "Une question, une idée, quelque chose qui ne marche pas\u00a0? Écrivez-nous\u00a0: le bouton ci-dessous ouvre "
+        "votre messagerie avec le modèle de l’appareil et son système déjà remplis.",
+        "¿Una pregunta, una idea, algo que no funciona? Escríbenos: el botón de abajo abre tu correo con el modelo "
+        "del dispositivo y su sistema ya escritos.",
+        "Eine Frage, eine Idee, etwas funktioniert nicht? Schreib uns: Der Knopf unten öffnet dein Mailprogramm, "
+        "Gerätemodell und System sind schon eingetragen.",
+        "سؤال أو فكرة أو شيء لا يعمل؟ راسلنا: الزر أدناه يفتح برنامج البريد وفيه طراز الجهاز ونظامه مكتوبان مسبقًا.",
+        "שאלה, רעיון, משהו שלא עובד? כתבו לנו: הכפתור למטה פותח את תוכנת הדואר, ודגם המכשיר ומערכת ההפעלה "
+        "כבר ממולאים בה.",
+        "有问题、有想法，或者有什么不好用？给我们写信吧：点下面的按钮会打开您的邮件程序，设备型号和系统已经填好。",
+    ],
+    "Sound": [
+        "Music and sounds: tap a switch to turn it off or on. The game remembers your choice.",
+        "Musique et sons\u00a0: touchez un interrupteur pour l’éteindre ou l’allumer. Le jeu retient votre choix.",
+        "Música y sonidos: toca un interruptor para apagarlo o encenderlo. El juego recuerda tu elección.",
+        "Musik und Töne: Tippe auf einen Schalter, um ihn aus- oder einzuschalten. Das Spiel merkt sich deine Wahl.",
+        "الموسيقى والأصوات: المس مفتاحًا لإيقافه أو تشغيله. تتذكّر اللعبة اختيارك.",
+        "מוזיקה וצלילים: הקישו על מתג כדי לכבות או להדליק אותו. המשחק זוכר את הבחירה שלכם.",
+        "音乐和音效：点一下开关就能关闭或打开。游戏会记住您的选择。",
+    ],
+    "WriteToUs": ["Write to us", "Nous écrire", "Escríbenos", "Schreib uns", "راسلنا", "כתבו לנו", "给我们写信"],
+    "Music": ["Music", "Musique", "Música", "Musik", "الموسيقى", "מוזיקה", "音乐"],
+    "Sounds": ["Sounds", "Sons", "Sonidos", "Töne", "الأصوات", "צלילים", "音效"],
+}
+
+
 def act_title(story_name, act):
     """The intro's title of an act in every language: the story's title and the act's name."""
     return [f"{title} · {name}" for title, name in zip(STORY_TITLES[story_name], ACT_NAMES[act - 1])]
@@ -149,6 +246,7 @@ def translation_table():
         ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
         ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
         ("PopUps", list(POPUP_TEXTS.items())),
+        ("Info", list(INFO_TEXTS.items())),
     ]
 
 
@@ -191,6 +289,19 @@ def write(path, data):
 
 def asset(path):
     return {"asset": path}
+
+
+# Every sound effect plays through this mixer group, which the grown-ups' sound switch mutes; the music
+# does not (it has its own switch).
+SOUND_EFFECTS_GROUP = "Audio/SoundEffects.json"
+
+
+def sound_source(clip=None, **fields):
+    """The audio source of a sound effect (a clip under Sounds/, or none for a pooled emitter)."""
+    source = {"type": "AudioSource"}
+    if clip is not None:
+        source["clip"] = asset(f"Sounds/{clip}.wav")
+    return dict(source, **fields, outputAudioMixerGroup=asset(SOUND_EFFECTS_GROUP))
 
 
 @functools.cache
@@ -471,7 +582,8 @@ def common_templates(machines, popups):
     write("Resources/AutoLoad/Services.json", {"type": "AutoLoad", "IsDefault": True,
                                                "resources": [asset("Templates/Common/TransitionScreen.json"), popups["gate"],
                                                              popups["exit"]]})
-    write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
+    write(SOUND_EFFECTS_GROUP, {"type": "SoundEffectsGroup", "volume": 0})
+    write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [sound_source(playOnAwake=False)]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"], SOUNDS["miss"]]]})
     write("Banks/MenuSounds.json", {"type": "AudioClipBank", "audioClips": [
@@ -884,7 +996,7 @@ def act_scene(story, act, machines, templates, popups):
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
                                          {"target": "Outro/Hero", "start": 0.3, "end": OUTRO_LENGTH}],
                          "signals": [{"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
-                        {"type": "AudioSource", "clip": asset(f"Sounds/{SOUNDS['victory']}.wav")}],
+                        sound_source(SOUNDS["victory"])],
          "children": [
              {"name": "Confetti", "active": False, "transform": {"position": [0, 5.5, -3]},
               "components": [{"type": "ParticleSystem", "loop": True, "duration": 1, "startLifetime": 2.6, "startSpeed": 2.5,
@@ -984,7 +1096,7 @@ def moving_scenery_assets():
     for name, fields in MINIFIED_CLIPS.items():
         write(f"Clips/Minified/{name}.json", {"type": "AnimationClipMinified", **fields})
     write("Templates/Common/SoftEmitter.json", {"object": {"name": "SoftEmitter", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6}]}})
+        sound_source(playOnAwake=False, volume=0.6)]}})
     write("Banks/ScenerySources.json", {"type": "SourceBank", "audioSources": [asset("Templates/Common/SoftEmitter.json")]})
     write("Banks/ScenerySounds.json", {"type": "ClipBank", "audioClips": [asset(f"Sounds/{name}.wav") for name in SCENERY_SOUNDS]})
 
@@ -1063,9 +1175,19 @@ def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
             "horizontalOverflow": "Wrap", "raycastTarget": False}
 
 
+def translated_text(category, entry, size, color=POPUP_TEXT, alignment="MiddleCenter"):
+    """A text of the translation table: authored in English, shown in the active language. A left-aligned one
+    is a rich text, so that in Arabic and Hebrew it runs right to left and an RTLTextAligner above it aligns
+    it to the right."""
+    english = dict(dict(translation_table())[category])[entry][0]
+    shown = text(english, size, color, alignment)
+    if alignment.endswith("Left"):
+        shown["type"] = "RichText"
+    return [shown, localised(category, entry)]
+
+
 def popup_text(entry, size, color=POPUP_TEXT):
-    """A pop-up's text of the translation table: authored in English, shown in the active language."""
-    return [text(POPUP_TEXTS[entry][0], size, color), localised("PopUps", entry)]
+    return translated_text("PopUps", entry, size, color)
 
 
 def stretch(name, components, children=()):
@@ -1105,8 +1227,8 @@ def popup_template(name, component, frame_picture, frame_size, frame_children, s
                    extra_components=()):
     """A pop-up: its canvas and component on the root, a panel (shown by the "show" interaction, hidden at
     the end of "hide") with a dimmed backdrop that takes every tap, and the framed content."""
-    sound_objects = [{"name": sound, "components": [{"type": "AudioSource", "playOnAwake": False,
-                                                     "clip": asset(f"Sounds/{sound}.wav")}]} for sound in ("PopUpOpen",) + tuple(sounds)]
+    sound_objects = [{"name": sound, "components": [sound_source(sound, playOnAwake=False)]}
+                     for sound in ("PopUpOpen",) + tuple(sounds)]
     play = lambda sound: call(f"Sounds/{sound}", "AudioSource", "Play")
     entries = [{"name": {"value": "show"}, "triggers": [{"item": ".", "trigger": "Show"}], "events": [play("PopUpOpen")]},
                {"name": {"value": "hide"}, "triggers": [{"item": ".", "trigger": "Hide"}]}]
@@ -1188,27 +1310,15 @@ def question_template(name, component, question, yes, no, no_closes=True, size=(
     return popup_template(name, component, "SmallPanel", list(size), children, extra_components=extra_components)
 
 
-# The grown-ups' information pop-up: its tabs and their pages, in English (localised with the other texts).
-INFO_PAGES = [
-    ("About", "About", "Nookfinder is a hide-and-seek picture game for young children: five stories of three acts, "
-     "each a large scene to pan with a finger, where a friend, three treasures and four collections hide in new "
-     "places every time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, "
-     "WenQuanYi Micro Hei.\nBuilt with SDL, OpenAL, libcurl and FFmpeg."),
-    ("Privacy", "Privacy", "What the game keeps on this device: the progress file (which acts are open and won) "
-     "and its settings (the language, the music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
-     "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
-     "statistics. It opens a web page, the store or your mail program only after the grown-ups' question."),
-    ("Contact", "Contact", "A question, an idea, something that does not work? Write to us: the button below "
-     "opens your mail program with the device's model and system already filled in."),
-    ("Sound", "Sound", "Music and sounds: tap a switch to turn it off or on. The game remembers your choice."),
-]
+# The grown-ups' information pop-up: its tabs and their pages (texts in INFO_TEXTS: "<Page>Tab" and "<Page>").
+INFO_PAGES = ["About", "Privacy", "Contact", "Sound"]
 SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
     """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on."""
     switches = []
-    for index, (name, label, music) in enumerate([("Music", "Music", True), ("Sounds", "Sounds", False)]):
+    for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
         switches.append({"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -250 - 120 * index],
                                                           sizeDelta=[420, 100]),
@@ -1222,7 +1332,7 @@ def audio_switch_objects(page):
                                                      "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
                                       {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[65, 0],
                                                                           sizeDelta=[-130, 0]),
-                                       "components": [text(label, 40, alignment="MiddleLeft")]}]})
+                                       "components": translated_text("Info", name, 40, alignment="MiddleLeft")}]})
     return switches
 
 
@@ -1231,21 +1341,21 @@ def info_template():
     size = [1160, 640]
     pages = "Panel/Frame/Pages"
     tabs, page_objects = [], []
-    for index, (name, label, body) in enumerate(INFO_PAGES):
-        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other, _, _ in INFO_PAGES]
+    for index, name in enumerate(INFO_PAGES):
+        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other in INFO_PAGES]
         tabs.append({"name": name, "transform": rect(sizeDelta=[230, 80]),
                      "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
-                     "children": [stretch("Label", [text(label, 36)])]})
+                     "children": [stretch("Label", translated_text("Info", f"{name}Tab", 36))]})
         content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
                                                         anchoredPosition=[0, -10]),
-                    "components": [text(body, 30, alignment="UpperLeft")]}]
+                    "components": translated_text("Info", name, 30, alignment="UpperLeft")}]
         if name == "Contact":
             content.append({"name": "Mail", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -260],
                                                                 sizeDelta=[380, 90]),
                              "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
                                              "platform": "Desktop"}],
-                             "children": [stretch("Label", [text("Write to us", 36, [1, 1, 1, 1])])]})
+                             "children": [stretch("Label", translated_text("Info", "WriteToUs", 36, [1, 1, 1, 1]))]})
         if name == "Sound":
             content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")
         page_objects.append({"name": name, "active": index == 0, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
@@ -1266,7 +1376,8 @@ def info_template():
                 close_button("InfoMenu", size)]
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
-        "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children)
+        "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
+        extra_components=[{"type": "RTLTextAligner"}])
 
 
 def popup_templates():
@@ -1521,7 +1632,7 @@ def promotion_test_scene(popups):
                       "children": [stretch("Picture", [image(color=[1, 1, 1, 1])])]})
     screen = {"name": "Video", "transform": rect(anchoredPosition=[250, -10], sizeDelta=[480, 320]),
               "components": [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": True},
-                             {"type": "AudioSource", "playOnAwake": False}, {"type": "VideoPlayer", "audioTarget": "Panel/Frame/Video:AudioSource"},
+                             sound_source(playOnAwake=False), {"type": "VideoPlayer", "audioTarget": "Panel/Frame/Video:AudioSource"},
                              {"type": "Button"}, {"type": "LaunchLink", "removeOnCreate": False}]}
     children = [{"name": "Title", "transform": rect(anchoredPosition=[0, 250], sizeDelta=[900, 80]),
                  "components": [text("More games for little explorers", 44)]},

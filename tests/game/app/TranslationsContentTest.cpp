@@ -1,5 +1,5 @@
 // The game's translation table: every text in every shipped language, drawable without a missing-glyph
-// box, and the menu showing them for the device's language.
+// box, and the menu, the acts and the pop-ups showing them for the device's language.
 
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
 #include "toolkit/localization/TranslationAsset.hpp"
@@ -11,10 +11,12 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/FontChain.hpp"
+#include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,68 @@ TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {
             << device;
         EXPECT_EQ(question("Templates/PopUp/ParentalGate.json", "Panel/Frame/Question"), test.gate) << device;
         EXPECT_EQ(question("Templates/PopUp/RateMe.json", "Panel/Frame/Question"), test.rateMe) << device;
+    }
+}
+
+// The pop-up of that template as shown, with every object on the way to `path` active (a page shows as its
+// tab is tapped); the text there, or null.
+const Engine::Text* ShownTextOfPopUp(const std::string& templatePath, const std::string& path) {
+    Engine::Result<Engine::Object*> loaded = Engine::AssetStore::Current().Load(templatePath);
+    const auto* original = loaded ? dynamic_cast<Engine::GameObject*>(*loaded) : nullptr;
+    if (original == nullptr) {
+        return nullptr;
+    }
+    Engine::Transform* found = Engine::Instantiate(*original)->transform();
+    for (std::size_t from = 0; found != nullptr && from <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        found = found->Find(path.substr(from, slash - from));
+        if (found != nullptr) {
+            found->gameObject()->SetActive(true);
+        }
+        from = slash + 1;
+    }
+    return found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
+}
+
+TEST(TranslationsContentTest,
+     TheInformationPagesSpeakTheDevicesLanguageAndAlignRightToLeftInArabicAndHebrew) {
+    using Alignment = Engine::RichText::HorizontalAlignment;
+    struct Case {
+        Language device;
+        std::string privacyTab;
+        std::string privacyStart;
+        std::string musicSwitch;
+        std::string mailButton;
+        Alignment pages;
+    };
+    const Case cases[] = {
+        {Language::English, "Privacy", "What the game keeps", "Music", "Write to us", Alignment::Left},
+        {Language::French, "Vie privée", "Ce que le jeu garde", "Musique", "Nous écrire", Alignment::Left},
+        {Language::Arabic, "الخصوصية", "ما تحفظه اللعبة", "الموسيقى", "راسلنا", Alignment::Right},
+        {Language::Hebrew, "פרטיות", "מה שהמשחק שומר", "מוזיקה", "כתבו לנו", Alignment::Right},
+        {Language::ChineseSimplified, "隐私", "游戏在本设备上保存", "音乐", "给我们写信", Alignment::Left},
+    };
+    const std::string info = "Templates/PopUp/InfoMenu.json";
+    const std::string pages = "Panel/Frame/Pages/";
+    for (const Case& test : cases) {
+        SCOPED_TRACE("device " + std::to_string(static_cast<int>(test.device)));
+        Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = test.device});
+        ASSERT_TRUE(harness.LoadScene("Main_Menu"));
+        const Engine::Text* tab = ShownTextOfPopUp(info, "Panel/Frame/Tabs/Privacy/Label");
+        const Engine::Text* privacy = ShownTextOfPopUp(info, pages + "Privacy/Viewport/Content/Text");
+        const Engine::Text* music = ShownTextOfPopUp(info, pages + "Sound/Viewport/Content/Music/Label");
+        const Engine::Text* mail = ShownTextOfPopUp(info, pages + "Contact/Viewport/Content/Mail/Label");
+        ASSERT_TRUE(tab != nullptr && privacy != nullptr && music != nullptr && mail != nullptr);
+        EXPECT_EQ(tab->text(), test.privacyTab);
+        EXPECT_EQ(privacy->text().substr(0, test.privacyStart.size()), test.privacyStart);
+        EXPECT_EQ(music->text(), test.musicSwitch);
+        EXPECT_EQ(mail->text(), test.mailButton);
+        for (const Engine::Text* aligned : {privacy, music}) {
+            const auto* rich = dynamic_cast<const Engine::RichText*>(aligned);
+            ASSERT_NE(rich, nullptr) << aligned->gameObject()->name();
+            EXPECT_EQ(rich->horizontalAlignment(), test.pages) << aligned->text();
+            EXPECT_EQ(rich->isRightToLeftText, test.pages == Alignment::Right);
+        }
     }
 }
 
