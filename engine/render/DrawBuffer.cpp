@@ -247,15 +247,33 @@ void DrawBuffer::Gather(const Texture* texture, std::span<const DrawVertex> vert
     if (batches_.size() >= kMaxBatches) {
         SendGathered();
     }
-    const int firstVertex = static_cast<int>(gatheredVertices_.size());
+    for (const DrawVertex& vertex : vertices) {
+        gatheredVertices_.push_back(ToTarget(vertex));
+    }
+    GatherLast(texture, static_cast<int>(vertices.size()), indices);
+}
+
+void DrawBuffer::GatherLast(const Texture* texture, int vertexCount, std::span<const int> indices) {
+    int firstVertex = static_cast<int>(gatheredVertices_.size()) - vertexCount;
     bool seeThrough = texture != nullptr && !texture->opaque();
+    for (int at = firstVertex; at < firstVertex + vertexCount; ++at) {
+        seeThrough |= gatheredVertices_[static_cast<std::size_t>(at)].color.a != 255;
+    }
+    // What an opaque rectangle over the whole pass hides need not be drawn: an act's picture hides the
+    // camera's background and whatever lies beneath it.
+    if (!seeThrough && HidesThePass(firstVertex, vertexCount, indices)) {
+        gatheredVertices_.erase(gatheredVertices_.begin(), gatheredVertices_.begin() + firstVertex);
+        gatheredIndices_.clear();
+        pieces_.clear();
+        batches_.clear();
+        firstVertex = 0;
+    }
     SDL_FPoint low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     SDL_FPoint high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const DrawVertex& vertex : vertices) {
-        const SDL_Vertex& pixel = gatheredVertices_.emplace_back(ToTarget(vertex));
-        seeThrough |= pixel.color.a != 255;
-        low = {std::min(low.x, pixel.position.x), std::min(low.y, pixel.position.y)};
-        high = {std::max(high.x, pixel.position.x), std::max(high.y, pixel.position.y)};
+    for (int at = firstVertex; at < firstVertex + vertexCount; ++at) {
+        const SDL_FPoint position = gatheredVertices_[static_cast<std::size_t>(at)].position;
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
     }
     // Only what the clip lets through can cover anything.
     SDL_FRect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
@@ -286,9 +304,55 @@ void DrawBuffer::Gather(const Texture* texture, std::span<const DrawVertex> vert
     } else {
         SDL_UnionFRect(&joined->bounds, &bounds, &joined->bounds);
     }
-    pieces_.push_back({firstVertex, static_cast<int>(vertices.size()),
-                       static_cast<int>(gatheredIndices_.size()), static_cast<int>(indices.size()), batch});
+    pieces_.push_back({firstVertex, vertexCount, static_cast<int>(gatheredIndices_.size()),
+                       static_cast<int>(indices.size()), batch});
     gatheredIndices_.insert(gatheredIndices_.end(), indices.begin(), indices.end());
+}
+
+bool DrawBuffer::HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const {
+    // Two triangles on one diagonal of a rectangle, its corners in turn, as quads are made.
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || !std::equal(indices.begin(), indices.end(), kQuad.begin(), kQuad.end()) ||
+        std::memcmp(&gatherClip_, &passClip_, sizeof(SDL_Rect)) != 0) {
+        return false;
+    }
+    const auto corner = [&](int index) {
+        return gatheredVertices_[static_cast<std::size_t>(firstVertex + index)].position;
+    };
+    const SDL_FPoint a = corner(0), b = corner(1), c = corner(2), d = corner(3);
+    const bool rectangle = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+    const SDL_Rect pass =
+        passClip_.w > 0 && passClip_.h > 0 ? passClip_ : SDL_Rect{0, 0, target_->width(), target_->height()};
+    return rectangle && std::min(a.x, c.x) <= static_cast<float>(pass.x) &&
+           std::min(a.y, c.y) <= static_cast<float>(pass.y) &&
+           std::max(a.x, c.x) >= static_cast<float>(pass.x + pass.w) &&
+           std::max(a.y, c.y) >= static_cast<float>(pass.y + pass.h);
+}
+
+void DrawBuffer::FillViewport(Color32 color) {
+    SDL_Renderer* renderer = target_->renderer();
+    const SDL_Rect* area = passClip_.w > 0 && passClip_.h > 0 ? &passClip_ : nullptr;
+    if (!gathering_) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        ++drawCalls_;
+        SDL_RenderFillRect(renderer, area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // On a GPU the fill is one more draw, which a picture covering it takes away.
+    const SDL_Rect whole = area != nullptr ? *area : SDL_Rect{0, 0, target_->width(), target_->height()};
+    const auto left = static_cast<float>(whole.x);
+    const auto top = static_cast<float>(whole.y);
+    const auto right = static_cast<float>(whole.x + whole.w);
+    const auto bottom = static_cast<float>(whole.y + whole.h);
+    const SDL_Color opaque{color.r, color.g, color.b, 255};
+    for (const SDL_FPoint corner : {SDL_FPoint{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
+        gatheredVertices_.push_back({corner, opaque, {0, 0}});
+    }
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    GatherLast(nullptr, 4, kQuad);
 }
 
 void DrawBuffer::SendGathered() {

@@ -59,6 +59,8 @@ public:
     // viewport). An empty rectangle draws nothing. Begin starts without a limit and leaves the renderer's
     // clip as the render pass set it.
     void SetClipRect(std::optional<Rect> area);
+    // Fills the pass's clip (the camera's viewport) with an opaque colour, under what is drawn after it.
+    void FillViewport(Color32 color);
     // Sends what is pending to the target; the render pass calls it after each camera.
     void Flush();
     // SDL draw calls (triangles, copies, fills) made so far.
@@ -89,6 +91,10 @@ private:
     SDL_Vertex ToTarget(const DrawVertex& vertex) const;
     // On a GPU: keeps a draw for the camera's batches, and sends them in order.
     void Gather(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    // Gathers the draw of the last `vertexCount` gathered vertices.
+    void GatherLast(const Texture* texture, int vertexCount, std::span<const int> indices);
+    // Those vertices make a rectangle that covers the whole of the pass's clip.
+    bool HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const;
     void SendGathered();
     // Sends the triangles of vertices_ and indices_, all of texture_.
     void SendPending();

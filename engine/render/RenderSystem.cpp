@@ -92,8 +92,7 @@ void RenderSystem::DrawFrame() {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     DrawUserInterface(buffer_, *target_);
-    // Each camera fills its background.
-    drawCalls_ = buffer_.drawCalls() - drawnBefore + static_cast<int>(cameras_.size());
+    drawCalls_ = buffer_.drawCalls() - drawnBefore;
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {
@@ -101,12 +100,6 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     const Rect pixels = camera.pixelRect();
     const SDL_Rect area = TopDown(pixels, target_->height());
     SDL_RenderSetClipRect(renderer, &area);
-    // The screen has no alpha: the background is always opaque.
-    const Color32 background = ToColor32(camera.backgroundColor);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
     entries_.clear();
@@ -130,6 +123,8 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     });
 
     buffer_.Begin(*target_, camera.projectionMatrix() * view, pixels);
+    // The screen has no alpha: the background is always opaque.
+    buffer_.FillViewport(ToColor32(camera.backgroundColor));
     for (const Entry& entry : entries_) {
         entry.drawable->Draw(buffer_);
     }

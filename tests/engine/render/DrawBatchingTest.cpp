@@ -26,6 +26,7 @@ namespace {
 
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBackground{0, 0, 0, 255};
 
 void WritePicture(const std::filesystem::path& file, Color32 color) {
@@ -70,6 +71,7 @@ protected:
         graphics_ = std::move(*made);
         WritePicture(content_.root() / "Pictures/red.png", kRed);
         WritePicture(content_.root() / "Pictures/blue.png", kBlue);
+        WritePicture(content_.root() / "Pictures/green.png", kGreen);
     }
 
     void TearDown() override {
@@ -99,11 +101,12 @@ protected:
 TEST_P(DrawBatchingTest, DrawsOfOneTextureShareACallUnlessSomethingBetweenCoversThem) {
     const Case& check = GetParam();
     graphics_->Attach(harness_.runtime());
-    // Pictures of two pixels at one pixel a unit: two units across.
+    // Pictures of two pixels at one pixel a unit: two units across; green is twenty, over the whole frame.
     content_.Write("Scenes/Draw.json", SceneOf(check.sprites));
     ASSERT_TRUE(harness_.LoadScene("Scenes/Draw.json"));
-    for (const char* name : {"Pictures/red.png", "Pictures/blue.png"}) {
-        dynamic_cast<Sprite*>(*harness_.runtime().assets().Load(name))->pixelsPerUnit = 1;
+    for (const auto& [name, pixelsPerUnit] :
+         {std::pair{"Pictures/red.png", 1.0f}, {"Pictures/blue.png", 1.0f}, {"Pictures/green.png", 0.1f}}) {
+        dynamic_cast<Sprite*>(*harness_.runtime().assets().Load(name))->pixelsPerUnit = pixelsPerUnit;
     }
     GameObject* holder = GameObject::Create("Main Camera");
     holder->transform()->SetPosition({0, 0, -10});
@@ -147,7 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SameOverSame",
              {{"red", -2, 0}, {"blue", 2, 1}, {"red", -1.5f, 2}},
              3,
-             {{-2.75f, kRed}, {-0.75f, kRed}, {2.5f, kBlue}}}),
+             {{-2.75f, kRed}, {-0.75f, kRed}, {2.5f, kBlue}}},
+        // An opaque picture over the whole frame hides the background and the red: neither is sent.
+        Case{"UnderAPictureOverAll",
+             {{"red", -3, 0}, {"green", 0, 1}, {"blue", 3, 2}},
+             2,
+             {{-3.5f, kGreen}, {0, kGreen}, {3.5f, kBlue}}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace
