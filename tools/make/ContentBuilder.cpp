@@ -1,6 +1,7 @@
 #include "tools/make/ContentBuilder.hpp"
 
 #include "tools/make/AtlasDescription.hpp"
+#include "tools/make/JpegEncoder.hpp"
 #include "tools/make/PictureRenderer.hpp"
 #include "tools/make/PngEncoder.hpp"
 #include "tools/make/SoundDescription.hpp"
@@ -51,21 +52,20 @@ std::vector<std::filesystem::path> ContentBuilder::Descriptions() const {
     return found;
 }
 
-std::filesystem::path ContentBuilder::OutputName(const std::filesystem::path& description) {
+std::filesystem::path ContentBuilder::OutputName(const std::filesystem::path& description,
+                                                 const std::string& extension) {
     std::string name = description.filename().string();
-    for (const auto& [suffix, output] : {std::pair{kPicture, ".png"}, {kSound, ".wav"}, {kAtlas, ".png"}}) {
+    for (const std::string_view suffix : {kPicture, kSound, kAtlas}) {
         if (name.ends_with(suffix)) {
             name.resize(name.size() - suffix.size());
-            return description.parent_path() / (name + output);
         }
     }
-    return description;
+    return description.parent_path() / (name + extension);
 }
 
 ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& description) const {
     const std::filesystem::path file = sourceRoot_ / description;
     const std::string name = description.generic_string();
-    const std::filesystem::path output = OutputName(description);
     auto json = ReadJsonFile(file);
     if (!json)
         return {{}, json.error()};
@@ -73,23 +73,28 @@ ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& descri
         auto canvas = PictureRenderer(sourceRoot_).Render(*json, name);
         if (!canvas)
             return {{}, canvas.error()};
-        auto png = EncodePng(*canvas);
-        if (!png)
-            return {{}, name + ": " + png.error()};
-        return {{{output, std::move(*png)}}, {}};
+        const bool jpeg = json->value("format", "") == "jpeg";
+        auto encoded = jpeg ? EncodeJpeg(*canvas) : EncodePng(*canvas);
+        if (!encoded)
+            return {{}, name + ": " + encoded.error()};
+        // A picture that changed format leaves no file of its old one behind.
+        return {{{OutputName(description, jpeg ? ".jpg" : ".png"), std::move(*encoded),
+                  OutputName(description, jpeg ? ".png" : ".jpg")}},
+                {}};
     }
     if (name.ends_with(kAtlas)) {
-        auto atlas = MakeAtlas(*json, name, output.generic_string(), sourceRoot_);
+        const std::filesystem::path picture = OutputName(description, ".png");
+        auto atlas = MakeAtlas(*json, name, picture.generic_string(), sourceRoot_);
         if (!atlas)
             return {{}, atlas.error()};
-        std::filesystem::path regions = output;
-        regions.replace_extension(".atlas");
-        return {{{output, std::move(atlas->png)}, {regions, std::move(atlas->regions)}}, {}};
+        return {{{picture, std::move(atlas->png), {}},
+                 {OutputName(description, ".atlas"), std::move(atlas->regions), {}}},
+                {}};
     }
     auto sound = ReadSoundDescription(*json, name);
     if (!sound)
         return {{}, sound.error()};
-    return {{{output, EncodeWav(Synthesise(*sound), kSampleRate)}}, {}};
+    return {{{OutputName(description, ".wav"), EncodeWav(Synthesise(*sound), kSampleRate), {}}}, {}};
 }
 
 BuildReport ContentBuilder::Build(bool checkOnly) const {
@@ -107,10 +112,13 @@ BuildReport ContentBuilder::Build(bool checkOnly) const {
             made[i].error = product.error;
             for (const Output& output : product.outputs) {
                 const std::filesystem::path file = outputRoot_ / output.path;
+                const std::filesystem::path stale = outputRoot_ / output.replaces;
+                const bool leftOver = !output.replaces.empty() && std::filesystem::exists(stale);
                 Outcome outcome = Outcome::Written;
                 if (checkOnly) {
-                    outcome = ReadBytes(file) == output.bytes ? Outcome::Same : Outcome::Outdated;
-                } else if (!WriteBytes(file, output.bytes)) {
+                    outcome =
+                        ReadBytes(file) == output.bytes && !leftOver ? Outcome::Same : Outcome::Outdated;
+                } else if (!WriteBytes(file, output.bytes) || (leftOver && !std::filesystem::remove(stale))) {
                     outcome = Outcome::Failed;
                     made[i].error = file.string() + ": cannot be written";
                 }

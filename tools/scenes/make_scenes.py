@@ -36,8 +36,8 @@ STORIES = [
     # ---- The Seaside ----
     ("Seaside", "The Seaside", "Crab", "#aee3f5", [
         (["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"]),
-        ([], []),
-        ([], []),
+        (["Anchor", "SailorHat", "Binoculars"], ["Fries", "Octopus", "Bell", "Pufferfish"]),
+        (["TreasureChest", "Snorkel", "FishingNet"], ["Seahorse", "Jellyfish", "Oyster", "Turtle"]),
     ]),
 
     # ---- The Farm ----
@@ -84,6 +84,8 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
     "DeleteSave": ["Delete Save", "Effacer la partie", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
                    "删除进度"],
+    # The grown-ups' corner in the menu, behind the gate.
+    "GrownUps": ["Grown-ups", "Adultes", "Adultos", "Eltern", "للكبار", "למבוגרים", "家长"],
 }
 
 # The pop-ups' texts (French keeps a no-break space before its ? and :).
@@ -336,10 +338,19 @@ def png_opaque(path):
     return rows
 
 
-def png_size(path):
-    with open(CONTENT / path, "rb") as picture:
-        header = picture.read(24)
-    return struct.unpack(">II", header[16:24])
+def picture_size(path):
+    """Width and height of a PNG (from its header) or a JPEG (from its frame marker)."""
+    data = (CONTENT / path).read_bytes()
+    if data.startswith(b"\x89PNG"):
+        return struct.unpack(">II", data[16:24])
+    at = 2
+    while at + 9 < len(data):
+        marker, length = data[at + 1], struct.unpack(">H", data[at + 2:at + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", data[at + 5:at + 9])
+            return width, height
+        at += 2 + length
+    raise ValueError(f"{path}: no picture size found")
 
 
 def fitting_scaler(reference):
@@ -435,12 +446,23 @@ def eye_centres(art_story, character):
     return found[:2]
 
 
+def opaque_picture(stem):
+    """An opaque picture's path: its JPEG (several times faster to decode than a PNG) where the content
+    tool makes one, else its PNG."""
+    jpeg = f"{stem}.jpg"
+    return jpeg if (CONTENT / jpeg).exists() else f"{stem}.png"
+
+
 def act_picture(story_name, act):
-    path = f"Pictures/{story_name}/Act{act}.png"
-    if (CONTENT / path).exists():
-        return path, story_name, act
-    print(f"make_scenes: {story_name} act {act} has no picture yet; it borrows the forest's first", file=sys.stderr)
-    return "Pictures/Forest/Act1.png", "Forest", 1
+    """The act's picture, its story and act; the forest's first while the act has none of its own."""
+    for story, number in ((story_name, act), ("Forest", 1)):
+        path = opaque_picture(f"Pictures/{story}/Act{number}")
+        if (CONTENT / path).exists():
+            if (story, number) != (story_name, act):
+                print(f"make_scenes: {story_name} act {act} has no picture yet; it borrows the forest's first",
+                      file=sys.stderr)
+            return path, story, number
+    sys.exit("make_scenes: the forest's first act has no picture")
 
 
 def spots_of(story_name, act, size):
@@ -618,7 +640,7 @@ def thing_template(story, kind, name, machines):
     folder = "Items" if kind == "unique" else "Collectibles"
     picture = f"Pictures/{story}/{folder}/{name}.png"
     scale = THING_SCALE[kind]
-    width = png_size(picture)[0] / PIXELS_PER_UNIT * scale
+    width = picture_size(picture)[0] / PIXELS_PER_UNIT * scale
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
@@ -630,7 +652,7 @@ def thing_template(story, kind, name, machines):
 
 def character_template(story, name, machines):
     picture = f"Pictures/{story}/Character/{name}.png"
-    width, height = png_size(picture)
+    width, height = picture_size(picture)
     pupils = []
     pupil_picture = f"Pictures/{story}/Character/{name}Pupil.png"
     for index, (x, y) in enumerate(eye_centres(story, name)):
@@ -680,7 +702,7 @@ def layer_sorting(self_destruct=False):
 def standing(name, picture, feet, scale=1.0, lift=0.0, components=(), self_destruct=True):
     """An object whose position is its feet, its picture above them (lifted higher for a flyer), sorted by the
     height of the feet."""
-    height = png_size(picture)[1] / PIXELS_PER_UNIT * scale
+    height = picture_size(picture)[1] / PIXELS_PER_UNIT * scale
     return {"name": name, "transform": {"position": [round(feet[0], 3), round(feet[1], 3), 0]},
             "components": [layer_sorting(self_destruct)] + list(components),
             "children": [{"name": "Image", "transform": {"position": [0, round(height / 2 + lift, 3), 0], "scale": [scale, scale, 1]},
@@ -881,14 +903,13 @@ def overlap(a, b):
 
 def room_for(key, templates):
     """Half the largest thing that hides on spots of this kind, as drawn, in picture pixels."""
-    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
+    return max(max(picture_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
 
 
 def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
-    picture, _, _ = act_picture(story_name, act)
-    size = png_size(picture)
-    spots_story, spots_act = (story_name, act) if picture == f"Pictures/{story_name}/Act{act}.png" else ("Forest", 1)
+    picture, spots_story, spots_act = act_picture(story_name, act)
+    size = picture_size(picture)
     spots = spots_of(spots_story, spots_act, size)
     half_width, half_height = size[0] / PIXELS_PER_UNIT / 2, size[1] / PIXELS_PER_UNIT / 2
     groups, lists = [], {}
@@ -1316,7 +1337,8 @@ SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on."""
+    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
+    the side where its label starts (mirrored in right-to-left languages)."""
     switches = []
     for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
@@ -1377,7 +1399,10 @@ def info_template():
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
         "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
-        extra_components=[{"type": "RTLTextAligner"}])
+        extra_components=[{"type": "RTLTextAligner"},
+                          {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
+                           "_sides": [f"{pages}/Sound/Viewport/Content/{switch}/{part}:RectTransform"
+                                      for switch in ("Music", "Sounds") for part in ("Box", "Label")]}])
 
 
 def popup_templates():
@@ -1548,7 +1573,7 @@ def menu_scene(popups):
                                           {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
                                            "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]},
                                           trophy()]}]})
-    background = "Pictures/Menu/Background.png"
+    background = opaque_picture("Pictures/Menu/Background")
     banner = "Pictures/Menu/Banner.png"
     scene = {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -1586,7 +1611,7 @@ def menu_scene(popups):
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
-              "children": [stretch("Caption", [text("Grown-ups", 34)])]},
+              "children": [stretch("Caption", translated_text("Menu", "GrownUps", 34))]},
              # The promotion badge and the web-link button are dormant in this build: they remove themselves.
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
