@@ -103,6 +103,8 @@ void MeasureFrames(benchmark::State& state, Engine::RenderSystem& graphics, cons
     }
     const std::size_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
+        // A window would keep showing a frame that looks the same.
+        graphics.Redraw();
         graphics.RenderFrame();
     }
     const double frames = static_cast<double>(state.iterations());

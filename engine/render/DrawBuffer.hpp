@@ -18,6 +18,8 @@
 
 #include <SDL_render.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -65,6 +67,14 @@ public:
     void Flush();
     // SDL draw calls (triangles, copies, fills) made so far.
     int drawCalls() const { return drawCalls_; }
+
+    // While on, the buffer sends nothing to the target: it sums up what it would draw and where it would
+    // clip into a fingerprint, so that a frame can be told from the one before without drawing it.
+    void SetFingerprinting(bool on);
+    bool fingerprinting() const { return fingerprinting_; }
+    std::uint64_t fingerprint() const { return fingerprint_; }
+    // Adds what the caller draws itself (a camera's background) to the fingerprint.
+    void AddToFingerprint(const void* data, std::size_t bytes);
 
 private:
     // One AddTriangles of the gathered pass, and the batch it goes out in.
@@ -132,6 +142,8 @@ private:
     std::vector<int> batchOrder_;
     int drawCalls_ = 0;
     bool reportedFailure_ = false;
+    bool fingerprinting_ = false;
+    std::uint64_t fingerprint_ = 0;
     std::function<void(const DrawBatch&)> observer_;
 };
 
