@@ -36,8 +36,8 @@ STORIES = [
     # ---- The Seaside ----
     ("Seaside", "The Seaside", "Crab", "#aee3f5", [
         (["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"]),
-        ([], []),
-        ([], []),
+        (["Anchor", "SailorHat", "Binoculars"], ["Fries", "Octopus", "Bell", "Pufferfish"]),
+        (["TreasureChest", "Snorkel", "FishingNet"], ["Seahorse", "Jellyfish", "Oyster", "Turtle"]),
     ]),
 
     # ---- The Farm ----
@@ -84,6 +84,8 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
     "DeleteSave": ["Delete Save", "Effacer la partie", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
                    "删除进度"],
+    # The grown-ups' corner in the menu, behind the gate.
+    "GrownUps": ["Grown-ups", "Adultes", "Adultos", "Eltern", "للكبار", "למבוגרים", "家长"],
 }
 
 # The pop-ups' texts (French keeps a no-break space before its ? and :).
@@ -1335,7 +1337,8 @@ SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on."""
+    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
+    the side where its label starts (mirrored in right-to-left languages)."""
     switches = []
     for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
@@ -1396,7 +1399,10 @@ def info_template():
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
         "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
-        extra_components=[{"type": "RTLTextAligner"}])
+        extra_components=[{"type": "RTLTextAligner"},
+                          {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
+                           "_sides": [f"{pages}/Sound/Viewport/Content/{switch}/{part}:RectTransform"
+                                      for switch in ("Music", "Sounds") for part in ("Box", "Label")]}])
 
 
 def popup_templates():
@@ -1605,7 +1611,7 @@ def menu_scene(popups):
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
-              "children": [stretch("Caption", [text("Grown-ups", 34)])]},
+              "children": [stretch("Caption", translated_text("Menu", "GrownUps", 34))]},
              # The promotion badge and the web-link button are dormant in this build: they remove themselves.
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},

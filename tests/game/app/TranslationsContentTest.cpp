@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/FontChain.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -71,15 +72,16 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         std::string nightSky;
         std::string secondAct;
         std::string actTitle;
+        std::string corner;
     };
     const Case cases[] = {
-        {Language::English, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
-        {Language::French, "La forêt", "Le ciel étoilé", "2", "La forêt · Acte 1"},
-        {Language::Arabic, "الغابة", "سماء الليل", "٢", "الغابة · الفصل ١"},
-        {Language::Hebrew, "היער", "שמי הלילה", "2", "היער · מערכה 1"},
-        {Language::ChineseTraditional, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
-        {Language::Chinese, "森林", "夜空", "2", "森林 · 第1幕"},
-        {Language::Unknown, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
+        {Language::English, "The Forest", "The Night Sky", "2", "The Forest · Act 1", "Grown-ups"},
+        {Language::French, "La forêt", "Le ciel étoilé", "2", "La forêt · Acte 1", "Adultes"},
+        {Language::Arabic, "الغابة", "سماء الليل", "٢", "الغابة · الفصل ١", "للكبار"},
+        {Language::Hebrew, "היער", "שמי הלילה", "2", "היער · מערכה 1", "למבוגרים"},
+        {Language::ChineseTraditional, "The Forest", "The Night Sky", "2", "The Forest · Act 1", "Grown-ups"},
+        {Language::Chinese, "森林", "夜空", "2", "森林 · 第1幕", "家长"},
+        {Language::Unknown, "The Forest", "The Night Sky", "2", "The Forest · Act 1", "Grown-ups"},
     };
     const std::string content = "Canvas/ScrollView/Viewport/Content/";
     for (const Case& test : cases) {
@@ -91,6 +93,7 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         EXPECT_EQ(TextAt(**menu, content + "Story_4/Card/TitlePlate/Title"), test.nightSky) << device;
         EXPECT_EQ(TextAt(**menu, content + "Story_2/Card/Acts/Act_1/NumberPlate/Number"), test.secondAct)
             << device;
+        EXPECT_EQ(TextAt(**menu, "Canvas/GrownUps/Caption"), test.corner) << device;
         Engine::Result<Engine::Scene*> act = harness.LoadScene("Forest_Act_1");
         ASSERT_TRUE(act) << act.error();
         harness.Step(2); // the intro shows its title
@@ -180,8 +183,7 @@ const Engine::Text* ShownTextOfPopUp(const std::string& templatePath, const std:
     return found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
 }
 
-TEST(TranslationsContentTest,
-     TheInformationPagesSpeakTheDevicesLanguageAndAlignRightToLeftInArabicAndHebrew) {
+TEST(TranslationsContentTest, TheInformationPagesSpeakTheDevicesLanguageAndMirrorInArabicAndHebrew) {
     using Alignment = Engine::RichText::HorizontalAlignment;
     struct Case {
         Language device;
@@ -213,6 +215,11 @@ TEST(TranslationsContentTest,
         EXPECT_EQ(privacy->text().substr(0, test.privacyStart.size()), test.privacyStart);
         EXPECT_EQ(music->text(), test.musicSwitch);
         EXPECT_EQ(mail->text(), test.mailButton);
+        const auto* tabs =
+            tab->transform()->parent()->parent()->gameObject()->GetComponent<Engine::HorizontalLayoutGroup>();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->reverseArrangement, test.pages == Alignment::Right)
+            << "the first tab on the reading side";
         for (const Engine::Text* aligned : {privacy, music}) {
             const auto* rich = dynamic_cast<const Engine::RichText*>(aligned);
             ASSERT_NE(rich, nullptr) << aligned->gameObject()->name();
