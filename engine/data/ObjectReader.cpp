@@ -373,6 +373,12 @@ Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, cons
     }
 }
 
+void PrefetchSceneFile(const std::filesystem::path& file, const std::string& displayName) {
+    if (Result<Json> data = ParseFile(file, displayName)) {
+        PrefetchAssets(*data);
+    }
+}
+
 Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file,
                                                      const std::string& displayName) {
     Result<Json> data = ParseFile(file, displayName);
