@@ -234,6 +234,10 @@ bool AssetStore::Exists(std::string_view path) const {
     return loaded_.contains(name) || std::filesystem::is_regular_file(root_ / name, error);
 }
 
+bool AssetStore::IsLoaded(std::string_view path) const {
+    return loaded_.contains(Normalise(path));
+}
+
 std::vector<std::string> AssetStore::List(std::string_view folder) const {
     std::vector<std::string> files;
     const std::string base = Normalise(folder);
