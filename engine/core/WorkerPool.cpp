@@ -30,7 +30,9 @@ void WorkerPool::Task::Wait() {
 WorkerPool::WorkerPool(unsigned threads) : threadCount_(std::max(threads, 1u)) {}
 
 unsigned WorkerPool::DefaultThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+    // Eight at most: the menu and an act hold about that many large pictures, and each worker
+    // decodes one at a time.
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
 }
 
 std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work) {
