@@ -139,6 +139,24 @@ void AutoPlayer::Tap(Engine::Vector2 screen) {
 }
 
 Engine::Result<void> AutoPlayer::PlayAct() {
+    const std::string actScene = SceneName();
+    if (auto found = FindEverything(); !found) {
+        return found;
+    }
+    const Engine::Ref<GameManager> act = GameManager::Instance();
+    harness_.StepSeconds(1.0f);
+    Shoot("victory_" + actScene);
+    if (auto next = WaitFor([&] { return act.get() == nullptr && SceneName() != actScene; }, 60,
+                            "the scene after " + actScene);
+        !next) {
+        return next;
+    }
+    ++actsWon_;
+    std::printf("scene: %s loaded at %.2f s\n", SceneName().c_str(), gameTime());
+    return {};
+}
+
+Engine::Result<void> AutoPlayer::FindEverything() {
     Engine::Ref<GameManager> act;
     if (auto waited = WaitFor([&] { return (act = GameManager::Instance()).get() != nullptr; }, 2, "an act");
         !waited) {
@@ -174,20 +192,7 @@ Engine::Result<void> AutoPlayer::PlayAct() {
             return found;
         }
     }
-    if (auto won = WaitFor([&] { return act.get() != nullptr && act.get()->inVictory; }, 10, "the victory");
-        !won) {
-        return won;
-    }
-    harness_.StepSeconds(1.0f);
-    Shoot("victory_" + actScene);
-    if (auto next = WaitFor([&] { return act.get() == nullptr && SceneName() != actScene; }, 60,
-                            "the scene after " + actScene);
-        !next) {
-        return next;
-    }
-    ++actsWon_;
-    std::printf("scene: %s loaded at %.2f s\n", SceneName().c_str(), gameTime());
-    return {};
+    return WaitFor([&] { return act.get() != nullptr && act.get()->inVictory; }, 10, "the victory");
 }
 
 Engine::Result<void> AutoPlayer::Find(GameManager& act, Engine::GameObject& thing, const std::string& kind) {

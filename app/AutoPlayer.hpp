@@ -33,6 +33,8 @@ public:
     // Plays the act scene that is loaded until the scene that follows it has loaded; the error says
     // where it got stuck.
     Engine::Result<void> PlayAct();
+    // Finds every hidden thing of the loaded act, until its victory has begun.
+    Engine::Result<void> FindEverything();
     // From the start scene or the menu: taps the first open act not yet won of the story (index 0-4; -1:
     // each story in turn) and plays on until one act is won, the story is back in the menu, or every
     // story is.

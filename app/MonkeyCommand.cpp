@@ -149,7 +149,7 @@ int RunMonkey(const CommandLine& line) {
             lastAccepted = grownUp.gameTime();
         } else if (grownUp.gameTime() - lastAccepted > kFreezeSeconds) {
             std::fprintf(stderr, "monkey: no input accepted for %.0f s in %s\n", kFreezeSeconds,
-                         scene.c_str());
+                         ActiveScene().c_str());
             ++figures.freezes;
             lastAccepted = grownUp.gameTime();
         }
@@ -181,6 +181,11 @@ int RunMonkey(const CommandLine& line) {
             moved = grownUp.PlayAct();
         }
         figures.stuck += !moved;
+        // A move that got through had its touches taken, all along the act it played: the clock starts
+        // again from its end, where the next act's intro may well hold the input for a while.
+        if (moved) {
+            lastAccepted = grownUp.gameTime();
+        }
     }
     const std::size_t errors = logs.Count(Engine::LogLevel::Error);
     std::printf("monkey: %d events (%d taps, %d long presses, %d drags, %d palms, %d back keys, %d pauses), "

@@ -9,13 +9,14 @@ namespace {
 
 constexpr float kSilence = -80.0f;
 
-const auto registration =
-    Reflect<AudioMixerGroup>("AudioMixerGroup").Field("volume", &AudioMixerGroup::volume);
+const auto registration = Reflect<AudioMixerGroup>("AudioMixerGroup")
+                              .Field("volume", &AudioMixerGroup::volume)
+                              .Field("mute", &AudioMixerGroup::mute);
 
 } // namespace
 
 float AudioMixerGroup::gain() const {
-    return volume <= kSilence ? 0.0f : std::pow(10.0f, volume / 20.0f);
+    return mute || volume <= kSilence ? 0.0f : std::pow(10.0f, volume / 20.0f);
 }
 
 } // namespace Engine

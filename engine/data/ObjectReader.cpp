@@ -237,12 +237,37 @@ Result<Json> ParseFile(const std::filesystem::path& file, const std::string& dis
     return data;
 }
 
+void GatherAssetPaths(const Json& data, std::vector<std::string>& paths) {
+    if (data.is_object()) {
+        if (const auto asset = data.find("asset"); asset != data.end() && asset->is_string()) {
+            paths.push_back(asset->get<std::string>());
+        }
+    }
+    if (data.is_structured()) {
+        for (const Json& value : data) {
+            GatherAssetPaths(value, paths);
+        }
+    }
+}
+
+// The pictures a file names start decoding on worker threads before its objects are read, so that
+// reading the rest (templates, fields, the objects' Awake) overlaps the decoding.
+void PrefetchAssets(const Json& data) {
+    if (!AssetStore::HasCurrent()) {
+        return;
+    }
+    std::vector<std::string> paths;
+    GatherAssetPaths(data, paths);
+    AssetStore::Current().Prefetch(paths);
+}
+
 } // namespace
 
 Result<void> ReadScene(Scene& scene, const Json& data, const std::string& displayName) {
     if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
         return Fail(displayName + ": a scene file is {\"objects\": [...]}");
     }
+    PrefetchAssets(data);
     Reader reader(displayName);
     std::vector<std::unique_ptr<GameObject>> roots;
     reader.context().findObject = [&roots](std::string_view path) { return FindInRoots(roots, path); };
@@ -264,6 +289,9 @@ Result<std::unique_ptr<GameObject>> ReadTemplate(const Json& data, const std::st
                                                  AssetSource assets) {
     if (!data.is_object() || !data.contains("object")) {
         return Fail(displayName + ": a template file is {\"object\": {...}}");
+    }
+    if (!assets) {
+        PrefetchAssets(data);
     }
     Reader reader(displayName);
     reader.context().assets = std::move(assets);
@@ -301,6 +329,9 @@ Result<std::unique_ptr<Object>> ReadDataAsset(const Json& data, const std::strin
         return Fail(displayName + ": " + typeName + " cannot be made from data");
     }
     asset->SetTypeInfo(type);
+    if (!assets) {
+        PrefetchAssets(data);
+    }
     Reader reader(displayName);
     reader.context().assets = std::move(assets);
     reader.ReadFields(*asset, data, "", typeName, true);

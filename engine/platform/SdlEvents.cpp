@@ -4,8 +4,31 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace Engine {
 namespace {
+
+// A Wayland compositor is reached through an absolute socket path, or a socket name in the session's
+// runtime folder. Without either there is no session to reach.
+bool WaylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (display != nullptr && display[0] == '/') || (runtime != nullptr && runtime[0] == '/');
+}
+
+// Every video driver of this SDL but Wayland, in SDL's own order of preference.
+std::string DriversButWayland() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string driver = SDL_GetVideoDriver(index);
+        if (driver != "wayland") {
+            drivers += (drivers.empty() ? "" : ",") + driver;
+        }
+    }
+    return drivers;
+}
 
 struct Sizes {
     int windowWidth = 1;
@@ -103,6 +126,12 @@ void SdlEvents::ConfigureHints() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL's Wayland probe prints an error on the console when there is no session to look in (a build
+    // server, a text console); it could not have found a display there, so it is left out. A driver the
+    // user names in SDL_VIDEODRIVER still wins.
+    if (!WaylandReachable()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversButWayland().c_str());
+    }
 }
 
 SdlEventResult SdlEvents::Pump(InputState& input, SDL_Window* window) {

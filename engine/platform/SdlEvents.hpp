@@ -23,7 +23,8 @@ struct SdlEventResult {
 
 class SdlEvents {
 public:
-    // Stops SDL from making mouse events out of touches and touches out of the mouse; call before SDL_Init.
+    // Stops SDL from making mouse events out of touches and touches out of the mouse, and from probing a
+    // Wayland session that is not there; call before SDL_Init.
     static void ConfigureHints();
 
     // Reads every pending event into the input state. Window and drawable sizes convert positions.

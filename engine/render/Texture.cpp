@@ -9,6 +9,25 @@
 namespace Engine {
 namespace {
 
+bool AllOpaque(const SDL_Surface* pixels) {
+    for (int row = 0; row < pixels->h; ++row) {
+        const Uint8* bytes = static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch;
+        for (int column = 0; column < pixels->w; ++column) {
+            if (bytes[column * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A decoded layout that cannot hold a transparent pixel (a JPEG's RGB, say) needs no scan for one.
+bool OpaqueLayout(const SDL_Surface* decoded) {
+    return !SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) &&
+           !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(decoded));
+}
+
 // One pixel layout for every texture, so pixel reads and GPU uploads need no per-format cases.
 Result<SDL_Surface*> ToRgba(SDL_Surface* decoded, const std::string& name) {
     if (decoded == nullptr) {
@@ -26,45 +45,49 @@ Result<SDL_Surface*> ToRgba(SDL_Surface* decoded, const std::string& name) {
     return rgba;
 }
 
-SDL_Surface* DecodeFile(const std::filesystem::path& file) {
+// SDL_image sets up each format's library on first use without a lock; doing it once here, under the
+// guard of a function's static, keeps two decoding threads from doing it at the same time.
+void PrepareDecoders() {
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+SDL_Surface* DecodePath(const std::filesystem::path& file) {
+    PrepareDecoders();
     return IMG_Load(file.string().c_str());
 }
 
 SDL_Surface* DecodeBytes(std::span<const std::uint8_t> bytes) {
+    PrepareDecoders();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
 }
 
-bool AllOpaque(const SDL_Surface* pixels) {
-    for (int row = 0; row < pixels->h; ++row) {
-        const Uint8* bytes = static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch;
-        for (int column = 0; column < pixels->w; ++column) {
-            if (bytes[column * 4 + 3] != 255) {
-                return false;
-            }
-        }
+// A picture file loaded where a sprite is expected is the sprite of the whole picture. The decoding may
+// run on a worker thread while the file that names the picture is read.
+Result<AssetStore::Finish> DecodePicture(const std::filesystem::path& file, const std::string& path) {
+    Result<Texture::Decoded> decoded = Texture::DecodeFile(file);
+    if (!decoded) {
+        return Fail(decoded.error());
     }
-    return true;
+    auto pixels = std::make_shared<Texture::Decoded>(std::move(*decoded));
+    return AssetStore::Finish(
+        [pixels, name = std::filesystem::path(path).stem().string()]() -> Result<std::unique_ptr<Object>> {
+            std::unique_ptr<Texture> texture = Texture::FromDecoded(std::move(*pixels));
+            texture->SetName(name);
+            return std::unique_ptr<Object>(Sprite::FromPicture(std::move(texture)));
+        });
 }
 
-// A picture file loaded where a sprite is expected is the sprite of the whole picture.
-Result<std::unique_ptr<Object>> LoadPicture(const std::filesystem::path& file, const std::string& path) {
-    Result<std::unique_ptr<Texture>> texture = Texture::Load(file);
-    if (!texture) {
-        return Fail(texture.error());
-    }
-    (*texture)->SetName(std::filesystem::path(path).stem().string());
-    return std::unique_ptr<Object>(Sprite::FromPicture(std::move(*texture)));
-}
-
-const bool pngLoader = AssetStore::RegisterLoader(".png", LoadPicture);
-const bool jpgLoader = AssetStore::RegisterLoader(".jpg", LoadPicture);
-const bool jpegLoader = AssetStore::RegisterLoader(".jpeg", LoadPicture);
+const bool pngDecoder = AssetStore::RegisterDecoder(".png", DecodePicture);
+const bool jpgDecoder = AssetStore::RegisterDecoder(".jpg", DecodePicture);
+const bool jpegDecoder = AssetStore::RegisterDecoder(".jpeg", DecodePicture);
 
 } // namespace
 
-Texture::Texture(SDL_Surface* pixels)
-    : surface_(pixels), width_(pixels->w), height_(pixels->h), opaque_(AllOpaque(pixels)) {}
+Texture::Texture(SDL_Surface* pixels) : Texture(pixels, AllOpaque(pixels)) {}
+
+Texture::Texture(SDL_Surface* pixels, bool opaque)
+    : surface_(pixels), width_(pixels->w), height_(pixels->h), opaque_(opaque) {}
 
 Texture::~Texture() {
     SDL_FreeSurface(surface_);
@@ -133,14 +156,38 @@ Result<std::vector<std::uint8_t>> Texture::EncodeToJPG(int quality) const {
     });
 }
 
-Result<std::unique_ptr<Texture>> Texture::Load(const std::filesystem::path& file) {
-    Result<SDL_Surface*> pixels = ToRgba(DecodeFile(file), file.string());
+Texture::Decoded::Decoded(SDL_Surface* pixels, bool opaque, std::filesystem::path file)
+    : pixels_(pixels), opaque_(opaque), file_(std::move(file)) {}
+
+Texture::Decoded::Decoded(Decoded&& other) noexcept
+    : pixels_(std::exchange(other.pixels_, nullptr)), opaque_(other.opaque_), file_(std::move(other.file_)) {}
+
+Texture::Decoded::~Decoded() {
+    SDL_FreeSurface(pixels_);
+}
+
+Result<Texture::Decoded> Texture::DecodeFile(const std::filesystem::path& file) {
+    SDL_Surface* decoded = DecodePath(file);
+    const bool opaqueLayout = decoded != nullptr && OpaqueLayout(decoded);
+    Result<SDL_Surface*> pixels = ToRgba(decoded, file.string());
     if (!pixels) {
         return Fail(pixels.error());
     }
-    auto texture = std::make_unique<Texture>(*pixels);
-    texture->source_ = std::make_unique<Source>(Source{file, {}, file.string()});
+    return Decoded(*pixels, opaqueLayout || AllOpaque(*pixels), file);
+}
+
+std::unique_ptr<Texture> Texture::FromDecoded(Decoded decoded) {
+    std::unique_ptr<Texture> texture(new Texture(std::exchange(decoded.pixels_, nullptr), decoded.opaque_));
+    texture->source_ = std::make_unique<Source>(Source{decoded.file_, {}, decoded.file_.string()});
     return texture;
+}
+
+Result<std::unique_ptr<Texture>> Texture::Load(const std::filesystem::path& file) {
+    Result<Decoded> decoded = DecodeFile(file);
+    if (!decoded) {
+        return Fail(decoded.error());
+    }
+    return FromDecoded(std::move(*decoded));
 }
 
 Result<std::unique_ptr<Texture>> Texture::Decode(std::span<const std::uint8_t> bytes,
@@ -159,7 +206,7 @@ Result<void> Texture::LoadPixels() const {
         return {};
     }
     Result<SDL_Surface*> pixels = ToRgba(
-        source_->file.empty() ? DecodeBytes(source_->bytes) : DecodeFile(source_->file), source_->name);
+        source_->file.empty() ? DecodeBytes(source_->bytes) : DecodePath(source_->file), source_->name);
     if (!pixels) {
         return Fail(pixels.error());
     }

@@ -24,7 +24,28 @@ public:
     explicit Texture(SDL_Surface* pixels);
     ~Texture() override;
 
-    // Decodes a picture file; the error names the file and what went wrong.
+    // A picture file's pixels, decoded and waiting to become a texture.
+    class Decoded {
+    public:
+        Decoded(Decoded&& other) noexcept;
+        Decoded& operator=(Decoded&&) = delete;
+        ~Decoded();
+
+    private:
+        friend class Texture;
+        Decoded(SDL_Surface* pixels, bool opaque, std::filesystem::path file);
+
+        SDL_Surface* pixels_;
+        bool opaque_;
+        std::filesystem::path file_;
+    };
+
+    // Decodes a picture file; the error names the file and what went wrong. Touches nothing shared,
+    // so it may run on a worker thread while the main thread goes on.
+    static Result<Decoded> DecodeFile(const std::filesystem::path& file);
+    // The texture of a decoded file, on the main thread (textures are engine objects).
+    static std::unique_ptr<Texture> FromDecoded(Decoded decoded);
+    // Both at once.
     static Result<std::unique_ptr<Texture>> Load(const std::filesystem::path& file);
     // Decodes picture bytes (a download, a stored file); `name` is used in messages.
     static Result<std::unique_ptr<Texture>> Decode(std::span<const std::uint8_t> bytes,
@@ -54,6 +75,8 @@ public:
     void ReleasePixels() const;
 
 private:
+    Texture(SDL_Surface* pixels, bool opaque);
+
     // Where the pixels can be decoded from again: a file, or the encoded bytes kept.
     struct Source {
         std::filesystem::path file;

@@ -16,6 +16,15 @@ std::unordered_map<std::string, AssetStore::Loader>& Loaders() {
     return loaders;
 }
 
+std::unordered_map<std::string, AssetStore::Decoder>& Decoders() {
+    static std::unordered_map<std::string, AssetStore::Decoder> decoders;
+    return decoders;
+}
+
+bool IsContentPath(const std::string& name) {
+    return !name.empty() && name.find("..") == std::string::npos;
+}
+
 std::string Normalise(std::string_view path) {
     std::string normal(path);
     std::replace(normal.begin(), normal.end(), '\\', '/');
@@ -26,10 +35,10 @@ std::string Normalise(std::string_view path) {
 }
 
 // A loader's libraries may throw (JSON, files, decoders); what they throw is this asset's error.
-Result<std::unique_ptr<Object>> LoadGuarded(const AssetStore::Loader& loader,
-                                            const std::filesystem::path& file, const std::string& name) {
+template <typename Read>
+auto Guarded(const std::string& name, Read read) -> decltype(read()) {
     try {
-        return loader(file, name);
+        return read();
     } catch (const std::exception& thrown) {
         return Fail(name + ": " + thrown.what());
     }
@@ -62,6 +71,19 @@ bool AssetStore::RegisterLoader(std::string extension, Loader loader) {
     return true;
 }
 
+bool AssetStore::RegisterDecoder(std::string extension, Decoder decoder) {
+    Loaders()[extension] = [decoder](const std::filesystem::path& file,
+                                     const std::string& path) -> Result<std::unique_ptr<Object>> {
+        Result<Finish> decoded = decoder(file, path);
+        if (!decoded) {
+            return Fail(decoded.error());
+        }
+        return (*decoded)();
+    };
+    Decoders()[std::move(extension)] = std::move(decoder);
+    return true;
+}
+
 Result<Object*> AssetStore::Load(std::string_view path) {
     const std::string name = Normalise(path);
     lastUse_[name] = generation_;
@@ -71,7 +93,7 @@ Result<Object*> AssetStore::Load(std::string_view path) {
     if (const auto found = loaded_.find(name); found != loaded_.end()) {
         return found->second.get();
     }
-    if (name.empty() || name.find("..") != std::string::npos) {
+    if (!IsContentPath(name)) {
         return Fail("'" + std::string(path) + "' is not a content path");
     }
     const std::filesystem::path file = root_ / name;
@@ -93,7 +115,7 @@ Result<Object*> AssetStore::Load(std::string_view path) {
         return Fail("include cycle: " + cycle + name);
     }
     loading_.push_back(name);
-    Result<std::unique_ptr<Object>> asset = LoadGuarded(loader->second, file, name);
+    Result<std::unique_ptr<Object>> asset = Read(name, file, loader->second);
     loading_.pop_back();
     if (!asset) {
         return Fail(asset.error());
@@ -102,6 +124,58 @@ Result<Object*> AssetStore::Load(std::string_view path) {
     loadedAsset->SetName(std::filesystem::path(name).stem().string());
     loaded_[name] = std::move(*asset);
     return loadedAsset;
+}
+
+Result<std::unique_ptr<Object>> AssetStore::Read(const std::string& name, const std::filesystem::path& file,
+                                                 const Loader& loader) {
+    const auto fetched = fetching_.find(name);
+    if (fetched == fetching_.end()) {
+        return Guarded(name, [&] { return loader(file, name); });
+    }
+    const Fetch fetch = std::move(fetched->second);
+    fetching_.erase(fetched);
+    fetch.task->Wait();
+    const Result<Finish>& decoded = **fetch.decoded;
+    if (!decoded) {
+        return Fail(decoded.error());
+    }
+    return Guarded(name, *decoded);
+}
+
+void AssetStore::Prefetch(const std::vector<std::string>& paths) {
+    struct Candidate {
+        std::string name;
+        std::filesystem::path file;
+        std::uintmax_t size;
+        const Decoder* decode;
+    };
+    std::vector<Candidate> candidates;
+    for (const std::string& path : paths) {
+        std::string name = Normalise(path);
+        const auto decoder = Decoders().find(std::filesystem::path(name).extension().string());
+        std::filesystem::path file = root_ / name;
+        std::error_code error;
+        if (decoder == Decoders().end() || !IsContentPath(name) || loaded_.contains(name) ||
+            fetching_.contains(name) || !std::filesystem::is_regular_file(file, error)) {
+            continue;
+        }
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        // The registry of decoders is filled before main and never changes, so a worker may keep a
+        // pointer into it.
+        fetching_.emplace(name, Fetch{});
+        candidates.push_back({std::move(name), std::move(file), error ? 0 : size, &decoder->second});
+    }
+    // The largest first: the long decodings start at once and the short ones fill in around them.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.size > b.size; });
+    for (Candidate& candidate : candidates) {
+        auto decoded = std::make_shared<std::optional<Result<Finish>>>();
+        auto task = workers_.Submit([candidate, decoded] {
+            decoded->emplace(
+                Guarded(candidate.name, [&] { return (*candidate.decode)(candidate.file, candidate.name); }));
+        });
+        fetching_[candidate.name] = Fetch{std::move(task), std::move(decoded)};
+    }
 }
 
 namespace {
@@ -114,6 +188,11 @@ bool IsPicture(const std::string& path) {
 } // namespace
 
 std::size_t AssetStore::ReleaseUnusedPictures() {
+    // What was fetched and never asked for belongs to a file that failed to read.
+    for (auto& [name, fetch] : fetching_) {
+        fetch.task->Cancel();
+    }
+    fetching_.clear();
     // Everything the kept assets (all but pictures) asked for stays, transitively.
     std::unordered_set<std::string> held;
     std::vector<std::string> pending;

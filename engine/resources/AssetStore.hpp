@@ -4,11 +4,13 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Result.hpp"
+#include "engine/core/WorkerPool.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +24,12 @@ public:
     using Loader = std::function<Result<std::unique_ptr<Object>>(const std::filesystem::path& file,
                                                                  const std::string& path)>;
 
+    // A loader in two halves, for files whose reading can leave the main thread: the decoder touches
+    // nothing the engine shares, so it may run on a worker, and returns the finish, which makes the
+    // asset on the main thread.
+    using Finish = std::function<Result<std::unique_ptr<Object>>()>;
+    using Decoder = std::function<Result<Finish>(const std::filesystem::path& file, const std::string& path)>;
+
     explicit AssetStore(std::filesystem::path contentRoot);
     ~AssetStore();
     AssetStore(const AssetStore&) = delete;
@@ -32,10 +40,16 @@ public:
 
     // Registers the loader of a file extension (".png"); done once per process, beside the asset type.
     static bool RegisterLoader(std::string extension, Loader loader);
+    // Registers a decoder (".png"); it also serves as the extension's loader when nothing was fetched.
+    static bool RegisterDecoder(std::string extension, Decoder decoder);
 
     const std::filesystem::path& root() const { return root_; }
     // The asset at the content-relative path (with its extension), loading it on first use.
     Result<Object*> Load(std::string_view path);
+    // Starts decoding on worker threads the assets of these paths that have a decoder and are neither
+    // loaded nor under way, so that Load finds them ready or nearly so. Paths that Load would refuse
+    // (missing files, say) are left for it to report.
+    void Prefetch(const std::vector<std::string>& paths);
     bool Exists(std::string_view path) const;
     // Content-relative paths of the files directly in a folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
@@ -61,6 +75,17 @@ private:
     std::vector<std::string> loading_;
     std::uint64_t generation_ = 0;
     std::vector<std::unique_ptr<Object>> adopted_;
+    // Decodings under way, by asset name; Load takes them.
+    struct Fetch {
+        std::shared_ptr<WorkerPool::Task> task;
+        std::shared_ptr<std::optional<Result<Finish>>> decoded;
+    };
+    std::unordered_map<std::string, Fetch> fetching_;
+    // Last, so that its threads stop before anything they write to goes away.
+    WorkerPool workers_{WorkerPool::DefaultThreads()};
+
+    Result<std::unique_ptr<Object>> Read(const std::string& name, const std::filesystem::path& file,
+                                         const Loader& loader);
 };
 
 } // namespace Engine

@@ -49,7 +49,7 @@ bool RoutineScheduler::HasCurrent() {
     return current != nullptr;
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* host, const Object* owner) {
     if (!routine) {
         return {};
     }
@@ -68,6 +68,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* host) {
     slot.leaf = root;
     slot.host = host;
     slot.hasHost = host != nullptr;
+    slot.owner = owner != nullptr ? owner->id() : ObjectId{};
+    slot.hasOwner = owner != nullptr;
     slot.live = true;
     slot.wait = Wait::Running;
     slot.stopRequested = false;
@@ -143,6 +145,14 @@ bool RoutineScheduler::HostGone(const Slot& slot) const {
     return host == nullptr || !host->isActiveAndEnabled();
 }
 
+bool RoutineScheduler::OwnerGone(const Slot& slot) {
+    if (!slot.hasOwner) {
+        return false;
+    }
+    const Object* owner = Object::Find(slot.owner);
+    return owner == nullptr || owner->IsPendingDestroy();
+}
+
 bool RoutineScheduler::IsReady(RoutineHandle handle) {
     const Slot& slot = slots_[handle.slot];
     const bool laterFrame = clock_.frameCount > slot.frame;
@@ -212,6 +222,7 @@ void RoutineScheduler::Free(std::uint32_t index) {
     slot.root = {};
     slot.leaf = {};
     slot.host = nullptr;
+    slot.hasOwner = false;
     slot.condition = nullptr;
     slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
     freeSlots_.push_back(index);
@@ -232,7 +243,7 @@ void RoutineScheduler::RunPhase(bool endOfFrame) {
         if (slot.executing) {
             continue;
         }
-        if (HostGone(slot)) {
+        if (HostGone(slot) || OwnerGone(slot)) {
             Free(handle.slot);
             continue;
         }

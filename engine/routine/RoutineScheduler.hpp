@@ -1,6 +1,7 @@
 #pragma once
 // Owns every running routine frame and resumes each one when its wait is over. A routine with a host
-// component checks the host before every resume and dies with it.
+// component checks the host before every resume and dies with it; a routine with an owner object (the one
+// it works on, as a tween is bound to its node) is dropped once that object is destroyed or on its way out.
 
 #include "engine/core/Ref.hpp"
 #include "engine/routine/Routine.hpp"
@@ -25,9 +26,9 @@ public:
     static RoutineScheduler& Current();
     static bool HasCurrent();
 
-    // Runs the routine at once up to its first wait. A null host makes a routine that only ends by itself
-    // or by Stop.
-    RoutineHandle Start(Routine routine, Component* host);
+    // Runs the routine at once up to its first wait. A null host makes a routine that only ends by itself,
+    // by Stop or with its owner; an owner is checked before every resume, so the routine may hold it raw.
+    RoutineHandle Start(Routine routine, Component* host, const Object* owner = nullptr);
     void Stop(RoutineHandle handle);
     void StopAllOf(const Component* host);
     bool IsRunning(RoutineHandle handle) const;
@@ -58,6 +59,7 @@ private:
         Routine::Handle root;
         std::coroutine_handle<> leaf; // the innermost routine, the one to resume
         Ref<Component> host;
+        ObjectId owner;
         std::function<bool()> condition;
         RoutineHandle awaited;
         double until = 0;
@@ -66,12 +68,14 @@ private:
         Wait wait = Wait::Running;
         bool live = false;
         bool hasHost = false;
+        bool hasOwner = false;
         bool executing = false;
         bool stopRequested = false;
     };
 
     bool IsReady(RoutineHandle handle);
     bool HostGone(const Slot& slot) const;
+    static bool OwnerGone(const Slot& slot);
     void Resume(std::uint32_t index);
     void Finish(std::uint32_t index);
     void Free(std::uint32_t index);

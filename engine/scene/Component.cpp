@@ -54,11 +54,11 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ != nullptr && gameObject_->isLive();
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartCoroutine(Routine routine, const Object* owner) {
     if (!isActiveAndEnabled()) {
         return {};
     }
-    return RoutineScheduler::Current().Start(std::move(routine), this);
+    return RoutineScheduler::Current().Start(std::move(routine), this, owner);
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {

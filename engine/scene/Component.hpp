@@ -29,9 +29,10 @@ public:
     // Enabled, and its object active in the hierarchy of a live scene.
     bool isActiveAndEnabled() const;
 
-    // Starts a routine owned by this component: it runs at once up to its first wait, and stops when this
-    // component is disabled or destroyed or its object is deactivated.
-    RoutineHandle StartCoroutine(Routine routine);
+    // Starts a routine hosted by this component: it runs at once up to its first wait, and stops when this
+    // component is disabled or destroyed or its object is deactivated, or when `owner`, the object it
+    // works on, is destroyed.
+    RoutineHandle StartCoroutine(Routine routine, const Object* owner = nullptr);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 

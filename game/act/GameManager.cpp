@@ -8,6 +8,8 @@
 #include "game/progress/VictoryProgression.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/data/Instantiate.hpp"
@@ -514,6 +516,14 @@ void GameManager::PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float 
     }
 }
 
+void GameManager::DuckUnderFanfare(const Engine::GameObject& outro) {
+    // The outro's fanfare starts as the outro shows.
+    const auto* fanfare = outro.GetComponent<Engine::AudioSource>();
+    if (fanfare != nullptr && fanfare->clip.get() != nullptr) {
+        Tools::BackgroundMusic::Duck(fanfare->clip.get()->length() / fanfare->pitch);
+    }
+}
+
 void GameManager::PlayCollectibleSound(float pPitch, Engine::GameObject* pCollectionObject) {
     const int index = GetCollectibleIndexFromName(NamePart(pCollectionObject->name()));
     OngletScript* onglet = CollectionOnglet(index);
@@ -774,6 +784,7 @@ Engine::Routine GameManager::VictoryAnimation() {
         }
         if (Engine::TimelinePlayer* outro = OutroTimeline.get()) {
             outro->gameObject()->SetActive(true);
+            DuckUnderFanfare(*outro->gameObject());
         }
     }
     SaveManager::Instance(); // an act started on its own loads the progress here

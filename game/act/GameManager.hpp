@@ -189,6 +189,8 @@ private:
     const Tools::AudioPlayer* PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
     // PlayClip under which the music is ducked for the clip's length.
     void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
+    // The music is ducked under the outro's fanfare (its AudioSource) as under a find.
+    void DuckUnderFanfare(const Engine::GameObject& outro);
     void Validate(OngletScript& onglet);
     void StopHintTimer();
 

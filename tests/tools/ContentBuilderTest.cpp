@@ -1,7 +1,11 @@
 #include "tools/make/ContentBuilder.hpp"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace Brambleton::Nookfinder::Make {
@@ -64,6 +68,62 @@ TEST_F(MakeContentBuilder, SameDescriptionsGiveSameBytes) {
     ASSERT_TRUE(first.error.empty()) << first.error;
     EXPECT_FALSE(first.bytes.empty());
     EXPECT_EQ(first.bytes, second.bytes);
+}
+
+TEST_F(MakeContentBuilder, AJpegPictureReplacesItsPngAndTheCheckNamesALeftOver) {
+    ASSERT_TRUE(Builder().Build(false).ok());
+    const auto jpeg = [](const char* background) {
+        return std::string(R"({"size": [16, 16], "format": "jpeg", "background": ")") + background +
+               R"(", "shapes": [{"use": "Figures/Dot.figure.json", "at": [8, 8]}]})";
+    };
+    Write("Source/Pictures/Forest/Dots.picture.json", jpeg("#ffffff"));
+    EXPECT_EQ(Builder().Build(true).outdated, (std::vector<std::string>{"Pictures/Forest/Dots.jpg"}));
+    EXPECT_EQ(Builder().Build(false).written,
+              (std::vector<std::string>{"Pictures/Forest/Dots.jpg", "Sounds/Click.wav"}));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "Out/Pictures/Forest/Dots.png"));
+    EXPECT_TRUE(Builder().Build(true).ok());
+
+    // A PNG of the old format left beside the JPEG: the check names the picture.
+    std::ofstream(root_ / "Out/Pictures/Forest/Dots.png") << "stale";
+    EXPECT_EQ(Builder().Build(true).outdated, (std::vector<std::string>{"Pictures/Forest/Dots.jpg"}));
+
+    Write("Source/Pictures/Forest/Dots.picture.json", jpeg("#ffffff00"));
+    const BuildReport transparent = Builder().Build(false);
+    ASSERT_EQ(transparent.errors.size(), 1u);
+    EXPECT_EQ(
+        transparent.errors[0],
+        "Pictures/Forest/Dots.picture.json: a JPEG picture must be opaque, and the pixel at (0, 0) is not");
+    Write("Source/Pictures/Forest/Dots.picture.json", R"({"size": [4, 4], "format": "gif", "shapes": []})");
+    const BuildReport unknown = Builder().Build(false);
+    ASSERT_EQ(unknown.errors.size(), 1u);
+    EXPECT_EQ(unknown.errors[0], "Pictures/Forest/Dots.picture.json: format must be \"png\" or \"jpeg\"");
+}
+
+// Thin coloured lines are what the act pictures are full of; halving the colour resolution smears them.
+TEST_F(MakeContentBuilder, AJpegPictureKeepsTheColourOfThinLines) {
+    const std::string shapes = R"("shapes": [{"line": [2, 4, 30, 28], "stroke": "#d02020", "strokeWidth": 2},
+        {"line": [2, 28, 30, 4], "stroke": "#2040e0", "strokeWidth": 1.5}]})";
+    Write("Source/Pictures/Png.picture.json", R"({"size": [32, 32], "background": "#f4f0e0", )" + shapes);
+    Write("Source/Pictures/Jpeg.picture.json",
+          R"({"size": [32, 32], "background": "#f4f0e0", "format": "jpeg", )" + shapes);
+    ASSERT_TRUE(Builder().Build(false).ok());
+    const auto read = [this](const char* name) {
+        SDL_Surface* decoded = IMG_Load((root_ / "Out/Pictures" / name).string().c_str());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+        std::vector<std::uint8_t> pixels(bytes, bytes + rgba->h * rgba->pitch);
+        SDL_FreeSurface(rgba);
+        return pixels;
+    };
+    const std::vector<std::uint8_t> png = read("Png.png");
+    const std::vector<std::uint8_t> jpeg = read("Jpeg.jpg");
+    ASSERT_EQ(png.size(), jpeg.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < png.size(); ++i) {
+        largest = std::max(largest, std::abs(png[i] - jpeg[i]));
+    }
+    EXPECT_LE(largest, 40);
 }
 
 } // namespace

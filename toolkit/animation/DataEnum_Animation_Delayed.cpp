@@ -22,11 +22,15 @@ void DataEnum_Animation_Delayed::PlayWith(float amount) {
         DataEnum_Animation::Play(item.get(), animator.get(), trigger, forceEnabled, type, amount);
         return;
     }
-    // The selector may be gone when the delay ends: the timer keeps copies of what it sets.
+    // The selector may be gone when the delay ends: the timer keeps copies of what it sets, and belongs to
+    // the object it sets them on.
     CoroutineHolder::HoldCoroutine(
-        GameActionWaits::Timer(amount, [gm = item, an = animator, name = trigger, force = forceEnabled] {
-            DataEnum_Animation::Play(gm.get(), an.get(), name, force, ParameterType::Trigger, 0);
-        }));
+        GameActionWaits::Timer(amount,
+                               [gm = item, an = animator, name = trigger, force = forceEnabled] {
+                                   DataEnum_Animation::Play(gm.get(), an.get(), name, force,
+                                                            ParameterType::Trigger, 0);
+                               }),
+        item.get());
 }
 
 } // namespace Brambleton::Tools

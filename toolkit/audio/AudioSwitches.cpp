@@ -1,6 +1,7 @@
 #include "toolkit/audio/AudioSwitches.hpp"
 
 #include "toolkit/audio/BackgroundMusic.hpp"
+#include "toolkit/audio/SoundEffectsGroup.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/io/StoredSettings.hpp"
@@ -38,6 +39,7 @@ void SetMusicOn(bool on) {
 
 void SetSoundOn(bool on) {
     Store(SOUND_SETTING, on);
+    SoundEffectsGroup::ApplySoundSwitch();
 }
 
 } // namespace Brambleton::Tools::AudioSwitches

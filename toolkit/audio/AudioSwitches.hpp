@@ -1,6 +1,7 @@
 #pragma once
 // The player's music and sound switches, kept in the stored settings across runs ("MusicOn", "SoundOn":
-// 0 off, anything else or unset on). The background music obeys the first, pooled sounds the second.
+// 0 off, anything else or unset on). The background music obeys the first; every sound effect the second,
+// through the mixer group they play through (SoundEffectsGroup).
 
 #include <string>
 

@@ -23,7 +23,8 @@ const auto registration = Engine::Reflect<Self>("BackgroundMusic")
 } // namespace
 
 void BackgroundMusic::Duck(float seconds) {
-    if (current_ != nullptr) {
+    // A sound the switch keeps silent is not ducked under.
+    if (current_ != nullptr && AudioSwitches::SoundOn()) {
         current_->duckRemaining_ = std::max(current_->duckRemaining_, seconds);
     }
 }

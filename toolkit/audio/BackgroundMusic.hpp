@@ -18,7 +18,8 @@ public:
     // Volume change per second while fading down or back up.
     float fadeSpeed = 2.5f;
 
-    // Ducks the music that is playing for `seconds` (a longer duck already under way is kept).
+    // Ducks the music that is playing for `seconds` (a longer duck already under way is kept), unless the
+    // sound switch is off: a sound that is not heard does not duck it.
     static void Duck(float seconds);
 
     // The playing music, or none.

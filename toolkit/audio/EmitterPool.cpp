@@ -1,7 +1,5 @@
 #include "toolkit/audio/EmitterPool.hpp"
 
-#include "toolkit/audio/AudioSwitches.hpp"
-
 #include "toolkit/core/routine/CoroutineHolder.hpp"
 
 #include "engine/audio/AudioClip.hpp"
@@ -99,34 +97,28 @@ Engine::AudioSource* EmitterPool::PlayWatched(Engine::AudioClip* clip, Engine::A
     }
     Prepare(*source, clip, position, pitch, loop, parent);
     CoroutineHolder::HoldCoroutine(
-        AutoRelease(source, loop, std::move(releaseCondition), std::move(whenSoundStop)));
+        AutoRelease(source, loop, std::move(releaseCondition), std::move(whenSoundStop)), source);
     return source;
 }
 
 Engine::Routine EmitterPool::AutoRelease(Engine::AudioSource* source, bool loop,
                                          ReleaseCondition updateCondition, WhenSoundStop whenSoundStop) {
-    return Watch(&Home(), source, loop, std::move(updateCondition), std::move(whenSoundStop));
+    return Watch(&Home(), *source, loop, std::move(updateCondition), std::move(whenSoundStop));
 }
 
-Engine::Routine EmitterPool::Watch(Engine::Ref<Engine::Component> home,
-                                   Engine::Ref<Engine::AudioSource> source, bool loop,
-                                   ReleaseCondition updateCondition, WhenSoundStop whenSoundStop) {
-    Engine::AudioSource* playing = source.get();
-    const Engine::AudioClip* clip = playing != nullptr ? playing->clip.get() : nullptr;
+Engine::Routine EmitterPool::Watch(Engine::Ref<Engine::Component> home, Engine::AudioSource& source,
+                                   bool loop, ReleaseCondition updateCondition, WhenSoundStop whenSoundStop) {
+    const Engine::AudioClip* clip = source.clip.get();
     if (clip == nullptr) {
         co_return;
     }
     const std::uint64_t clipId = clip->GetInstanceID();
-    playing->Play();
+    source.Play();
     // A non-looping sound ends with its clip or, when given a condition, as soon as that holds.
     float remaining = clip->length();
     while (true) {
         co_await Engine::NextFrame{};
-        playing = source.get();
-        if (playing == nullptr) {
-            co_return;
-        }
-        if (updateCondition && updateCondition(playing)) {
+        if (updateCondition && updateCondition(&source)) {
             break;
         }
         if (!loop && (remaining -= Engine::Time::deltaTime()) <= 0) {
@@ -137,7 +129,7 @@ Engine::Routine EmitterPool::Watch(Engine::Ref<Engine::Component> home,
     if (owner == nullptr) {
         co_return;
     }
-    owner->Shelve(*playing, playing->gameObject()->name());
+    owner->Shelve(source, source.gameObject()->name());
     if (whenSoundStop) {
         whenSoundStop(clipId);
     }
@@ -197,7 +189,6 @@ void EmitterPool::Prepare(Engine::AudioSource& source, Engine::AudioClip* clip, 
     source.clip = clip;
     source.pitch = pitch;
     source.loop = loop;
-    source.mute = !AudioSwitches::SoundOn();
     Engine::Transform* placed = source.transform();
     if (parent != nullptr) {
         placed->SetParent(parent->transform(), true);

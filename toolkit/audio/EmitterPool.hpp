@@ -93,8 +93,9 @@ private:
     // None without a template.
     Engine::AudioSource* TakeOrMake(const std::string& key, const Engine::GameObject* source);
     void NoTemplate(const std::string& bank, int index) const;
-    static Engine::Routine Watch(Engine::Ref<Engine::Component> home, Engine::Ref<Engine::AudioSource> source,
-                                 bool loop, ReleaseCondition updateCondition, WhenSoundStop whenSoundStop);
+    // Held with the source as its owner: it never resumes once the source is destroyed.
+    static Engine::Routine Watch(Engine::Ref<Engine::Component> home, Engine::AudioSource& source, bool loop,
+                                 ReleaseCondition updateCondition, WhenSoundStop whenSoundStop);
 
     // An instance of the template under the manager, named `name`, and its audio source.
     Engine::AudioSource* MakeEmitter(const Engine::GameObject& source, const std::string& name);

@@ -82,7 +82,7 @@ void TouchCovfefe::StartCase(const Data& data) {
     }
     // The routine runs up to its first wait at once; the slot is written after it, as the handle is known
     // only then.
-    *slot = CoroutineHolder::HoldCoroutine(LocalUpdate(this, data));
+    *slot = CoroutineHolder::HoldCoroutine(LocalUpdate(*this, data), this);
 }
 
 void TouchCovfefe::Stop() {
@@ -172,18 +172,12 @@ void TouchCovfefe::Step(const Data& data, float elapsed) {
     }
 }
 
-Engine::Routine TouchCovfefe::LocalUpdate(Engine::Ref<TouchCovfefe> self, Data data) {
+Engine::Routine TouchCovfefe::LocalUpdate(TouchCovfefe& effect, Data data) {
     float elapsed = 0;
     while (true) {
-        TouchCovfefe* effect = self.get();
-        if (effect == nullptr) {
-            co_return;
-        }
         elapsed += Engine::Time::deltaTime();
-        effect->Step(data, elapsed);
-        // A copy: the component may be gone when the wait ends.
-        const Engine::WaitForEndOfFrame wait = effect->_waitYield;
-        co_await wait;
+        effect.Step(data, elapsed);
+        co_await effect._waitYield;
         if (elapsed >= data.time) {
             co_return;
         }

@@ -67,8 +67,8 @@ protected:
     void OnEnable() override;
 
 private:
-    // Runs on the routine holder, so it checks that the component still exists before every step.
-    static Engine::Routine LocalUpdate(Engine::Ref<TouchCovfefe> self, Data data);
+    // Runs on the routine holder with the component as its owner.
+    static Engine::Routine LocalUpdate(TouchCovfefe& effect, Data data);
     // The pose of `data` after `elapsed` seconds; past its time, the rest pose.
     void Step(const Data& data, float elapsed);
     Engine::RoutineHandle* Slot(EMovement movement);

@@ -60,7 +60,7 @@ void TouchEventManager::OnEnable() {
 
 void TouchEventManager::Launch() {
     if (!_started) {
-        CoroutineHolder::HoldCoroutine(RunTouchManager(Engine::Ref<TouchEventManager>(this)));
+        CoroutineHolder::HoldCoroutine(RunTouchManager(*this), this);
     }
 }
 
@@ -158,49 +158,32 @@ PointerEvent::Listener TouchEventManager::DragListenerOf(IDragable& touchable) {
     return PointerEvent::Listener::Of<&IDragable::OnDrag>(&touchable);
 }
 
-TouchEventManager* TouchEventManager::Live(const Engine::Ref<TouchEventManager>& self) {
-    TouchEventManager* manager = self.get();
-    return manager != nullptr && !manager->IsPendingDestroy() ? manager : nullptr;
-}
-
-// Held by the routine holder, so it outlives a disabled dispatcher; at every resume it checks that the
-// dispatcher is still there and not on its way out (a duplicate gives up in its first frame).
-Engine::Routine TouchEventManager::RunTouchManager(Engine::Ref<TouchEventManager> self) {
-    TouchEventManager* manager = Live(self);
-    if (manager == nullptr || manager->_started) {
+// Held by the routine holder, so it outlives a disabled dispatcher; the dispatcher is its owner, so it
+// never resumes once that is destroyed or on its way out (a duplicate gives up in its first frame).
+Engine::Routine TouchEventManager::RunTouchManager(TouchEventManager& manager) {
+    if (manager._started) {
         co_return;
     }
-    manager->_started = true;
-    Engine::Physics::queriesHitBackfaces = manager->backFace;
-    manager->UpdateLastInputPosition();
+    manager._started = true;
+    Engine::Physics::queriesHitBackfaces = manager.backFace;
+    manager.UpdateLastInputPosition();
     while (true) {
-        if (manager->_abort) {
-            manager->_abort = false;
-            manager->_started = false;
-            manager->_paused = false;
+        if (manager._abort) {
+            manager._abort = false;
+            manager._started = false;
+            manager._paused = false;
             co_return;
         }
         co_await Engine::NextFrame{};
-        if ((manager = Live(self)) == nullptr) {
-            co_return;
+        if (manager._paused) {
+            // Checked by the scheduler only while the owner lives.
+            co_await Engine::WaitUntil{[&manager] { return !manager._paused; }};
         }
-        if (manager->_paused) {
-            co_await Engine::WaitUntil{[self] {
-                const TouchEventManager* waiting = Live(self);
-                return waiting == nullptr || !waiting->_paused;
-            }};
-            if ((manager = Live(self)) == nullptr) {
-                co_return;
-            }
-        }
-        manager->UpdateInputsData();
+        manager.UpdateInputsData();
         co_await Engine::WaitForEndOfFrame{};
-        if ((manager = Live(self)) == nullptr) {
-            co_return;
-        }
         // Paused since the gathering: the records wait in their lists for the first frame after Resume.
-        if (!manager->_paused) {
-            manager->DispatchFrame();
+        if (!manager._paused) {
+            manager.DispatchFrame();
         }
     }
 }

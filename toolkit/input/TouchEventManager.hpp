@@ -106,9 +106,7 @@ private:
         bool made = false;
     };
 
-    static Engine::Routine RunTouchManager(Engine::Ref<TouchEventManager> self);
-    // The dispatcher, unless it was destroyed or is about to be.
-    static TouchEventManager* Live(const Engine::Ref<TouchEventManager>& self);
+    static Engine::Routine RunTouchManager(TouchEventManager& manager);
     static std::size_t Index(TypeEvent type) { return static_cast<std::size_t>(type); }
     bool Casts(TouchRange dimension) const;
 

@@ -23,11 +23,7 @@ void RTLTextAligner::Awake() {
         }
     }
     if (_reference.get() == nullptr) {
-        _reference = TranslationAsset::GetDefaultData();
-    }
-    // The game's texts live at the translation resource; the kind's folder may hold no asset at all.
-    if (_reference.get() == nullptr) {
-        _reference = TranslationAsset::FromResources();
+        _reference = TranslationAsset::DefaultOrFromResources();
     }
 }
 

@@ -18,7 +18,7 @@ class RTLTextAligner : public Engine::Component {
 public:
     // Empty: every rich text of its object and its descendants, inactive ones included.
     std::vector<Engine::Ref<Engine::RichText>> _texts;
-    // Empty: the default TranslationAsset of its kind, else the resource "Translations/TranslationsAsset".
+    // Empty: TranslationAsset::DefaultOrFromResources().
     Engine::Ref<TranslationAsset> _reference;
 
 protected:

@@ -27,6 +27,11 @@ TranslationAsset* TranslationAsset::FromResources() {
     return Engine::Resources::Load<TranslationAsset>("TranslationsAsset");
 }
 
+TranslationAsset* TranslationAsset::DefaultOrFromResources() {
+    TranslationAsset* asset = GetDefaultData();
+    return asset != nullptr ? asset : FromResources();
+}
+
 void TranslationAsset::Init() {
     if (_init) {
         return;

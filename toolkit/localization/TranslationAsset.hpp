@@ -29,6 +29,9 @@ public:
     // The asset at the resource "Translations/TranslationsAsset", else at "TranslationsAsset"; null
     // when neither is a TranslationAsset.
     static TranslationAsset* FromResources();
+    // The default asset of the kind (ScriptableOverride), else FromResources(): the game's texts live at the
+    // translation resource, and the kind's folder may hold no asset at all.
+    static TranslationAsset* DefaultOrFromResources();
 
     // Builds the identifier maps once.
     void Init() override;

@@ -70,16 +70,14 @@ void InfoMenu::Display() {
     GateKeeper::Run(true, *this, [self = Engine::Ref<InfoMenu>(this)] {
         self->ResetScrollRects();
         self->PopUpBase::Display();
-        CoroutineHolder::HoldCoroutine(SelectDefaultTab(self));
+        CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
     });
 }
 
-Engine::Routine InfoMenu::SelectDefaultTab(Engine::Ref<InfoMenu> menu) {
+Engine::Routine InfoMenu::SelectDefaultTab(InfoMenu& menu) {
     co_await Engine::WaitForEndOfFrame{};
-    if (menu != nullptr) {
-        if (Engine::Button* tab = menu->DefautlTab()) {
-            tab->onClick.Invoke();
-        }
+    if (Engine::Button* tab = menu.DefautlTab()) {
+        tab->onClick.Invoke();
     }
 }
 

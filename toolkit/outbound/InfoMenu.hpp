@@ -30,7 +30,8 @@ public:
     void ResetScrollRects();
 
 private:
-    static Engine::Routine SelectDefaultTab(Engine::Ref<InfoMenu> menu);
+    // Held with the menu as its owner.
+    static Engine::Routine SelectDefaultTab(InfoMenu& menu);
 };
 
 } // namespace Brambleton::Tools

@@ -19,20 +19,23 @@ void SocialShare::Share(const std::string& message) {
     if (!message.empty()) {
         _body = message;
     }
-    CoroutineHolder::HoldCoroutine(AtEndOfFrame([body = _body, onCopied = onCopied] {
-        if (body.empty()) {
-            Engine::Log::Warning("SocialShare: nothing to share");
-            return;
-        }
-        if (Engine::Result<void> copied = Engine::Application::SetClipboardText(body); !copied) {
-            Engine::Log::Error("SocialShare: " + copied.error());
-            return;
-        }
-        Engine::Log::Info("SocialShare: the link is on the clipboard: " + body);
-        if (onCopied) {
-            onCopied(body);
-        }
-    }));
+    // It works on copies, so it belongs to no object and always runs.
+    CoroutineHolder::HoldCoroutine(
+        AtEndOfFrame([body = _body, onCopied = onCopied] {
+            if (body.empty()) {
+                Engine::Log::Warning("SocialShare: nothing to share");
+                return;
+            }
+            if (Engine::Result<void> copied = Engine::Application::SetClipboardText(body); !copied) {
+                Engine::Log::Error("SocialShare: " + copied.error());
+                return;
+            }
+            Engine::Log::Info("SocialShare: the link is on the clipboard: " + body);
+            if (onCopied) {
+                onCopied(body);
+            }
+        }),
+        nullptr);
 }
 
 } // namespace Brambleton::Tools

@@ -123,15 +123,13 @@ void Transition::Deinit() {
 }
 
 void Transition::OnDestroy() {
-    // The routine runs on the holder, which outlives this component: it must not resume into it.
-    StopRoutine();
     StopWatchingUnloads();
     MonoSingletonBase::OnDestroy();
 }
 
 void Transition::Run(Engine::Routine routine) {
     gameObject()->SetActive(true);
-    _routine = CoroutineHolder::HoldCoroutine(std::move(routine));
+    _routine = CoroutineHolder::HoldCoroutine(std::move(routine), this);
 }
 
 void Transition::Finish(bool screenStaysActive) {

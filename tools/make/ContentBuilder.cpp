@@ -1,5 +1,6 @@
 #include "tools/make/ContentBuilder.hpp"
 
+#include "tools/make/JpegEncoder.hpp"
 #include "tools/make/PictureRenderer.hpp"
 #include "tools/make/PngEncoder.hpp"
 #include "tools/make/SoundDescription.hpp"
@@ -48,11 +49,11 @@ std::vector<std::filesystem::path> ContentBuilder::Descriptions() const {
     return found;
 }
 
-std::filesystem::path ContentBuilder::OutputName(const std::filesystem::path& description) {
+std::filesystem::path ContentBuilder::OutputName(const std::filesystem::path& description,
+                                                 const std::string& extension) {
     std::string name = description.filename().string();
-    const bool picture = name.ends_with(kPicture);
-    name.resize(name.size() - (picture ? kPicture.size() : kSound.size()));
-    return description.parent_path() / (name + (picture ? ".png" : ".wav"));
+    name.resize(name.size() - (name.ends_with(kPicture) ? kPicture.size() : kSound.size()));
+    return description.parent_path() / (name + extension);
 }
 
 ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& description) const {
@@ -65,15 +66,16 @@ ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& descri
         auto canvas = PictureRenderer(sourceRoot_).Render(*json, name);
         if (!canvas)
             return {{}, canvas.error()};
-        auto png = EncodePng(*canvas);
-        if (!png)
-            return {{}, name + ": " + png.error()};
-        return {std::move(*png), {}};
+        const bool jpeg = json->value("format", "") == "jpeg";
+        auto encoded = jpeg ? EncodeJpeg(*canvas) : EncodePng(*canvas);
+        if (!encoded)
+            return {{}, name + ": " + encoded.error(), {}};
+        return {std::move(*encoded), {}, jpeg ? ".jpg" : ".png"};
     }
     auto sound = ReadSoundDescription(*json, name);
     if (!sound)
-        return {{}, sound.error()};
-    return {EncodeWav(Synthesise(*sound), kSampleRate), {}};
+        return {{}, sound.error(), {}};
+    return {EncodeWav(Synthesise(*sound), kSampleRate), {}, ".wav"};
 }
 
 BuildReport ContentBuilder::Build(bool checkOnly) const {
@@ -81,17 +83,24 @@ BuildReport ContentBuilder::Build(bool checkOnly) const {
     enum class Outcome { Written, Same, Outdated, Failed };
     std::vector<Outcome> outcomes(descriptions.size());
     std::vector<std::string> messages(descriptions.size());
+    std::vector<std::string> outputs(descriptions.size());
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
         for (std::size_t i = next++; i < descriptions.size(); i = next++) {
             Product product = Make(descriptions[i]);
-            const std::filesystem::path output = outputRoot_ / OutputName(descriptions[i]);
+            outputs[i] = OutputName(descriptions[i], product.extension).generic_string();
+            const std::filesystem::path output = outputRoot_ / outputs[i];
+            // A picture that changed format leaves no file of its old one behind.
+            std::filesystem::path other = output;
+            other.replace_extension(product.extension == ".jpg" ? ".png" : ".jpg");
+            const bool leftOver = product.extension != ".wav" && std::filesystem::exists(other);
             if (!product.error.empty()) {
                 outcomes[i] = Outcome::Failed;
                 messages[i] = product.error;
             } else if (checkOnly) {
-                outcomes[i] = ReadBytes(output) == product.bytes ? Outcome::Same : Outcome::Outdated;
-            } else if (WriteBytes(output, product.bytes)) {
+                outcomes[i] =
+                    ReadBytes(output) == product.bytes && !leftOver ? Outcome::Same : Outcome::Outdated;
+            } else if (WriteBytes(output, product.bytes) && (!leftOver || std::filesystem::remove(other))) {
                 outcomes[i] = Outcome::Written;
             } else {
                 outcomes[i] = Outcome::Failed;
@@ -108,11 +117,10 @@ BuildReport ContentBuilder::Build(bool checkOnly) const {
 
     BuildReport report;
     for (std::size_t i = 0; i < descriptions.size(); ++i) {
-        const std::string output = OutputName(descriptions[i]).generic_string();
         if (outcomes[i] == Outcome::Written)
-            report.written.push_back(output);
+            report.written.push_back(outputs[i]);
         else if (outcomes[i] == Outcome::Outdated)
-            report.outdated.push_back(output);
+            report.outdated.push_back(outputs[i]);
         else if (outcomes[i] == Outcome::Failed)
             report.errors.push_back(messages[i]);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Makes every picture (*.picture.json → .png) and sound (*.sound.json → .wav) under a source folder
-// into an output folder with the same relative paths, or checks that the outputs are up to date.
+// Makes every picture (*.picture.json → .png, or .jpg for one that says "format": "jpeg") and sound
+// (*.sound.json → .wav) under a source folder into an output folder with the same relative paths, or
+// checks that the outputs are up to date.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,12 +28,14 @@ public:
     struct Product {
         std::vector<std::uint8_t> bytes;
         std::string error;
+        std::string extension; // of the output: ".png", ".jpg" or ".wav"
     };
     Product Make(const std::filesystem::path& description) const;
 
     // Relative paths of every description under the source folder, sorted.
     std::vector<std::filesystem::path> Descriptions() const;
-    static std::filesystem::path OutputName(const std::filesystem::path& description);
+    static std::filesystem::path OutputName(const std::filesystem::path& description,
+                                            const std::string& extension);
 
 private:
     std::filesystem::path sourceRoot_;

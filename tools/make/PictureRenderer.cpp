@@ -399,7 +399,10 @@ const nlohmann::json& PictureRenderer::Figure(const std::string& path) {
 Engine::Result<Canvas> PictureRenderer::Render(const nlohmann::json& picture, const std::string& name) {
     try {
         const Description root(picture, "");
-        root.AllowOnly({"size", "background", "palette", "shapes"});
+        root.AllowOnly({"size", "background", "palette", "shapes", "format"});
+        if (auto format = root.Find("format");
+            format && format->AsString() != "png" && format->AsString() != "jpeg")
+            format->Fail("must be \"png\" or \"jpeg\"");
         const auto [width, height] = root["size"].AsPair();
         if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize || width != std::floor(width) ||
             height != std::floor(height))

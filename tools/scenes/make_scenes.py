@@ -22,14 +22,44 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 CONTENT = ROOT / "content"
 PIXELS_PER_UNIT = 100
 
-# Story name (no digit 2 or 3: the victory reads the next scene's name), title, character, items,
-# collectibles, the sky colour behind the picture.
+# Story name (no digit 2 or 3: the victory reads the next scene's name), title, character, the sky colour
+# behind the picture, and for each act the three unique items and four collectibles it asks for. An act whose
+# things are not all drawn yet (a list left empty, a picture not made) borrows its story's first act's.
 STORIES = [
-    ("Forest", "The Forest", "Fox", ["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"], "#bfe7fa"),
-    ("Seaside", "The Seaside", "Crab", ["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"], "#aee3f5"),
-    ("Farm", "The Farm", "Piglet", ["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"], "#cdebf7"),
-    ("City", "The City", "Cat", ["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"], "#c9def0"),
-    ("NightSky", "The Night Sky", "Owl", ["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"], "#1d2a5a"),
+    # ---- The Forest ----
+    ("Forest", "The Forest", "Fox", "#bfe7fa", [
+        (["Lantern", "HoneyPot", "Kite"], ["Acorn", "Mushroom", "Feather", "Ladybird"]),
+        (["Scarf", "PaperBoat", "Magnifier"], ["Pinecone", "Mouse", "Caterpillar", "Butterfly"]),
+        (["PicnicBasket", "Drum", "Birdhouse"], ["Marshmallow", "Burger", "Watermelon", "Bee"]),
+    ]),
+
+    # ---- The Seaside ----
+    ("Seaside", "The Seaside", "Crab", "#aee3f5", [
+        (["Bucket", "BeachBall", "Bottle"], ["Shell", "Starfish", "Fish", "IceCream"]),
+        (["Anchor", "SailorHat", "Binoculars"], ["Fries", "Octopus", "Bell", "Pufferfish"]),
+        (["TreasureChest", "Snorkel", "FishingNet"], ["Seahorse", "Jellyfish", "Oyster", "Turtle"]),
+    ]),
+
+    # ---- The Farm ----
+    ("Farm", "The Farm", "Piglet", "#cdebf7", [
+        (["WateringCan", "Boot", "Pinwheel"], ["Egg", "Apple", "Carrot", "Corn"]),
+        (["StrawHat", "Teapot", "Horseshoe"], ["Cherries", "Strawberry", "Snail", "HoneyJar"]),
+        (["Tractor", "MilkCan", "Cowbell"], ["Pumpkin", "Radish", "PeaPod", "Tomato"]),
+    ]),
+
+    # ---- The City ----
+    ("City", "The City", "Cat", "#c9def0", [
+        (["Balloon", "Umbrella", "IceCream"], ["Donut", "Letter", "Taxi", "Key"]),
+        (["Teddy", "Skateboard", "Camera"], ["Coin", "Mitten", "Lollipop", "Cupcake"]),
+        (["Guitar", "Radio", "Backpack"], ["Pizza", "Pretzel", "Sunglasses", "PaperPlane"]),
+    ]),
+
+    # ---- The Night Sky ----
+    ("NightSky", "The Night Sky", "Owl", "#1d2a5a", [
+        (["Rocket", "Telescope", "Mug"], ["Star", "Firefly", "Planet", "Gem"]),
+        (["Teddy", "AlarmClock", "Nightcap"], ["Frog", "Cookie", "Sock", "Duck"]),
+        (["Backpack", "Flashlight", "Book"], ["Bat", "Cupcake", "Crown", "Candy"]),
+    ]),
 ]
 ACTS = 3
 
@@ -54,6 +84,8 @@ MENU_TEXTS = {
     "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
     "DeleteSave": ["Delete Save", "Effacer la partie", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
                    "删除进度"],
+    # The grown-ups' corner in the menu, behind the gate.
+    "GrownUps": ["Grown-ups", "Adultes", "Adultos", "Eltern", "للكبار", "למבוגרים", "家长"],
 }
 
 # The pop-ups' texts (French keeps a no-break space before its ? and :).
@@ -106,6 +138,103 @@ POPUP_TEXTS = {
 }
 
 
+# The grown-ups' information pages: the tabs' labels, each page's text, the mail button and the sound
+# switches. Left-aligned page texts run and align right to left in Arabic and Hebrew.
+INFO_TEXTS = {
+    "AboutTab": ["About", "À propos", "Acerca de", "Info", "حول اللعبة", "אודות", "关于"],
+    "PrivacyTab": ["Privacy", "Vie privée", "Privacidad", "Datenschutz", "الخصوصية", "פרטיות", "隐私"],
+    "ContactTab": ["Contact", "Contact", "Contacto", "Kontakt", "اتصل بنا", "צרו קשר", "联系我们"],
+    "SoundTab": ["Sound", "Son", "Sonido", "Ton", "الصوت", "שמע", "声音"],
+    "About": [
+        "Nookfinder is a hide-and-seek picture game for young children: five stories of three acts, each a large "
+        "scene to pan with a finger, where a friend, three treasures and four collections hide in new places every "
+        "time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, WenQuanYi Micro Hei."
+        "\nBuilt with SDL, OpenAL, libcurl and FFmpeg.",
+        "Nookfinder est un jeu de cache-cache en images pour les jeunes enfants\u00a0: cinq histoires de trois actes, "
+        "chacun une grande scène à faire glisser du doigt, où un ami, trois trésors et quatre collections se cachent "
+        "à chaque partie à de nouveaux endroits.\n\nCrédits\nImages, sons et code\u00a0: l’équipe Nookfinder.\n"
+        "Polices\u00a0: DejaVu Sans, WenQuanYi Micro Hei.\nRéalisé avec SDL, OpenAL, libcurl et FFmpeg.",
+        "Nookfinder es un juego de escondite con imágenes para niños pequeños: cinco historias de tres actos, cada "
+        "uno una gran escena que se recorre con el dedo, donde un amigo, tres tesoros y cuatro colecciones se "
+        "esconden cada vez en lugares nuevos.\n\nCréditos\nImágenes, sonidos y código: el equipo de Nookfinder.\n"
+        "Fuentes: DejaVu Sans, WenQuanYi Micro Hei.\nHecho con SDL, OpenAL, libcurl y FFmpeg.",
+        "Nookfinder ist ein Versteckspiel in Bildern für kleine Kinder: fünf Geschichten mit je drei Akten, jeder "
+        "eine große Szene zum Verschieben mit dem Finger, in der sich ein Freund, drei Schätze und vier Sammlungen "
+        "jedes Mal an neuen Stellen verstecken.\n\nMitwirkende\nBilder, Töne und Code: das Nookfinder-Team.\n"
+        "Schriften: DejaVu Sans, WenQuanYi Micro Hei.\nErstellt mit SDL, OpenAL, libcurl und FFmpeg.",
+        "لعبة Nookfinder لعبة غميضة بالصور للأطفال الصغار: خمس قصص من ثلاثة فصول، كل فصل مشهد كبير يُحرَّك "
+        "بالإصبع، يختبئ فيه صديق وثلاثة كنوز وأربع مجموعات في أماكن جديدة في كل مرة.\n\nشكر وتقدير\n"
+        "الصور والأصوات والبرمجة: فريق Nookfinder.\nالخطوط: DejaVu Sans و WenQuanYi Micro Hei.\n"
+        "صُنعت باستخدام SDL و OpenAL و libcurl و FFmpeg.",
+        "המשחק Nookfinder הוא משחק מחבואים בתמונות לילדים צעירים: חמישה סיפורים בני שלוש מערכות, כל מערכה "
+        "תמונה גדולה שמזיזים באצבע, ובה מתחבאים חבר, שלושה אוצרות וארבעה אוספים במקומות חדשים בכל פעם.\n\n"
+        "קרדיטים\nתמונות, צלילים וקוד: צוות Nookfinder.\nגופנים: DejaVu Sans, WenQuanYi Micro Hei.\n"
+        "נבנה בעזרת SDL, OpenAL, libcurl ו־FFmpeg.",
+        "Nookfinder 是一款为幼儿设计的捉迷藏图画游戏：五个故事，每个故事三幕，每一幕都是一幅用手指拖动的大画面，"
+        "一位朋友、三件宝物和四组收集品每次都藏在新的地方。\n\n制作人员\n图画、声音和代码：Nookfinder 团队。\n"
+        "字体：DejaVu Sans、WenQuanYi Micro Hei。\n使用 SDL、OpenAL、libcurl 和 FFmpeg 制作。",
+    ],
+    "Privacy": [
+        "What the game keeps on this device: the progress file (which acts are open and won) and its settings (the "
+        "language, the music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
+        "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
+        "statistics. It opens a web page, the store or your mail program only after the grown-ups' question.",
+        "Ce que le jeu garde sur cet appareil\u00a0: le fichier de progression (les actes ouverts et gagnés) et ses "
+        "réglages (la langue, les interrupteurs de la musique et des sons, les compteurs du rappel de notation). "
+        "Effacer la partie dans le menu supprime le fichier de progression.\n\nLe jeu n’envoie rien\u00a0: ni "
+        "compte, ni publicité, ni pistage, ni statistiques. Il n’ouvre une page web, la boutique ou votre "
+        "messagerie qu’après la question pour les adultes.",
+        "Lo que el juego guarda en este dispositivo: el archivo de progreso (qué actos están abiertos y ganados) y "
+        "sus ajustes (el idioma, los interruptores de música y sonidos, los contadores del recordatorio de "
+        "valoración). Borrar la partida en el menú elimina el archivo de progreso.\n\nEl juego no envía nada: ni "
+        "cuenta, ni publicidad, ni seguimiento, ni estadísticas. Solo abre una página web, la tienda o tu correo "
+        "después de la pregunta para adultos.",
+        "Was das Spiel auf diesem Gerät speichert: die Fortschrittsdatei (welche Akte offen und gewonnen sind) und "
+        "seine Einstellungen (die Sprache, die Schalter für Musik und Töne, die Zähler der Bewertungserinnerung). "
+        "„Spielstand löschen“ im Menü löscht die Fortschrittsdatei.\n\nDas Spiel sendet nichts: kein Konto, "
+        "keine Werbung, kein Tracking, keine Statistiken. Eine Webseite, den Store oder dein Mailprogramm öffnet "
+        "es erst nach der Frage für Erwachsene.",
+        "ما تحفظه اللعبة على هذا الجهاز: ملف التقدّم (الفصول المفتوحة والفصول التي فزت بها) وإعداداتها (اللغة، "
+        "ومفتاحا الموسيقى والأصوات، وعدّادات تذكير التقييم). حذف التقدّم من القائمة يمسح ملف التقدّم.\n\n"
+        "اللعبة لا ترسل شيئًا: لا حساب ولا إعلانات ولا تتبّع ولا إحصاءات. ولا تفتح صفحة ويب أو المتجر أو "
+        "برنامج البريد إلا بعد سؤال الكبار.",
+        "מה שהמשחק שומר במכשיר הזה: קובץ ההתקדמות (אילו מערכות פתוחות והושלמו) וההגדרות שלו (השפה, מתגי "
+        "המוזיקה והצלילים, המונים של תזכורת הדירוג). מחיקת ההתקדמות בתפריט מוחקת את קובץ ההתקדמות.\n\n"
+        "המשחק לא שולח דבר: אין חשבון, אין פרסומות, אין מעקב ואין סטטיסטיקות. הוא פותח דף אינטרנט, את החנות "
+        "או את תוכנת הדואר רק אחרי השאלה למבוגרים.",
+        "游戏在本设备上保存的内容：进度文件（哪些幕已打开、已完成）和设置（语言、音乐和音效开关、评分提醒的计数）。"
+        "在菜单中删除进度会清除进度文件。\n\n游戏不发送任何信息：没有账号、没有广告、没有跟踪、没有统计。"
+        "只有在回答家长的问题之后，它才会打开网页、应用商店或您的邮件程序。",
+    ],
+    "Contact": [
+        "A question, an idea, something that does not work? Write to us: the button below opens your mail program "
+        "with the device's model and system already filled in.",
+        "Une question, une idée, quelque chose qui ne marche pas\u00a0? Écrivez-nous\u00a0: le bouton ci-dessous ouvre "
+        "votre messagerie avec le modèle de l’appareil et son système déjà remplis.",
+        "¿Una pregunta, una idea, algo que no funciona? Escríbenos: el botón de abajo abre tu correo con el modelo "
+        "del dispositivo y su sistema ya escritos.",
+        "Eine Frage, eine Idee, etwas funktioniert nicht? Schreib uns: Der Knopf unten öffnet dein Mailprogramm, "
+        "Gerätemodell und System sind schon eingetragen.",
+        "سؤال أو فكرة أو شيء لا يعمل؟ راسلنا: الزر أدناه يفتح برنامج البريد وفيه طراز الجهاز ونظامه مكتوبان مسبقًا.",
+        "שאלה, רעיון, משהו שלא עובד? כתבו לנו: הכפתור למטה פותח את תוכנת הדואר, ודגם המכשיר ומערכת ההפעלה "
+        "כבר ממולאים בה.",
+        "有问题、有想法，或者有什么不好用？给我们写信吧：点下面的按钮会打开您的邮件程序，设备型号和系统已经填好。",
+    ],
+    "Sound": [
+        "Music and sounds: tap a switch to turn it off or on. The game remembers your choice.",
+        "Musique et sons\u00a0: touchez un interrupteur pour l’éteindre ou l’allumer. Le jeu retient votre choix.",
+        "Música y sonidos: toca un interruptor para apagarlo o encenderlo. El juego recuerda tu elección.",
+        "Musik und Töne: Tippe auf einen Schalter, um ihn aus- oder einzuschalten. Das Spiel merkt sich deine Wahl.",
+        "الموسيقى والأصوات: المس مفتاحًا لإيقافه أو تشغيله. تتذكّر اللعبة اختيارك.",
+        "מוזיקה וצלילים: הקישו על מתג כדי לכבות או להדליק אותו. המשחק זוכר את הבחירה שלכם.",
+        "音乐和音效：点一下开关就能关闭或打开。游戏会记住您的选择。",
+    ],
+    "WriteToUs": ["Write to us", "Nous écrire", "Escríbenos", "Schreib uns", "راسلنا", "כתבו לנו", "给我们写信"],
+    "Music": ["Music", "Musique", "Música", "Musik", "الموسيقى", "מוזיקה", "音乐"],
+    "Sounds": ["Sounds", "Sons", "Sonidos", "Töne", "الأصوات", "צלילים", "音效"],
+}
+
+
 def act_title(story_name, act):
     """The intro's title of an act in every language: the story's title and the act's name."""
     return [f"{title} · {name}" for title, name in zip(STORY_TITLES[story_name], ACT_NAMES[act - 1])]
@@ -119,6 +248,7 @@ def translation_table():
         ("ActNumbers", [(f"Act{n}", texts) for n, texts in enumerate(ACT_NUMBERS, 1)]),
         ("ActTitles", [(f"{story[0]}{act}", act_title(story[0], act)) for story in STORIES for act in range(1, ACTS + 1)]),
         ("PopUps", list(POPUP_TEXTS.items())),
+        ("Info", list(INFO_TEXTS.items())),
     ]
 
 
@@ -163,6 +293,19 @@ def asset(path):
     return {"asset": path}
 
 
+# Every sound effect plays through this mixer group, which the grown-ups' sound switch mutes; the music
+# does not (it has its own switch).
+SOUND_EFFECTS_GROUP = "Audio/SoundEffects.json"
+
+
+def sound_source(clip=None, **fields):
+    """The audio source of a sound effect (a clip under Sounds/, or none for a pooled emitter)."""
+    source = {"type": "AudioSource"}
+    if clip is not None:
+        source["clip"] = asset(f"Sounds/{clip}.wav")
+    return dict(source, **fields, outputAudioMixerGroup=asset(SOUND_EFFECTS_GROUP))
+
+
 @functools.cache
 def png_opaque(path):
     """The opaque pixels (alpha >= 128) of an RGBA picture made by our tool: a row of booleans per line."""
@@ -195,10 +338,19 @@ def png_opaque(path):
     return rows
 
 
-def png_size(path):
-    with open(CONTENT / path, "rb") as picture:
-        header = picture.read(24)
-    return struct.unpack(">II", header[16:24])
+def picture_size(path):
+    """Width and height of a PNG (from its header) or a JPEG (from its frame marker)."""
+    data = (CONTENT / path).read_bytes()
+    if data.startswith(b"\x89PNG"):
+        return struct.unpack(">II", data[16:24])
+    at = 2
+    while at + 9 < len(data):
+        marker, length = data[at + 1], struct.unpack(">H", data[at + 2:at + 4])[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack(">HH", data[at + 5:at + 9])
+            return width, height
+        at += 2 + length
+    raise ValueError(f"{path}: no picture size found")
 
 
 def fitting_scaler(reference):
@@ -266,20 +418,24 @@ def pop(path, length, peak=1.3):
 
 # ---- Pictures and spots ----
 
-def story_art(story):
-    """The story's character, items and collectibles; a story whose art is not made yet borrows the forest's."""
-    name, _, character, items, collectibles, _ = story
-    folder = CONTENT / "Pictures" / name
-    found_items = sorted(p.stem for p in (folder / "Items").glob("*.png")) if (folder / "Items").exists() else []
-    found_collectibles = sorted(p.stem for p in (folder / "Collectibles").glob("*.png")) if (folder / "Collectibles").exists() else []
-    characters = sorted(p.stem for p in (folder / "Character").glob("*.png") if not p.stem.endswith("Pupil")) if (folder / "Character").exists() else []
-    items = items or found_items[:3]
-    collectibles = collectibles or found_collectibles[:4]
-    character = character or (characters[0] if characters else None)
-    if character and len(items) == 3 and len(collectibles) == 4:
-        return name, character, items, collectibles
-    print(f"make_scenes: {name} has no complete art yet; it borrows the forest's", file=sys.stderr)
-    return "Forest", "Fox", STORIES[0][3], STORIES[0][4]
+def made(story_name, folder, names):
+    return all((CONTENT / "Pictures" / story_name / folder / f"{name}.png").exists() for name in names)
+
+
+@functools.cache
+def act_art(story_name, act):
+    """The story whose pictures the act shows, and the act's character, items and collectibles. An act whose
+    own things are not all made yet borrows its story's first act's; a first act not made, the forest's."""
+    _, _, character, _, acts = next(story for story in STORIES if story[0] == story_name)
+    items, collectibles = acts[act - 1]
+    if (len(items) == 3 and len(collectibles) == 4 and made(story_name, "Character", [character])
+            and made(story_name, "Items", items) and made(story_name, "Collectibles", collectibles)):
+        return story_name, character, items, collectibles
+    if act > 1:
+        print(f"make_scenes: {story_name} act {act} has no things of its own yet; it borrows act 1's", file=sys.stderr)
+        return act_art(story_name, 1)
+    print(f"make_scenes: {story_name} has no complete art yet; it borrows the forest's", file=sys.stderr)
+    return act_art(STORIES[0][0], 1)
 
 
 def eye_centres(art_story, character):
@@ -290,12 +446,23 @@ def eye_centres(art_story, character):
     return found[:2]
 
 
+def opaque_picture(stem):
+    """An opaque picture's path: its JPEG (several times faster to decode than a PNG) where the content
+    tool makes one, else its PNG."""
+    jpeg = f"{stem}.jpg"
+    return jpeg if (CONTENT / jpeg).exists() else f"{stem}.png"
+
+
 def act_picture(story_name, act):
-    path = f"Pictures/{story_name}/Act{act}.png"
-    if (CONTENT / path).exists():
-        return path, story_name, act
-    print(f"make_scenes: {story_name} act {act} has no picture yet; it borrows the forest's first", file=sys.stderr)
-    return "Pictures/Forest/Act1.png", "Forest", 1
+    """The act's picture, its story and act; the forest's first while the act has none of its own."""
+    for story, number in ((story_name, act), ("Forest", 1)):
+        path = opaque_picture(f"Pictures/{story}/Act{number}")
+        if (CONTENT / path).exists():
+            if (story, number) != (story_name, act):
+                print(f"make_scenes: {story_name} act {act} has no picture yet; it borrows the forest's first",
+                      file=sys.stderr)
+            return path, story, number
+    sys.exit("make_scenes: the forest's first act has no picture")
 
 
 def spots_of(story_name, act, size):
@@ -437,7 +604,8 @@ def common_templates(machines, popups):
     write("Resources/AutoLoad/Services.json", {"type": "AutoLoad", "IsDefault": True,
                                                "resources": [asset("Templates/Common/TransitionScreen.json"), popups["gate"],
                                                              popups["exit"]]})
-    write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [{"type": "AudioSource", "playOnAwake": False}]}})
+    write(SOUND_EFFECTS_GROUP, {"type": "SoundEffectsGroup", "volume": 0})
+    write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [sound_source(playOnAwake=False)]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"], SOUNDS["miss"]]]})
     write("Banks/MenuSounds.json", {"type": "AudioClipBank", "audioClips": [
@@ -472,7 +640,7 @@ def thing_template(story, kind, name, machines):
     folder = "Items" if kind == "unique" else "Collectibles"
     picture = f"Pictures/{story}/{folder}/{name}.png"
     scale = THING_SCALE[kind]
-    width = png_size(picture)[0] / PIXELS_PER_UNIT * scale
+    width = picture_size(picture)[0] / PIXELS_PER_UNIT * scale
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", {"object": {"name": name,
@@ -484,7 +652,7 @@ def thing_template(story, kind, name, machines):
 
 def character_template(story, name, machines):
     picture = f"Pictures/{story}/Character/{name}.png"
-    width, height = png_size(picture)
+    width, height = picture_size(picture)
     pupils = []
     pupil_picture = f"Pictures/{story}/Character/{name}Pupil.png"
     for index, (x, y) in enumerate(eye_centres(story, name)):
@@ -534,7 +702,7 @@ def layer_sorting(self_destruct=False):
 def standing(name, picture, feet, scale=1.0, lift=0.0, components=(), self_destruct=True):
     """An object whose position is its feet, its picture above them (lifted higher for a flyer), sorted by the
     height of the feet."""
-    height = png_size(picture)[1] / PIXELS_PER_UNIT * scale
+    height = picture_size(picture)[1] / PIXELS_PER_UNIT * scale
     return {"name": name, "transform": {"position": [round(feet[0], 3), round(feet[1], 3), 0]},
             "components": [layer_sorting(self_destruct)] + list(components),
             "children": [{"name": "Image", "transform": {"position": [0, round(height / 2 + lift, 3), 0], "scale": [scale, scale, 1]},
@@ -647,7 +815,7 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
-# Each story's templates by its name, for the covers' cached sums.
+# Each act's templates by its story's name and its number, for the covers' cached sums.
 TEMPLATES = {}
 # The covers' pictures are this size, with what they show standing on their bottom edge.
 COVER_PICTURE = (240, 120)
@@ -735,14 +903,13 @@ def overlap(a, b):
 
 def room_for(key, templates):
     """Half the largest thing that hides on spots of this kind, as drawn, in picture pixels."""
-    return max(max(png_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
+    return max(max(picture_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
 
 
 def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
-    picture, _, _ = act_picture(story_name, act)
-    size = png_size(picture)
-    spots_story, spots_act = (story_name, act) if picture == f"Pictures/{story_name}/Act{act}.png" else ("Forest", 1)
+    picture, spots_story, spots_act = act_picture(story_name, act)
+    size = picture_size(picture)
     spots = spots_of(spots_story, spots_act, size)
     half_width, half_height = size[0] / PIXELS_PER_UNIT / 2, size[1] / PIXELS_PER_UNIT / 2
     groups, lists = [], {}
@@ -753,7 +920,7 @@ def act_scene(story, act, machines, templates, popups):
     for key, object_name, field in kinds:
         room = room_for(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
-            piece = cover(story_name, len(groups), point, size, key, story_name)
+            piece = cover(story_name, len(groups), point, size, key, (story_name, act))
             boxes = (spot_box(point, room), cover_box(piece, size))
             # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
             if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
@@ -796,7 +963,7 @@ def act_scene(story, act, machines, templates, popups):
     call_manager = lambda method, argument=None: call("GameManager", "GameManager", method, argument)
     scene = {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color(story[5])},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color(story[3])},
                         {"type": "CameraManned", "useRotation": False, "sensibility": 0.5, "reverseAxisTranslation": True,
                          "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]},
         {"name": "Picture", "components": [
@@ -850,7 +1017,7 @@ def act_scene(story, act, machines, templates, popups):
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
                                          {"target": "Outro/Hero", "start": 0.3, "end": OUTRO_LENGTH}],
                          "signals": [{"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
-                        {"type": "AudioSource", "clip": asset(f"Sounds/{SOUNDS['victory']}.wav")}],
+                        sound_source(SOUNDS["victory"])],
          "children": [
              {"name": "Confetti", "active": False, "transform": {"position": [0, 5.5, -3]},
               "components": [{"type": "ParticleSystem", "loop": True, "duration": 1, "startLifetime": 2.6, "startSpeed": 2.5,
@@ -950,7 +1117,7 @@ def moving_scenery_assets():
     for name, fields in MINIFIED_CLIPS.items():
         write(f"Clips/Minified/{name}.json", {"type": "AnimationClipMinified", **fields})
     write("Templates/Common/SoftEmitter.json", {"object": {"name": "SoftEmitter", "components": [
-        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6}]}})
+        sound_source(playOnAwake=False, volume=0.6)]}})
     write("Banks/ScenerySources.json", {"type": "SourceBank", "audioSources": [asset("Templates/Common/SoftEmitter.json")]})
     write("Banks/ScenerySounds.json", {"type": "ClipBank", "audioClips": [asset(f"Sounds/{name}.wav") for name in SCENERY_SOUNDS]})
 
@@ -1029,9 +1196,19 @@ def text(value, size, color=POPUP_TEXT, alignment="MiddleCenter"):
             "horizontalOverflow": "Wrap", "raycastTarget": False}
 
 
+def translated_text(category, entry, size, color=POPUP_TEXT, alignment="MiddleCenter"):
+    """A text of the translation table: authored in English, shown in the active language. A left-aligned one
+    is a rich text, so that in Arabic and Hebrew it runs right to left and an RTLTextAligner above it aligns
+    it to the right."""
+    english = dict(dict(translation_table())[category])[entry][0]
+    shown = text(english, size, color, alignment)
+    if alignment.endswith("Left"):
+        shown["type"] = "RichText"
+    return [shown, localised(category, entry)]
+
+
 def popup_text(entry, size, color=POPUP_TEXT):
-    """A pop-up's text of the translation table: authored in English, shown in the active language."""
-    return [text(POPUP_TEXTS[entry][0], size, color), localised("PopUps", entry)]
+    return translated_text("PopUps", entry, size, color)
 
 
 def stretch(name, components, children=()):
@@ -1071,8 +1248,8 @@ def popup_template(name, component, frame_picture, frame_size, frame_children, s
                    extra_components=()):
     """A pop-up: its canvas and component on the root, a panel (shown by the "show" interaction, hidden at
     the end of "hide") with a dimmed backdrop that takes every tap, and the framed content."""
-    sound_objects = [{"name": sound, "components": [{"type": "AudioSource", "playOnAwake": False,
-                                                     "clip": asset(f"Sounds/{sound}.wav")}]} for sound in ("PopUpOpen",) + tuple(sounds)]
+    sound_objects = [{"name": sound, "components": [sound_source(sound, playOnAwake=False)]}
+                     for sound in ("PopUpOpen",) + tuple(sounds)]
     play = lambda sound: call(f"Sounds/{sound}", "AudioSource", "Play")
     entries = [{"name": {"value": "show"}, "triggers": [{"item": ".", "trigger": "Show"}], "events": [play("PopUpOpen")]},
                {"name": {"value": "hide"}, "triggers": [{"item": ".", "trigger": "Hide"}]}]
@@ -1154,27 +1331,16 @@ def question_template(name, component, question, yes, no, no_closes=True, size=(
     return popup_template(name, component, "SmallPanel", list(size), children, extra_components=extra_components)
 
 
-# The grown-ups' information pop-up: its tabs and their pages, in English (localised with the other texts).
-INFO_PAGES = [
-    ("About", "About", "Nookfinder is a hide-and-seek picture game for young children: five stories of three acts, "
-     "each a large scene to pan with a finger, where a friend, three treasures and four collections hide in new "
-     "places every time.\n\nCredits\nPictures, sounds and code: the Nookfinder team.\nFonts: DejaVu Sans, "
-     "WenQuanYi Micro Hei.\nBuilt with SDL, OpenAL, libcurl and FFmpeg."),
-    ("Privacy", "Privacy", "What the game keeps on this device: the progress file (which acts are open and won) "
-     "and its settings (the language, the music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
-     "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
-     "statistics. It opens a web page, the store or your mail program only after the grown-ups' question."),
-    ("Contact", "Contact", "A question, an idea, something that does not work? Write to us: the button below "
-     "opens your mail program with the device's model and system already filled in."),
-    ("Sound", "Sound", "Music and sounds: tap a switch to turn it off or on. The game remembers your choice."),
-]
+# The grown-ups' information pop-up: its tabs and their pages (texts in INFO_TEXTS: "<Page>Tab" and "<Page>").
+INFO_PAGES = ["About", "Privacy", "Contact", "Sound"]
 SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on."""
+    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
+    the side where its label starts (mirrored in right-to-left languages)."""
     switches = []
-    for index, (name, label, music) in enumerate([("Music", "Music", True), ("Sounds", "Sounds", False)]):
+    for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
         switches.append({"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -250 - 120 * index],
                                                           sizeDelta=[420, 100]),
@@ -1188,7 +1354,7 @@ def audio_switch_objects(page):
                                                      "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
                                       {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[65, 0],
                                                                           sizeDelta=[-130, 0]),
-                                       "components": [text(label, 40, alignment="MiddleLeft")]}]})
+                                       "components": translated_text("Info", name, 40, alignment="MiddleLeft")}]})
     return switches
 
 
@@ -1197,21 +1363,21 @@ def info_template():
     size = [1160, 640]
     pages = "Panel/Frame/Pages"
     tabs, page_objects = [], []
-    for index, (name, label, body) in enumerate(INFO_PAGES):
-        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other, _, _ in INFO_PAGES]
+    for index, name in enumerate(INFO_PAGES):
+        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other in INFO_PAGES]
         tabs.append({"name": name, "transform": rect(sizeDelta=[230, 80]),
                      "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
-                     "children": [stretch("Label", [text(label, 36)])]})
+                     "children": [stretch("Label", translated_text("Info", f"{name}Tab", 36))]})
         content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
                                                         anchoredPosition=[0, -10]),
-                    "components": [text(body, 30, alignment="UpperLeft")]}]
+                    "components": translated_text("Info", name, 30, alignment="UpperLeft")}]
         if name == "Contact":
             content.append({"name": "Mail", "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -260],
                                                                 sizeDelta=[380, 90]),
                              "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
                                              "platform": "Desktop"}],
-                             "children": [stretch("Label", [text("Write to us", 36, [1, 1, 1, 1])])]})
+                             "children": [stretch("Label", translated_text("Info", "WriteToUs", 36, [1, 1, 1, 1]))]})
         if name == "Sound":
             content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")
         page_objects.append({"name": name, "active": index == 0, "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
@@ -1232,7 +1398,11 @@ def info_template():
                 close_button("InfoMenu", size)]
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
-        "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children)
+        "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
+        extra_components=[{"type": "RTLTextAligner"},
+                          {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
+                           "_sides": [f"{pages}/Sound/Viewport/Content/{switch}/{part}:RectTransform"
+                                      for switch in ("Music", "Sounds") for part in ("Box", "Label")]}])
 
 
 def popup_templates():
@@ -1403,7 +1573,7 @@ def menu_scene(popups):
                                           {"name": "Acts", "transform": rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], anchoredPosition=[0, 190], sizeDelta=[900, 240]),
                                            "children": [act_button(path, name, act, button_machine) for act in range(ACTS)]},
                                           trophy()]}]})
-    background = "Pictures/Menu/Background.png"
+    background = opaque_picture("Pictures/Menu/Background")
     banner = "Pictures/Menu/Banner.png"
     scene = {"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
@@ -1441,7 +1611,7 @@ def menu_scene(popups):
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
-              "children": [stretch("Caption", [text("Grown-ups", 34)])]},
+              "children": [stretch("Caption", translated_text("Menu", "GrownUps", 34))]},
              # The promotion badge and the web-link button are dormant in this build: they remove themselves.
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
@@ -1487,7 +1657,7 @@ def promotion_test_scene(popups):
                       "children": [stretch("Picture", [image(color=[1, 1, 1, 1])])]})
     screen = {"name": "Video", "transform": rect(anchoredPosition=[250, -10], sizeDelta=[480, 320]),
               "components": [{"type": "RawImage", "color": [1, 1, 1, 1], "raycastTarget": True},
-                             {"type": "AudioSource", "playOnAwake": False}, {"type": "VideoPlayer", "audioTarget": "Panel/Frame/Video:AudioSource"},
+                             sound_source(playOnAwake=False), {"type": "VideoPlayer", "audioTarget": "Panel/Frame/Video:AudioSource"},
                              {"type": "Button"}, {"type": "LaunchLink", "removeOnCreate": False}]}
     children = [{"name": "Title", "transform": rect(anchoredPosition=[0, 250], sizeDelta=[900, 80]),
                  "components": [text("More games for little explorers", 44)]},
@@ -1545,12 +1715,12 @@ def main():
     moving_scenery_assets()
     scenes = ["Scenes/Start.json", "Scenes/Main_Menu.json"]
     for story in STORIES:
-        art_story, character, items, collectibles = story_art(story)
-        templates = {"character": character_template(art_story, character, machines),
-                     "items": [thing_template(art_story, "unique", name, machines) for name in items],
-                     "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
-        TEMPLATES[story[0]] = templates
         for act in range(1, ACTS + 1):
+            art_story, character, items, collectibles = act_art(story[0], act)
+            templates = {"character": character_template(art_story, character, machines),
+                         "items": [thing_template(art_story, "unique", name, machines) for name in items],
+                         "collectibles": [thing_template(art_story, "collectible", name, machines) for name in collectibles]}
+            TEMPLATES[(story[0], act)] = templates
             act_scene(story, act, machines, templates, popups)
             scenes.append(f"Scenes/{story[0]}_Act_{act}.json")
     menu_scene(popups)

@@ -3,7 +3,13 @@
 #include "engine/input/Input.hpp"
 #include "engine/runtime/Harness.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +94,63 @@ TEST_F(SdlEventsTest, ApplicationEventsAreReported) {
         EXPECT_TRUE(events.Handle(lost, harness.runtime().input(), nullptr).renderReset);
     }
     EXPECT_FALSE(events.Handle(quit, harness.runtime().input(), nullptr).renderReset);
+}
+
+// Sets environment variables for one test (null unsets one) and puts them back afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name);
+            saved_.push_back({name, before != nullptr, before != nullptr ? before : ""});
+            value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const Saved& entry : saved_) {
+            entry.set ? setenv(entry.name, entry.value.c_str(), 1) : unsetenv(entry.name);
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+// Without a Wayland session SDL would still probe for one, and print an error doing so.
+TEST(SdlHintsTest, WaylandIsLeftOutOfTheVideoDriversOnlyWithoutASessionToReach) {
+    const struct {
+        const char* display;
+        const char* runtime;
+        bool probed;
+    } cases[] = {
+        {nullptr, nullptr, false},
+        {"wayland-0", nullptr, false},
+        {"wayland-0", "relative", false},
+        {nullptr, "/run/user/1000", true},
+        {"/run/user/1000/wayland-1", nullptr, true},
+    };
+    for (const auto& environment : cases) {
+        ScopedEnvironment scoped{{"SDL_VIDEODRIVER", nullptr},
+                                 {"WAYLAND_DISPLAY", environment.display},
+                                 {"XDG_RUNTIME_DIR", environment.runtime}};
+        Engine::SdlEvents::ConfigureHints();
+        const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const std::string label = std::string(environment.display ? environment.display : "-") + " " +
+                                  (environment.runtime ? environment.runtime : "-");
+        if (environment.probed) {
+            EXPECT_EQ(drivers, nullptr) << label;
+        } else {
+            ASSERT_NE(drivers, nullptr) << label;
+            EXPECT_EQ(std::string(drivers).find("wayland"), std::string::npos) << label;
+            EXPECT_NE(std::string(drivers).find("dummy"), std::string::npos) << label;
+        }
+    }
 }
 
 } // namespace

@@ -249,6 +249,69 @@ TEST_F(RoutineTest, ConditionsThatOwnTheirStateSurviveWaitsInALoop) {
     EXPECT_EQ(ticks.use_count(), 1) << "every copy of the condition was released";
 }
 
+// Routines that work on an object other than their host, as the routine holder's do. Each would write
+// into its owner after the wait.
+Routine TouchOwnerAfterAFrame(GameObject& owner, int& resumed) {
+    co_await Engine::NextFrame{};
+    ++resumed;
+    owner.SetName("touched");
+}
+Routine TouchOwnerAfterSeconds(GameObject& owner, int& resumed) {
+    co_await Engine::WaitForSeconds{0.1f};
+    ++resumed;
+    owner.SetName("touched");
+}
+Routine TouchOwnerAtTheEndOfTheFrame(GameObject& owner, int& resumed) {
+    co_await Engine::WaitForEndOfFrame{};
+    ++resumed;
+    owner.SetName("touched");
+}
+Routine TouchOwnerWhenAsked(GameObject& owner, int& resumed) {
+    co_await Engine::WaitUntil{[&owner, &resumed] {
+        ++resumed; // a check of the condition reads the owner too
+        return owner.name() == "asked";
+    }};
+    ++resumed;
+}
+
+TEST_F(RoutineTest, ARoutineWhoseOwnerIsDestroyedNeverResumes) {
+    struct Case {
+        const char* what;
+        Routine (*routine)(GameObject&, int&);
+    };
+    const Case cases[] = {
+        {"a frame", TouchOwnerAfterAFrame},
+        {"seconds", TouchOwnerAfterSeconds},
+        {"the end of the frame the owner is destroyed in", TouchOwnerAtTheEndOfTheFrame},
+        {"a condition", TouchOwnerWhenAsked},
+    };
+    Host* host = MakeHost();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        GameObject* owner = GameObject::Create("Owner");
+        int resumed = 0;
+        const Engine::RoutineHandle handle =
+            harness.runtime().routines().Start(test.routine(*owner, resumed), host, owner);
+        resumed = 0;
+        // Destroyed during a frame's updates, before its routine phase and its end.
+        host->onUpdate = [owner](Host&) { Engine::Destroy(owner); };
+        harness.StepSeconds(0.5f);
+        EXPECT_EQ(resumed, 0);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+}
+
+TEST_F(RoutineTest, ARoutineWithALiveOwnerRunsOnWhenItsStarterIsGone) {
+    Host* host = MakeHost();
+    GameObject* owner = GameObject::Create("Owner");
+    int resumed = 0;
+    harness.runtime().routines().Start(TouchOwnerAfterSeconds(*owner, resumed), nullptr, owner);
+    Engine::Destroy(host->gameObject());
+    harness.StepSeconds(0.5f);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(owner->name(), "touched");
+}
+
 TEST_F(RoutineTest, StopEndsARoutineAndAWaiterOnItGoesOn) {
     Host* host = MakeHost();
     Engine::RoutineHandle forever = host->StartCoroutine(host->Forever());

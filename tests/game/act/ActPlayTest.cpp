@@ -3,6 +3,7 @@
 // stretch of idleness, and the rest played to the victory and the transition to the next act.
 
 #include "ActFixture.hpp"
+#include "support/ScreenPoint.hpp"
 
 #include "app/AutoPlayer.hpp"
 #include "game/motion/FollowWithOffset.hpp"
@@ -128,6 +129,14 @@ TEST_F(ActPlayTest, ACollectibleSoundsLiftsFliesCountsAndMakesItsTabReactInThatO
     EXPECT_TRUE(collectible.gameObject()->activeSelf()) << "in flight";
     const float halfway = collectible.transform()->localPosition().magnitude();
     EXPECT_GT(halfway, 0.0f);
+    // The flight starts its find machine afresh, so a tap on the flying thing plays its find again: the
+    // thing is found no second time.
+    harness->Tap(ScreenOf(*collectible.gameObject()));
+    harness->StepSeconds(0.1f);
+    EXPECT_TRUE(IsIn(collectible.gameObject()->GetComponent<Engine::Animator>(), "Found"))
+        << "the tap reached it";
+    EXPECT_EQ(tab.internalCollectionCounterOffClock, placed - 1);
+    EXPECT_TRUE(Playing(sound).empty()) << "no second find sound";
     ASSERT_TRUE(harness->StepUntil([&] { return !collectible.gameObject()->activeSelf(); }, 60));
     EXPECT_NEAR(Now() - touched, 1.4f, 0.06f);
     EXPECT_EQ(collectible.transform()->localPosition(), Engine::Vector3{}) << "landed on the tab";
@@ -146,20 +155,34 @@ TEST_F(ActPlayTest, ACollectibleSoundsLiftsFliesCountsAndMakesItsTabReactInThatO
 }
 
 // A hint asked for while the timer of an earlier one runs replaces it: no forgotten timer shows the icon
-// before the new one is due (nor later, during the outro).
+// before the new one is due (nor later, during the outro). The icon stays out while a child asks again;
+// a find hides it and starts its timer afresh.
 TEST_F(ActPlayTest, ASecondHintRequestLeavesNoEarlierTimerToShowTheIcon) {
     LoadAct();
-    ASSERT_TRUE(harness->StepUntil([&] { return act->ActOpened; }, 120));
+    ASSERT_TRUE(harness->StepUntil([&] { return !act->Inputlocked(); }, 400));
     Engine::Animator* icon = act->hintIconAnimator.get();
     const float delay = act->delayBeforeShowingHint;
-    harness->StepSeconds(1);
-    act->FindHidenObject();
+    ASSERT_TRUE(harness->StepUntil([&] { return IsIn(icon, "Shown"); }, static_cast<int>(delay * 60)));
+    const Engine::Vector2 button = TestSupport::ScreenMiddle(*icon->gameObject());
+    harness->Tap(button);
+    const float firstAsked = Now();
+    ASSERT_TRUE(IsIn(act->hintAnimator.get(), "Open")) << "the tap asked for a hint";
     harness->StepSeconds(2);
-    act->FindHidenObject();
-    harness->StepSeconds(delay - 2 + 0.3f);
+    harness->Tap(button);
+    ASSERT_TRUE(IsIn(icon, "Shown"));
+
+    AutoPlayer child(*harness, nullptr, {});
+    ASSERT_TRUE(child.Reach(act->HiddenCharacter));
+    harness->Tap(ScreenOf(*act->HiddenCharacter.get()));
+    ASSERT_TRUE(harness->StepUntil([&] { return act->CharacterTouched(); }, 10));
+    const float found = Now();
+    ASSERT_LT(found, firstAsked + delay - 0.5f);
+    harness->Step(2);
+    EXPECT_TRUE(IsIn(icon, "Hidden")) << "the find hides the icon";
+    harness->StepSeconds(firstAsked + delay + 0.3f - Now());
     EXPECT_TRUE(IsIn(icon, "Hidden")) << "the first request's timer was left running";
-    harness->StepSeconds(2);
-    EXPECT_TRUE(IsIn(icon, "Shown")) << "the second request's timer shows it";
+    harness->StepSeconds(found + delay + 0.3f - Now());
+    EXPECT_TRUE(IsIn(icon, "Shown")) << "the find's timer shows it";
 }
 
 // Scenes may wire a tab's picture and counters: the calls are offered by name, as events make them.

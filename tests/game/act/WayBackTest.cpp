@@ -7,21 +7,18 @@
 #include "game/act/PopUpBackToMenu.hpp"
 #include "game/menu/ButtonActScript.hpp"
 #include "game/progress/SaveManager.hpp"
+#include "support/ScreenPoint.hpp"
 #include "support/TempContent.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
 #include "toolkit/popup/PopUpExit.hpp"
 
 #include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/LayoutRebuilder.hpp"
-#include "engine/ui/RectTransform.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,21 +40,6 @@ protected:
         return scene != nullptr ? scene->name() : std::string();
     }
 
-    // Middle of a UI element on the screen (overlay canvases: world is screen; camera canvases: through
-    // the camera).
-    Engine::Vector2 Middle(const Engine::GameObject& element) const {
-        // Where the element is drawn: laid out as the event system lays it out before its hit tests.
-        Engine::LayoutRebuilder::RebuildPending();
-        Engine::Vector3 corners[4];
-        dynamic_cast<const Engine::RectTransform&>(*element.transform()).GetWorldCorners(corners);
-        Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        const Engine::Canvas* canvas = element.GetComponentInParent<Engine::Canvas>()->rootCanvas();
-        if (const Engine::Camera* camera = canvas->facingCamera()) {
-            middle = camera->WorldToScreenPoint(middle);
-        }
-        return {middle.x, middle.y};
-    }
-
     // From the start of the application into the first act, until its tabs are out and touch is free.
     void IntoTheFirstAct() {
         ASSERT_TRUE(harness.LoadScene("Start"));
@@ -69,7 +51,7 @@ protected:
              Engine::SceneManager::Current().FindObjectsOfType<Brambleton::Nookfinder::ButtonActScript>()) {
             if (button->gameObject()->name() == "Act_0" &&
                 button->transform()->parent()->parent()->parent()->gameObject()->name() == "Story_0") {
-                harness.Tap(Middle(*button->gameObject()));
+                harness.Tap(TestSupport::ScreenMiddle(*button->gameObject()));
             }
         }
         ASSERT_TRUE(harness.StepUntil([this] { return ActiveScene() == "Forest_Act_1"; }, 600));
@@ -114,14 +96,14 @@ TEST_F(WayBackTest, TheBackKeyAsksAndASecondPressClosesTheQuestionWithoutLeaving
     harness.PressKey(Engine::KeyCode::Escape);
     harness.StepSeconds(0.5f);
     ASSERT_TRUE(Question()->IsDisplayed());
-    harness.Tap(Middle(*Question()->transform()->Find("Panel/Frame/Home")->gameObject()));
+    harness.Tap(TestSupport::ScreenMiddle(*Question()->transform()->Find("Panel/Frame/Home")->gameObject()));
     ASSERT_TRUE(harness.StepUntil([this] { return ActiveScene() == "Main_Menu"; }, 600));
     EXPECT_EQ(Saved(), saved) << "the progress stays as it was";
 }
 
 TEST_F(WayBackTest, TheCornerHomeButtonAnswersOnlyAPressHeldAboutASecond) {
     IntoTheFirstAct();
-    const Engine::Vector2 home = Middle(*HomeButton());
+    const Engine::Vector2 home = TestSupport::ScreenMiddle(*HomeButton());
     harness.Tap(home);
     harness.TouchDown(0, home);
     harness.StepSeconds(0.6f);

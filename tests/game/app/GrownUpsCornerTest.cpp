@@ -1,6 +1,7 @@
 // The menu's grown-ups' corner with the game's own content: a tap on it asks the gate, a right year opens
-// the information pages on their first tab, a tab shows its page. With NOOKFINDER_SHOTS set, the pop-up's
-// picture is kept there. Its sound page switches the music and the sounds.
+// the information pages on their first tab, a tab shows its page, in the device's language. With
+// NOOKFINDER_SHOTS set, the pop-up's pictures are kept there. Its sound page switches the music and the
+// sounds.
 
 #include "toolkit/audio/AudioSwitches.hpp"
 #include "toolkit/audio/BackgroundMusic.hpp"
@@ -28,35 +29,46 @@ namespace {
 
 using namespace Brambleton::Tools;
 
-class GrownUpsCornerTest : public ::testing::Test {
+// A fresh data folder, stored settings and a set clock for each test.
+class CornerSettings : public ::testing::Test {
 protected:
-    GrownUpsCornerTest() {
+    CornerSettings() {
         Engine::Paths::SetPersistentDataPath(data.root());
         Engine::StoredSettings::Reset();
         Engine::UtcClock::Set(Engine::UtcClock::At({2026, 100}));
-        graphics = std::move(Engine::RenderSystem::CreateHeadless(1280, 720)).value();
-        graphics->Attach(harness.runtime());
     }
-    ~GrownUpsCornerTest() override {
+    ~CornerSettings() override {
         Engine::UtcClock::Set(std::nullopt);
         Engine::Paths::SetPersistentDataPath({});
         Engine::StoredSettings::Reset();
     }
 
-    void Tap(Engine::GameObject& object) {
+    static void TapOn(Engine::Harness& engine, Engine::GameObject& object) {
         Engine::Vector3 corners[4];
         dynamic_cast<Engine::RectTransform*>(object.transform())->GetWorldCorners(corners);
         const Engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-        harness.Tap({middle.x, middle.y});
+        engine.Tap({middle.x, middle.y});
     }
 
-    void Keep(const std::string& name) {
+    static void Keep(Engine::RenderSystem& graphics, const std::string& name) {
         if (const char* folder = std::getenv("NOOKFINDER_SHOTS")) {
-            ASSERT_TRUE(graphics->SaveScreenshot(std::filesystem::path(folder) / name).ok());
+            ASSERT_TRUE(graphics.SaveScreenshot(std::filesystem::path(folder) / name).ok());
         }
     }
 
     TestSupport::TempContent data;
+};
+
+class GrownUpsCornerTest : public CornerSettings {
+protected:
+    GrownUpsCornerTest() {
+        graphics = std::move(Engine::RenderSystem::CreateHeadless(1280, 720)).value();
+        graphics->Attach(harness.runtime());
+    }
+
+    void Tap(Engine::GameObject& object) { TapOn(harness, object); }
+    void Keep(const std::string& name) { CornerSettings::Keep(*graphics, name); }
+
     Engine::Harness harness;
     std::unique_ptr<Engine::RenderSystem> graphics;
 };
@@ -139,6 +151,53 @@ TEST_F(GrownUpsCornerTest, TheSoundPageSwitchesTheMusicOffAndOnAgain) {
     harness.Step(2);
     EXPECT_FALSE(AudioSwitches::SoundOn());
     EXPECT_FALSE(page->Find("Sounds/Box/Mark")->gameObject()->activeSelf());
+}
+
+using GrownUpsCornerLanguageTest = CornerSettings;
+
+TEST_F(GrownUpsCornerLanguageTest, EveryPageShowsInTheDevicesLanguage) {
+    const struct {
+        Engine::SystemLanguage device;
+        const char* code;
+        const char* soundTab;
+        const char* musicSwitch;
+    } cases[] = {{Engine::SystemLanguage::French, "fr", "Son", "Musique"},
+                 {Engine::SystemLanguage::Arabic, "ar", "الصوت", "الموسيقى"},
+                 {Engine::SystemLanguage::ChineseSimplified, "zh", "声音", "音乐"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        Engine::Harness speaking(Engine::RuntimeOptions{.systemLanguage = c.device});
+        auto graphics = std::move(Engine::RenderSystem::CreateHeadless(1280, 720)).value();
+        graphics->Attach(speaking.runtime());
+        ASSERT_TRUE(speaking.LoadScene("Start").ok());
+        ASSERT_TRUE(speaking.StepUntil(
+            [] { return !Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().empty(); }, 900));
+        speaking.StepSeconds(2.0f);
+        TapOn(speaking,
+              *Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().front()->gameObject());
+        speaking.StepSeconds(0.5f);
+        for (const char digit : std::string("1980")) {
+            TapOn(speaking, *ParentalCheckManager::Instance()
+                                 ->rootButtons->transform()
+                                 ->Find(std::string(1, digit))
+                                 ->gameObject());
+        }
+        speaking.StepSeconds(1.0f);
+        InfoMenu& info = *InfoMenu::Instance();
+        ASSERT_TRUE(info.IsDisplayed());
+        for (const char* page : {"About", "Privacy", "Contact", "Sound"}) {
+            TapOn(speaking, *info._tabsContainer->transform()->Find(page)->gameObject());
+            speaking.Step(2);
+            EXPECT_TRUE(info._pagesContainer->transform()->Find(page)->gameObject()->activeSelf()) << page;
+            Keep(*graphics, std::string("info-") + c.code + "-" + page + ".png");
+        }
+        const auto shown = [&](Engine::Transform* root, const char* path) {
+            return root->Find(path)->gameObject()->GetComponent<Engine::Text>()->text();
+        };
+        EXPECT_EQ(shown(info._tabsContainer->transform(), "Sound/Label"), c.soundTab);
+        EXPECT_EQ(shown(info._pagesContainer->transform(), "Sound/Viewport/Content/Music/Label"),
+                  c.musicSwitch);
+    }
 }
 
 } // namespace

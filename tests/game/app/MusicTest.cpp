@@ -1,6 +1,9 @@
-// The game's music over its own content: the menu and every story's acts loop their tune, a find ducks it
-// and it comes back, and the music and sound switches hold across runs.
+// The game's music over its own content: the menu and every story's acts loop their tune, a find and the
+// victory fanfare duck it and it comes back, and the music and sound switches hold across runs. The sound
+// switch silences every sound effect, pooled or wired in a scene, and leaves the music alone: what is
+// heard is taken from the loopback device.
 
+#include "app/AutoPlayer.hpp"
 #include "game/act/GameManager.hpp"
 #include "game/act/UniqueObjectScript.hpp"
 #include "game/progress/SaveManager.hpp"
@@ -9,7 +12,10 @@
 #include "toolkit/audio/BackgroundMusic.hpp"
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/io/StoredSettings.hpp"
 #include "engine/render/Camera.hpp"
@@ -17,16 +23,26 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/timeline/TimelinePlayer.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Brambleton::Nookfinder::GameManager;
+using Brambleton::Nookfinder::App::AutoPlayer;
 using Brambleton::Tools::BackgroundMusic;
+using Engine::AudioSystem;
 namespace AudioSwitches = Brambleton::Tools::AudioSwitches;
 
 class MusicTest : public ::testing::Test {
@@ -34,6 +50,7 @@ protected:
     MusicTest() { Engine::Paths::SetPersistentDataPath(data.root()); }
     ~MusicTest() override {
         harness.reset();
+        AudioSystem::Close();
         Engine::StoredSettings::Reset();
         Engine::Paths::SetPersistentDataPath({});
     }
@@ -58,6 +75,39 @@ protected:
         const Engine::AudioSource* source = Music();
         return source != nullptr && source->isPlaying() && source->clip.get() != nullptr &&
                source->clip.get()->name().find(tune) != std::string::npos;
+    }
+
+    // Heard, as far as the source and its mixer group go.
+    static bool Audible(const Engine::AudioSource& source) {
+        const Engine::AudioMixerGroup* group = source.outputAudioMixerGroup.get();
+        return source.isPlaying() && !source.mute && (group == nullptr || group->gain() > 0);
+    }
+
+    // The fanfare of the act, which plays as its outro shows.
+    static const Engine::AudioSource* Fanfare() {
+        return GameManager::Instance()
+            ->OutroTimeline.get()
+            ->gameObject()
+            ->GetComponent<Engine::AudioSource>();
+    }
+
+    // Plays the act as a child would until its outro shows and its fanfare has begun.
+    void PlayToTheFanfare() {
+        AutoPlayer child(*harness, nullptr, {});
+        Engine::Result<void> found = child.FindEverything();
+        ASSERT_TRUE(found) << found.error();
+        ASSERT_TRUE(harness->StepUntil([] { return Fanfare()->isPlaying(); }, 120));
+    }
+
+    // The loudness (root mean square of the left channel) of the next quarter second of the mix.
+    static float Heard() {
+        std::vector<float> stereo(static_cast<std::size_t>(AudioSystem::kLoopbackFrequency / 4) * 2);
+        EXPECT_TRUE(AudioSystem::RenderLoopback(stereo));
+        double sum = 0;
+        for (std::size_t frame = 0; frame < stereo.size(); frame += 2) {
+            sum += static_cast<double>(stereo[frame]) * stereo[frame];
+        }
+        return static_cast<float>(std::sqrt(sum / static_cast<double>(stereo.size() / 2)));
     }
 
     // Taps a unique item the first view shows; false when this placement shows none.
@@ -132,13 +182,119 @@ TEST_F(MusicTest, SwitchedOffMusicAndSoundStayOffAcrossRuns) {
     bool anyHeard = false;
     for (const Engine::AudioSource* source :
          Engine::SceneManager::Current().FindObjectsOfType<Engine::AudioSource>()) {
-        anyHeard = anyHeard || (source->isPlaying() && !source->mute);
+        anyHeard = anyHeard || Audible(*source);
     }
     EXPECT_FALSE(anyHeard) << "the sound switch mutes the find's jingle";
 
     AudioSwitches::SetMusicOn(true);
     harness->Step();
     EXPECT_TRUE(Playing("Forest")) << "and on again";
+}
+
+TEST_F(MusicTest, TheVictoryFanfareDucksTheMusicLikeAFindUnlessTheSoundIsOff) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        AudioSwitches::SetSoundOn(sound);
+        Run("Forest_Act_1");
+        const BackgroundMusic& music = *BackgroundMusic::Current();
+        PlayToTheFanfare();
+        // Longer than any find's sound, well inside the fanfare.
+        harness->StepSeconds(1.5f);
+        EXPECT_TRUE(Fanfare()->isPlaying());
+        EXPECT_TRUE(Playing("Forest"));
+        EXPECT_NEAR(Music()->volume, sound ? music.duckedVolume : music.volume, 0.01f)
+            << "ducked under the fanfare only when it is heard";
+        ASSERT_TRUE(harness->StepUntil([&] { return Music()->volume == music.volume; }, 600)) << "and back";
+        EXPECT_EQ(Fanfare()->isPlaying(), !sound) << "once the fanfare has ended";
+    }
+}
+
+TEST_F(MusicTest, TheSoundSwitchSilencesTheScenesOwnSoundsAndLeavesTheMusicAlone) {
+    AudioSwitches::SetMusicOn(false);
+    AudioSwitches::SetSoundOn(false);
+    AudioSystem::Open(AudioSystem::Mode::Loopback);
+    if (AudioSystem::output() != AudioSystem::Output::Loopback) {
+        GTEST_SKIP() << "this OpenAL has no loopback device (ALC_SOFT_loopback), so nothing can be heard";
+    }
+    // A pop-up's own sound: the back key asks "back to the menu?" with its opening sound.
+    Run("Forest_Act_1");
+    ASSERT_TRUE(harness->StepUntil([] { return !GameManager::Instance()->Inputlocked(); }, 600));
+    harness->PressKey(Engine::KeyCode::Escape);
+    const Engine::AudioSource* popUpSound = nullptr;
+    ASSERT_TRUE(harness->StepUntil(
+        [&] {
+            for (const Engine::AudioSource* source :
+                 Engine::SceneManager::Current().FindObjectsOfType<Engine::AudioSource>()) {
+                popUpSound =
+                    source->gameObject()->name() == "PopUpOpen" && source->isPlaying() ? source : popUpSound;
+            }
+            return popUpSound != nullptr;
+        },
+        30));
+    EXPECT_EQ(Heard(), 0.0f) << "the pop-up's sound is silent";
+    harness->PressKey(Engine::KeyCode::Escape);
+    harness->StepSeconds(1);
+
+    PlayToTheFanfare();
+    EXPECT_EQ(Heard(), 0.0f) << "the fanfare is silent";
+    AudioSwitches::SetSoundOn(true);
+    harness->Step();
+    EXPECT_GT(Heard(), 0.01f) << "and heard once the sound is on again, as it plays";
+    AudioSwitches::SetSoundOn(false);
+    AudioSwitches::SetMusicOn(true);
+    harness->Step();
+    EXPECT_TRUE(Fanfare()->isPlaying());
+    EXPECT_TRUE(Playing("Forest"));
+    EXPECT_GT(Heard(), 0.01f) << "the sound switch leaves the music alone";
+}
+
+// Every audio source of the shipped content, in scenes, templates and resources, plays through the sound
+// effects' group, except the music's.
+TEST(SoundRoutingTest, EverySoundEffectOfTheContentPlaysThroughTheGroupTheSoundSwitchMutes) {
+    using Json = nlohmann::json;
+    int sources = 0;
+    std::vector<std::string> unrouted;
+    const std::function<void(const Json&, const std::string&)> visit = [&](const Json& node,
+                                                                           const std::string& file) {
+        if (node.is_array()) {
+            for (const Json& item : node) {
+                visit(item, file);
+            }
+            return;
+        }
+        if (!node.is_object()) {
+            return;
+        }
+        if (const auto components = node.find("components");
+            components != node.end() && components->is_array()) {
+            bool music = false;
+            for (const Json& component : *components) {
+                music = music || component.value("type", "") == "BackgroundMusic";
+            }
+            for (const Json& component : *components) {
+                if (component.value("type", "") != "AudioSource" || music) {
+                    continue;
+                }
+                ++sources;
+                const Json group = component.value("outputAudioMixerGroup", Json::object());
+                if (group.value("asset", "") != "Audio/SoundEffects.json") {
+                    unrouted.push_back(file + ": " + node.value("name", "(unnamed)"));
+                }
+            }
+        }
+        for (const auto& [key, value] : node.items()) {
+            visit(value, file);
+        }
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(NOOKFINDER_SOURCE_CONTENT)) {
+        if (entry.path().extension() == ".json" &&
+            entry.path().string().find("/Source/") == std::string::npos) {
+            std::ifstream file(entry.path());
+            visit(Json::parse(file, nullptr, false), entry.path().string());
+        }
+    }
+    EXPECT_GT(sources, 20);
+    EXPECT_EQ(unrouted, std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The game's translation table: every text in every shipped language, drawable without a missing-glyph
-// box, and the menu showing them for the device's language.
+// box, and the menu, the acts and the pop-ups showing them for the device's language.
 
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
 #include "toolkit/localization/TranslationAsset.hpp"
@@ -11,10 +11,13 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/FontChain.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,15 +72,16 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         std::string nightSky;
         std::string secondAct;
         std::string actTitle;
+        std::string corner;
     };
     const Case cases[] = {
-        {Language::English, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
-        {Language::French, "La forêt", "Le ciel étoilé", "2", "La forêt · Acte 1"},
-        {Language::Arabic, "الغابة", "سماء الليل", "٢", "الغابة · الفصل ١"},
-        {Language::Hebrew, "היער", "שמי הלילה", "2", "היער · מערכה 1"},
-        {Language::ChineseTraditional, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
-        {Language::Chinese, "森林", "夜空", "2", "森林 · 第1幕"},
-        {Language::Unknown, "The Forest", "The Night Sky", "2", "The Forest · Act 1"},
+        {Language::English, "The Forest", "The Night Sky", "2", "The Forest · Act 1", "Grown-ups"},
+        {Language::French, "La forêt", "Le ciel étoilé", "2", "La forêt · Acte 1", "Adultes"},
+        {Language::Arabic, "الغابة", "سماء الليل", "٢", "الغابة · الفصل ١", "للكبار"},
+        {Language::Hebrew, "היער", "שמי הלילה", "2", "היער · מערכה 1", "למבוגרים"},
+        {Language::ChineseTraditional, "The Forest", "The Night Sky", "2", "The Forest · Act 1", "Grown-ups"},
+        {Language::Chinese, "森林", "夜空", "2", "森林 · 第1幕", "家长"},
+        {Language::Unknown, "The Forest", "The Night Sky", "2", "The Forest · Act 1", "Grown-ups"},
     };
     const std::string content = "Canvas/ScrollView/Viewport/Content/";
     for (const Case& test : cases) {
@@ -89,6 +93,7 @@ TEST(TranslationsContentTest, TheMenuAndTheActsShowTheDevicesLanguage) {
         EXPECT_EQ(TextAt(**menu, content + "Story_4/Card/TitlePlate/Title"), test.nightSky) << device;
         EXPECT_EQ(TextAt(**menu, content + "Story_2/Card/Acts/Act_1/NumberPlate/Number"), test.secondAct)
             << device;
+        EXPECT_EQ(TextAt(**menu, "Canvas/GrownUps/Caption"), test.corner) << device;
         Engine::Result<Engine::Scene*> act = harness.LoadScene("Forest_Act_1");
         ASSERT_TRUE(act) << act.error();
         harness.Step(2); // the intro shows its title
@@ -155,6 +160,72 @@ TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {
             << device;
         EXPECT_EQ(question("Templates/PopUp/ParentalGate.json", "Panel/Frame/Question"), test.gate) << device;
         EXPECT_EQ(question("Templates/PopUp/RateMe.json", "Panel/Frame/Question"), test.rateMe) << device;
+    }
+}
+
+// The pop-up of that template as shown, with every object on the way to `path` active (a page shows as its
+// tab is tapped); the text there, or null.
+const Engine::Text* ShownTextOfPopUp(const std::string& templatePath, const std::string& path) {
+    Engine::Result<Engine::Object*> loaded = Engine::AssetStore::Current().Load(templatePath);
+    const auto* original = loaded ? dynamic_cast<Engine::GameObject*>(*loaded) : nullptr;
+    if (original == nullptr) {
+        return nullptr;
+    }
+    Engine::Transform* found = Engine::Instantiate(*original)->transform();
+    for (std::size_t from = 0; found != nullptr && from <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        found = found->Find(path.substr(from, slash - from));
+        if (found != nullptr) {
+            found->gameObject()->SetActive(true);
+        }
+        from = slash + 1;
+    }
+    return found != nullptr ? found->gameObject()->GetComponent<Engine::Text>() : nullptr;
+}
+
+TEST(TranslationsContentTest, TheInformationPagesSpeakTheDevicesLanguageAndMirrorInArabicAndHebrew) {
+    using Alignment = Engine::RichText::HorizontalAlignment;
+    struct Case {
+        Language device;
+        std::string privacyTab;
+        std::string privacyStart;
+        std::string musicSwitch;
+        std::string mailButton;
+        Alignment pages;
+    };
+    const Case cases[] = {
+        {Language::English, "Privacy", "What the game keeps", "Music", "Write to us", Alignment::Left},
+        {Language::French, "Vie privée", "Ce que le jeu garde", "Musique", "Nous écrire", Alignment::Left},
+        {Language::Arabic, "الخصوصية", "ما تحفظه اللعبة", "الموسيقى", "راسلنا", Alignment::Right},
+        {Language::Hebrew, "פרטיות", "מה שהמשחק שומר", "מוזיקה", "כתבו לנו", Alignment::Right},
+        {Language::ChineseSimplified, "隐私", "游戏在本设备上保存", "音乐", "给我们写信", Alignment::Left},
+    };
+    const std::string info = "Templates/PopUp/InfoMenu.json";
+    const std::string pages = "Panel/Frame/Pages/";
+    for (const Case& test : cases) {
+        SCOPED_TRACE("device " + std::to_string(static_cast<int>(test.device)));
+        Engine::Harness harness(Engine::RuntimeOptions{.systemLanguage = test.device});
+        ASSERT_TRUE(harness.LoadScene("Main_Menu"));
+        const Engine::Text* tab = ShownTextOfPopUp(info, "Panel/Frame/Tabs/Privacy/Label");
+        const Engine::Text* privacy = ShownTextOfPopUp(info, pages + "Privacy/Viewport/Content/Text");
+        const Engine::Text* music = ShownTextOfPopUp(info, pages + "Sound/Viewport/Content/Music/Label");
+        const Engine::Text* mail = ShownTextOfPopUp(info, pages + "Contact/Viewport/Content/Mail/Label");
+        ASSERT_TRUE(tab != nullptr && privacy != nullptr && music != nullptr && mail != nullptr);
+        EXPECT_EQ(tab->text(), test.privacyTab);
+        EXPECT_EQ(privacy->text().substr(0, test.privacyStart.size()), test.privacyStart);
+        EXPECT_EQ(music->text(), test.musicSwitch);
+        EXPECT_EQ(mail->text(), test.mailButton);
+        const auto* tabs =
+            tab->transform()->parent()->parent()->gameObject()->GetComponent<Engine::HorizontalLayoutGroup>();
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->reverseArrangement, test.pages == Alignment::Right)
+            << "the first tab on the reading side";
+        for (const Engine::Text* aligned : {privacy, music}) {
+            const auto* rich = dynamic_cast<const Engine::RichText*>(aligned);
+            ASSERT_NE(rich, nullptr) << aligned->gameObject()->name();
+            EXPECT_EQ(rich->horizontalAlignment(), test.pages) << aligned->text();
+            EXPECT_EQ(rich->isRightToLeftText, test.pages == Alignment::Right);
+        }
     }
 }
 

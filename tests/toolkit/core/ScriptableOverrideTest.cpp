@@ -96,6 +96,21 @@ TEST(ScriptableOverrideTest, WithoutAMarkTheFirstAssetBecomesDefaultAndWithoutAs
     EXPECT_TRUE(Variant::GetDatas().empty());
 }
 
+// Objects torn down with their engine may still look their kind up after the engine let go of its assets:
+// what they gather then is not what the next engine finds.
+TEST(ScriptableOverrideTest, ALookupWhileAnEngineShutsDownLeavesNothingForTheNextEngine) {
+    {
+        TestSupport::TempContent empty;
+        Engine::Harness harness({.content = empty.root()});
+        EXPECT_TRUE(Variant::GetDatas().empty());
+        harness.runtime().onShutdown.emplace_back([] { Variant::GetDatas(); });
+    }
+    TestSupport::TempContent content;
+    content.Write("Resources/CoreTestVariant/a.json", VariantJson("one", false));
+    Engine::Harness harness({.content = content.root()});
+    EXPECT_THAT(Labels(Variant::GetDatas()), ElementsAre("one"));
+}
+
 TEST(ScriptableOverrideTest, InitGUIDFillsOnlyAnEmptyGUID) {
     TestSupport::TempContent content;
     content.Write("Resources/CoreTestVariant/a.json", R"({"type": "CoreTestVariant", "GUID": "kept"})");

@@ -1,8 +1,9 @@
-// The components that put translated texts and pictures on screen, mirror alignments for right-to-left
-// languages and fill tokens of displayed texts, in scenes of the headless engine.
+// The components that put translated texts and pictures on screen, mirror alignments and layouts for
+// right-to-left languages and fill tokens of displayed texts, in scenes of the headless engine.
 
 #include "toolkit/localization/ImageSwap.hpp"
 #include "toolkit/localization/LocalizedText.hpp"
+#include "toolkit/localization/RTLLayoutMirror.hpp"
 #include "toolkit/localization/RTLTextAligner.hpp"
 #include "toolkit/localization/TextReplacer.hpp"
 #include "toolkit/localization/TextReplacer_Interaction.hpp"
@@ -16,6 +17,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "support/TempContent.hpp"
@@ -181,6 +183,40 @@ TEST_F(LocalizedScene, RightToLeftLanguagesMirrorLeftAlignedTextsOnly) {
     Find("Panel")->SetActive(false);
     Find("Panel")->SetActive(true);
     EXPECT_EQ(Get<RichText>("Panel/Left")->alignment, TextAnchor::UpperLeft);
+}
+
+TEST_F(LocalizedScene, RightToLeftLanguagesMirrorTheListedRowsAndRectangles) {
+    const std::string mirror =
+        R"({"type": "RTLLayoutMirror", "_rows": ["Canvas/Panel/Row:HorizontalLayoutGroup"],
+                                   "_sides": ["Canvas/Panel/Box:RectTransform"]})";
+    const std::string children =
+        Element("Row", R"({"type": "HorizontalLayoutGroup"})") + "," +
+        R"({"name": "Box", "transform": {"type": "RectTransform", "anchorMin": [0, 0.2],
+                                     "anchorMax": [0.25, 0.8], "pivot": [0, 0.5], "anchoredPosition": [60, 5]}})";
+    using Engine::Vector2;
+    const auto placed = [&] { return dynamic_cast<Engine::RectTransform*>(Find("Panel/Box")->transform()); };
+    const auto expectAuthored = [&] {
+        EXPECT_FALSE(Get<Engine::HorizontalLayoutGroup>("Panel/Row")->reverseArrangement);
+        EXPECT_EQ(placed()->anchorMin(), (Vector2{0, 0.2f}));
+        EXPECT_EQ(placed()->anchorMax(), (Vector2{0.25f, 0.8f}));
+        EXPECT_EQ(placed()->pivot(), (Vector2{0, 0.5f}));
+        EXPECT_EQ(placed()->anchoredPosition(), (Vector2{60, 5}));
+    };
+    Load(Language::English, Element("Panel", mirror, children));
+    expectAuthored();
+
+    Load(Language::Hebrew, Element("Panel", mirror, children));
+    EXPECT_TRUE(Get<Engine::HorizontalLayoutGroup>("Panel/Row")->reverseArrangement);
+    EXPECT_EQ(placed()->anchorMin(), (Vector2{0.75f, 0.2f}));
+    EXPECT_EQ(placed()->anchorMax(), (Vector2{1, 0.8f}));
+    EXPECT_EQ(placed()->pivot(), (Vector2{1, 0.5f}));
+    EXPECT_EQ(placed()->anchoredPosition(), (Vector2{-60, 5}));
+
+    // Forced back to a left-to-right language, the next enable puts the authored layout back.
+    Brambleton::Tools::TranslationAsset::FromResources()->SetCachedLang(Language::English);
+    Find("Panel")->SetActive(false);
+    Find("Panel")->SetActive(true);
+    expectAuthored();
 }
 
 TEST_F(LocalizedScene, ImageSwapShowsThePictureOfTheDevicesLanguageElseEnglishElseTheFirst) {

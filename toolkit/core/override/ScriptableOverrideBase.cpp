@@ -31,11 +31,12 @@ void ScriptableOverrideBase::Forget() {
 
 const std::vector<Engine::Ref<ScriptableOverrideBase>>&
 ScriptableOverrideBase::Gathered(std::type_index kind, const Engine::TypeInfo* type) {
+    // Every engine run gathers afresh: what an earlier run gathered (even while shutting down) is dropped
+    // before anything kept is looked at.
+    Tools::BindToRuntime(&ScriptableOverrideBase::Forget, &ScriptableOverrideBase::Forget);
     if (const auto kept = _scriptables.find(kind); kept != _scriptables.end()) {
         return kept->second;
     }
-    // Every engine run gathers afresh: what an earlier run gathered (even while shutting down) is dropped.
-    Tools::BindToRuntime(&ScriptableOverrideBase::Forget, &ScriptableOverrideBase::Forget);
     // Kept before Init runs, so that an Init asking for its own kind sees the list instead of loading again.
     std::vector<Engine::Ref<ScriptableOverrideBase>>& datas = _scriptables[kind];
     if (type == nullptr) {

@@ -29,14 +29,14 @@ void CoroutineHolder::Init() {
     Engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
 }
 
-Engine::RoutineHandle CoroutineHolder::HoldCoroutine(Engine::Routine routine) {
+Engine::RoutineHandle CoroutineHolder::HoldCoroutine(Engine::Routine routine, const Engine::Object* owner) {
     CoroutineHolder* holder = Instance();
     if (holder == nullptr) {
         Engine::Log::Warning(
             "CoroutineHolder: no holder while the engine shuts down; the routine is dropped");
         return {};
     }
-    return holder->StartCoroutine(std::move(routine));
+    return holder->StartCoroutine(std::move(routine), owner);
 }
 
 void CoroutineHolder::HoldPoolable(const Poolable& step) {
@@ -45,7 +45,7 @@ void CoroutineHolder::HoldPoolable(const Poolable& step) {
     }
     Bind();
     if (!running) {
-        HoldCoroutine(SharedLoop());
+        HoldCoroutine(SharedLoop(), nullptr); // hosted by the holder, it belongs to nothing else
     }
     if (std::find(enumerators.begin(), enumerators.end(), step) == enumerators.end()) {
         enumerators.push_back(step);

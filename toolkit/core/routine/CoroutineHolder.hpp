@@ -20,8 +20,11 @@ public:
     // Keeps the holder's object across scene loads.
     void Init() override;
 
-    // Starts the routine on the holder; an empty handle while the engine shuts down.
-    static Engine::RoutineHandle HoldCoroutine(Engine::Routine routine);
+    // Starts the routine on the holder, so that it outlives its starter. It belongs to `owner`, the object
+    // it works on: once that is destroyed the routine is dropped and never resumes, so it needs no checks of
+    // its own after its waits. A null owner: the routine runs to its end. An empty handle while the engine
+    // shuts down.
+    static Engine::RoutineHandle HoldCoroutine(Engine::Routine routine, const Engine::Object* owner);
     // Registers a per-frame step unless an equal one is registered (an empty step is ignored), starting
     // the shared loop if it is not running. Steps run in the routine phase, in registration order.
     static void HoldPoolable(const Poolable& step);

@@ -1,8 +1,9 @@
 #pragma once
 // The waits of GameActions: ready-made routines that wait, then call back. Start them on a component, or
-// hand them to CoroutineHolder::HoldCoroutine so that they outlive their starter:
+// hand them to CoroutineHolder::HoldCoroutine, with the object they work on, so that they outlive their
+// starter and die with that object:
 //
-//   CoroutineHolder::HoldCoroutine(GameActions::Timer(2.f, [this] { Close(); }));
+//   CoroutineHolder::HoldCoroutine(GameActions::Timer(2.f, [this] { Close(); }), this);
 
 #include "engine/routine/Routine.hpp"
 

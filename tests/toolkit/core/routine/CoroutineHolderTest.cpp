@@ -164,7 +164,7 @@ TEST_F(CoroutineHolderTest, FailingStepIsLoggedAndDroppedWhileTheOthersGoOn) {
 TEST_F(CoroutineHolderTest, HeldRoutineSurvivesASceneLoad) {
     content.Write("Scenes/Other.json", R"({"objects": [{"name": "Tree"}]})");
     bool done = false;
-    CoroutineHolder::HoldCoroutine(GameActionWaits::Timer(0.1f, [&done] { done = true; }));
+    CoroutineHolder::HoldCoroutine(GameActionWaits::Timer(0.1f, [&done] { done = true; }), nullptr);
 
     ASSERT_TRUE(harness.LoadScene("Scenes/Other.json").ok());
     harness.StepSeconds(0.2f);

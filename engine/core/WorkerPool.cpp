@@ -1,0 +1,66 @@
+#include "engine/core/WorkerPool.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+void WorkerPool::Task::RunOnce() {
+    if (taken_.exchange(true)) {
+        return;
+    }
+    work_();
+    work_ = nullptr;
+    done_ = true;
+    done_.notify_all();
+}
+
+void WorkerPool::Task::Cancel() {
+    if (!taken_.exchange(true)) {
+        work_ = nullptr;
+        done_ = true;
+        done_.notify_all();
+    }
+}
+
+void WorkerPool::Task::Wait() {
+    RunOnce();
+    done_.wait(false);
+}
+
+WorkerPool::WorkerPool(unsigned threads) : threadCount_(std::max(threads, 1u)) {}
+
+unsigned WorkerPool::DefaultThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+}
+
+std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work) {
+    auto task = std::make_shared<Task>(std::move(work));
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(task);
+        if (threads_.empty()) {
+            for (unsigned index = 0; index < threadCount_; ++index) {
+                threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+            }
+        }
+    }
+    wake_.notify_one();
+    return task;
+}
+
+void WorkerPool::Work(const std::stop_token& stop) {
+    while (true) {
+        std::shared_ptr<Task> task;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+                return;
+            }
+            task = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        task->RunOnce();
+    }
+}
+
+} // namespace Engine

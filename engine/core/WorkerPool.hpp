@@ -1,0 +1,61 @@
+#pragma once
+// A few threads for work that may leave the main thread, such as decoding the pictures a scene names
+// while the scene itself is being read. Whoever needs a task's outcome waits for it; a task no worker
+// has picked up yet runs on the waiting thread instead, so a wait never idles behind the queue.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+class WorkerPool {
+public:
+    class Task {
+    public:
+        explicit Task(std::function<void()> work) : work_(std::move(work)) {}
+        // Returns once the work has run, on a worker or (when none had started it) on this thread.
+        void Wait();
+        // Drops the work if no thread has started it; work under way goes on to its end unseen.
+        void Cancel();
+
+    private:
+        friend class WorkerPool;
+        // Runs the work unless another thread already took it.
+        void RunOnce();
+
+        std::function<void()> work_;
+        std::atomic<bool> taken_ = false;
+        std::atomic<bool> done_ = false;
+    };
+
+    // `threads` workers, started on the first submitted task.
+    explicit WorkerPool(unsigned threads);
+    // Lets running tasks finish (the threads stop and join); tasks never started stay unrun until
+    // someone waits for them.
+    ~WorkerPool() = default;
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // The number of workers that suits this machine: one core stays with the main thread.
+    static unsigned DefaultThreads();
+
+    std::shared_ptr<Task> Submit(std::function<void()> work);
+
+private:
+    void Work(const std::stop_token& stop);
+
+    unsigned threadCount_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::shared_ptr<Task>> queue_;
+    // Last, so that the workers stop and join before the queue they read goes away.
+    std::vector<std::jthread> threads_;
+};
+
+} // namespace Engine
