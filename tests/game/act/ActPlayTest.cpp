@@ -13,9 +13,11 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/data/TypeInfo.hpp"
 #include "engine/io/FileIO.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
+#include "toolkit/transition/LoadScene.hpp"
 #include "toolkit/transition/Transition.hpp"
 
 #include <gmock/gmock.h>
@@ -230,6 +232,31 @@ TEST_F(ActPlayTest, TheHintIconShowsAfterIdlenessAndPointsAtTheCharacterFirst) {
     const Engine::Vector2 onScreen = ScreenOf(*character);
     EXPECT_TRUE(onScreen.x > 0 && onScreen.x < 1280 && onScreen.y > 0 && onScreen.y < 720)
         << "the camera turned to it";
+}
+
+// The act ends (its next scene loads) while the player drags a thing into view: the player reports the
+// thing gone and reads nothing of the act once it is freed.
+TEST_F(ActPlayTest, AThingBeingBroughtIntoViewWhenTheActEndsIsReportedGone) {
+    LoadAct();
+    ASSERT_TRUE(harness->StepUntil([&] { return !act->Inputlocked(); }, 400));
+    const Engine::Vector2 centre{static_cast<float>(Engine::Screen::width()) / 2,
+                                 static_cast<float>(Engine::Screen::height()) / 2};
+    const auto away = [&](const Engine::GameObject& thing) { return (ScreenOf(thing) - centre).magnitude(); };
+    Engine::GameObject* farthest = act->collectibleItems.front()->gameObject();
+    for (const auto& item : act->collectibleItems) {
+        if (away(*item->gameObject()) > away(*farthest)) {
+            farthest = item->gameObject();
+        }
+    }
+    ASSERT_GT(away(*farthest), centre.y) << "out of view, so that bringing it in takes drags";
+
+    act->gameObject()->GetComponent<Brambleton::Tools::LoadScene>()->Load();
+    AutoPlayer child(*harness, nullptr, {});
+    const Engine::Result<void> reached = child.Reach(farthest);
+
+    ASSERT_FALSE(reached);
+    EXPECT_THAT(reached.error(), ::testing::HasSubstr("went away while being brought into view"));
+    EXPECT_EQ(Engine::SceneManager::Current().GetActiveScene()->name(), "Woods_Act_2");
 }
 
 TEST_F(ActPlayTest, PlayedToTheEndTheActIsWonOnceSavedAndTheNextActLoadsBehindTheTransition) {

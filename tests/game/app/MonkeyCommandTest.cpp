@@ -34,7 +34,10 @@ protected:
         act.replace(act.find(next), next.size(), R"("sceneToLoad": "Woods_Act_1")");
         content.Write("Scenes/Woods_Act_2.json", act);
     }
-    ~MonkeyCommandTest() override { Engine::Paths::SetPersistentDataPath({}); }
+    ~MonkeyCommandTest() override {
+        Engine::Paths::SetPersistentDataPath({});
+        Engine::Paths::SetContentPath({});
+    }
 
     int Run(const std::string& events, std::string& out) {
         ::testing::internal::CaptureStdout();
