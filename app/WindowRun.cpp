@@ -13,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -132,7 +133,10 @@ int RunWindow(const CommandLine& line) {
         Engine::Log::Info("scene " + scene.name() + " loaded");
     });
     Engine::SdlEvents events;
-    FrameClock clock(RefreshRateOf((*graphics)->target().window()));
+    // A frame drawn by the processor takes about a whole display frame of a core (more with Mesa's
+    // threads): at half the display's rate the game leaves the machine room to breathe.
+    const int refreshRate = RefreshRateOf((*graphics)->target().window());
+    FrameClock clock((*graphics)->target().processorDrawn() ? std::max(1, refreshRate / 2) : refreshRate);
     bool background = false;
     while (!runtime.quitRequested()) {
         const Engine::SdlEventResult happened = events.Pump(runtime.input(), (*graphics)->target().window());
@@ -141,6 +145,9 @@ int RunWindow(const CommandLine& line) {
         }
         if (happened.renderReset) {
             (*graphics)->target().ForgetGpuTextures();
+        }
+        if (happened.renderReset || happened.exposed) {
+            (*graphics)->Redraw();
         }
         const bool wasBackground = background;
         background = (background || happened.enteredBackground) && !happened.enteredForeground;

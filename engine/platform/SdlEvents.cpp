@@ -143,6 +143,7 @@ SdlEventResult SdlEvents::Pump(InputState& input, SDL_Window* window) {
         result.enteredBackground = result.enteredBackground || one.enteredBackground;
         result.enteredForeground = result.enteredForeground || one.enteredForeground;
         result.renderReset = result.renderReset || one.renderReset;
+        result.exposed = result.exposed || one.exposed;
     }
     return result;
 }
@@ -163,6 +164,9 @@ SdlEventResult SdlEvents::Handle(const SDL_Event& event, InputState& input, SDL_
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         result.renderReset = true;
+        break;
+    case SDL_WINDOWEVENT:
+        result.exposed = event.window.event == SDL_WINDOWEVENT_EXPOSED;
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:

@@ -19,6 +19,8 @@ struct SdlEventResult {
     // The renderer lost its textures (the GPU device or its render targets were reset, as on Android):
     // every GPU copy has to be made again.
     bool renderReset = false;
+    // The window has to be drawn again: uncovered, or shown again after being hidden.
+    bool exposed = false;
 };
 
 class SdlEvents {

@@ -252,11 +252,36 @@ void DrawBuffer::SetClipRect(std::optional<Rect> area) {
     // SDL reads an empty clip rectangle as no clipping at all.
     clipEmpty_ = right <= left || top <= bottom;
     const SDL_Rect pixels{left, static_cast<int>(targetHeight_) - top, right - left, top - bottom};
+    if (fingerprinting_) {
+        AddToFingerprint(&pixels, sizeof pixels);
+        return;
+    }
     SDL_RenderSetClipRect(target_->renderer(), clipEmpty_ ? nullptr : &pixels);
 }
 
+void DrawBuffer::SetFingerprinting(bool on) {
+    fingerprinting_ = on;
+    if (on) {
+        fingerprint_ = 14695981039346656037ull; // FNV-1a's offset basis
+    }
+}
+
+void DrawBuffer::AddToFingerprint(const void* data, std::size_t bytes) {
+    const auto* byte = static_cast<const unsigned char*>(data);
+    for (std::size_t index = 0; index < bytes; ++index) {
+        fingerprint_ = (fingerprint_ ^ byte[index]) * 1099511628211ull;
+    }
+}
+
 void DrawBuffer::Flush() {
-    if (!indices_.empty() && target_ != nullptr) {
+    if (!indices_.empty() && target_ != nullptr && fingerprinting_) {
+        // A picture is told by its object and by the revision of its pixels (video frames change them).
+        const std::uint64_t picture[2] = {texture_ != nullptr ? texture_->GetInstanceID() : 0,
+                                          texture_ != nullptr ? texture_->revision() : 0u};
+        AddToFingerprint(picture, sizeof picture);
+        AddToFingerprint(vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+        AddToFingerprint(indices_.data(), indices_.size() * sizeof(int));
+    } else if (!indices_.empty() && target_ != nullptr) {
         if (observer_) {
             SDL_Rect clip{};
             SDL_RenderGetClipRect(target_->renderer(), &clip);

@@ -14,6 +14,8 @@
 
 #include <SDL_render.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -58,6 +60,14 @@ public:
     // Sends what is pending to the target; the render pass calls it after each camera.
     void Flush();
 
+    // While on, the buffer sends nothing to the target: it sums up what it would draw and where it would
+    // clip into a fingerprint, so that a frame can be told from the one before without drawing it.
+    void SetFingerprinting(bool on);
+    bool fingerprinting() const { return fingerprinting_; }
+    std::uint64_t fingerprint() const { return fingerprint_; }
+    // Adds what the caller draws itself (a camera's background) to the fingerprint.
+    void AddToFingerprint(const void* data, std::size_t bytes);
+
 private:
     Vector2 ToPixels(Vector3 world) const;
     void Submit(std::span<const GpuTile> tiles);
@@ -84,6 +94,8 @@ private:
     std::vector<SDL_Vertex> callVertices_;
     std::vector<int> callIndices_;
     bool reportedFailure_ = false;
+    bool fingerprinting_ = false;
+    std::uint64_t fingerprint_ = 0;
     std::function<void(const DrawBatch&)> observer_;
 };
 

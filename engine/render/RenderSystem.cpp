@@ -65,8 +65,23 @@ void RenderSystem::Attach(Runtime& runtime) {
 }
 
 void RenderSystem::RenderFrame() {
+    // Drawing costs far more than finding out what to draw (in software above all): a window keeps
+    // showing its frame while the next one would look the same.
+    if (!target_->offscreen()) {
+        buffer_.SetFingerprinting(true);
+        DrawFrame();
+        buffer_.SetFingerprinting(false);
+        if (shown_ == buffer_.fingerprint()) {
+            return;
+        }
+        shown_ = buffer_.fingerprint();
+    }
     DrawFrame();
     target_->Present();
+}
+
+void RenderSystem::Redraw() {
+    shown_.reset();
 }
 
 Result<void> RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
@@ -81,15 +96,23 @@ void RenderSystem::DrawFrame() {
     // A window's drawable size changes with resizing and moves between screens.
     Screen::SetSize(target_->width(), target_->height());
     SDL_Renderer* renderer = target_->renderer();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const bool drawing = !buffer_.fingerprinting();
+    if (drawing) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        const int size[2] = {target_->width(), target_->height()};
+        buffer_.AddToFingerprint(size, sizeof size);
+    }
     Camera::GetAllCameras(cameras_);
     for (const Camera* camera : cameras_) {
         DrawCamera(*camera);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    if (drawing) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
     DrawUserInterface(buffer_, *target_);
 }
 
@@ -97,13 +120,18 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     SDL_Renderer* renderer = target_->renderer();
     const Rect pixels = camera.pixelRect();
     const SDL_Rect area = TopDown(pixels, target_->height());
-    SDL_RenderSetClipRect(renderer, &area);
     // The screen has no alpha: the background is always opaque.
     const Color32 background = ToColor32(camera.backgroundColor);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &area);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (buffer_.fingerprinting()) {
+        buffer_.AddToFingerprint(&area, sizeof area);
+        buffer_.AddToFingerprint(&background, sizeof background);
+    } else {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
     entries_.clear();

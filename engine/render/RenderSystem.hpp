@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ public:
 
     // Makes the runtime draw through this system every frame, until this system goes away.
     void Attach(Runtime& runtime);
-    // Draws one frame and shows it.
+    // Draws one frame and shows it; a window keeps its frame instead while the new one would look the same.
     void RenderFrame();
+    // Makes a window draw its next frame whatever it looks like, as when its picture was lost (uncovered,
+    // or the renderer reset).
+    void Redraw();
     // Writes the last frame as a PNG.
     Result<void> SaveScreenshot(const std::filesystem::path& path);
 
@@ -57,6 +61,8 @@ private:
     std::vector<Entry> entries_;
     // Reused every frame, so that a steady frame draws without allocating.
     std::vector<Camera*> cameras_;
+    // The fingerprint of the frame a window shows; none before the first, or when it must draw again.
+    std::optional<std::uint64_t> shown_;
 };
 
 } // namespace Engine

@@ -5,9 +5,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -21,6 +24,24 @@ const void* PixelAt(const SDL_Surface* pixels, const SDL_Rect& area) {
     return static_cast<const Uint8*>(pixels->pixels) + area.y * pixels->pitch + area.x * 4;
 }
 
+// Whether the renderer's OpenGL driver is one of Mesa's that draw with the processor; its context is
+// current on this thread once the renderer is made.
+bool OpenGlDrawsInSoftware(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view renderer(name);
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
 } // namespace
 
 RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer)
@@ -28,6 +49,7 @@ RenderTarget::RenderTarget(SDL_Window* window, SDL_Surface* surface, SDL_Rendere
     SDL_RendererInfo info{};
     const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
     software_ = !known || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    processorDrawn_ = software_ || OpenGlDrawsInSoftware(info);
     if (known && info.max_texture_width > 0 && info.max_texture_height > 0) {
         rendererTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }

@@ -50,6 +50,9 @@ public:
     bool offscreen() const { return window_ == nullptr; }
     // Drawing in software (always off-screen; windows without a usable GPU driver too).
     bool software() const { return software_; }
+    // Frames drawn by the processor: in software, or by a GPU driver that draws with the processor itself
+    // (Mesa's llvmpipe on a virtual display or a machine without a GPU).
+    bool processorDrawn() const { return processorDrawn_; }
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
 
@@ -84,6 +87,7 @@ private:
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     bool software_;
+    bool processorDrawn_;
     SDL_Texture* whitePixels_ = nullptr;
     int rendererTextureSize_ = 0;
     int maxTextureSize_ = 0;

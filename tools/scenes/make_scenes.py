@@ -283,6 +283,12 @@ SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3",
           "victory": "Victory", "miss": "Miss"}
 
 
+def use_content(root):
+    """Makes the builders read and write the content folder at `root` instead (a test's own content)."""
+    global CONTENT
+    CONTENT = pathlib.Path(root)
+
+
 def write(path, data):
     target = CONTENT / path
     target.parent.mkdir(parents=True, exist_ok=True)
@@ -636,6 +642,13 @@ def touch_radius(drawn):
     return round(max(drawn, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
 
 
+def hidden_thing(name, controller_asset, script, collider, scale, children):
+    """A thing to find: a touch plays its find machine, whose clip's events tell the script; what it shows
+    lies under its "Body", drawn at `scale`."""
+    return {"object": {"name": name, "components": touchable(controller_asset, [script], collider),
+                       "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]}, "children": children}]}}
+
+
 def thing_template(story, kind, name, machines):
     folder = "Items" if kind == "unique" else "Collectibles"
     picture = f"Pictures/{story}/{folder}/{name}.png"
@@ -643,11 +656,18 @@ def thing_template(story, kind, name, machines):
     width = picture_size(picture)[0] / PIXELS_PER_UNIT * scale
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
-    write(f"Templates/{story}/{name}.json", {"object": {"name": name,
-        "components": touchable(machines["item"], [script], {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}),
-        "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]},
-                      "children": [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]}]}})
+    write(f"Templates/{story}/{name}.json", hidden_thing(
+        name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}, scale,
+        [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
     return asset(f"Templates/{story}/{name}.json"), picture
+
+
+def found_ring(renderer, scale=1):
+    """The ring the found character's clip shows around it."""
+    ring = {"name": "Ring", "active": False, "transform": {"position": [0, 0, -0.02]}, "components": [renderer]}
+    if scale != 1:
+        ring["transform"]["scale"] = [scale, scale, 1]
+    return {"name": "CircleWinCharacter", "children": [ring]}
 
 
 def character_template(story, name, machines):
@@ -662,14 +682,13 @@ def character_template(story, name, machines):
     eyes = {"type": "FollowTarget", "follow": 0.02, "limit": 0.035, "distanceActivation": 100, "stayActiveFor": 100,
             "toFollow_Show": [f"Body/Image/Pupil{i}" for i in range(len(pupils))]} if pupils else None
     image_components = [sprite_renderer(picture, order=THING_ORDER)] + ([eyes] if eyes else [])
-    write(f"Templates/{story}/{name}.json", {"object": {"name": name,
-        "components": touchable(machines["character"], [{"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"}],
-                                {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)}),
-        "children": [{"name": "Body", "transform": {"scale": [THING_SCALE["character"], THING_SCALE["character"], 1]}, "children": [
+    write(f"Templates/{story}/{name}.json", hidden_thing(
+        name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"},
+        {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)},
+        THING_SCALE["character"], [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
-            {"name": "CircleWinCharacter", "children": [{"name": "Ring", "active": False, "transform": {"position": [0, 0, -0.02]},
-                                                         "components": [sprite_renderer("Pictures/Common/FoundRing.png", order=3)]}]}]}]}})
+            found_ring(sprite_renderer("Pictures/Common/FoundRing.png", order=3))]))
     return asset(f"Templates/{story}/{name}.json"), picture
 
 # ---- Paths, sorting by height and soft shapes ----
@@ -782,7 +801,11 @@ TABS = [("Tab_Character", "Character"), ("Tab_Unique1", "Unique"), ("Tab_Unique2
         ("Tab_Collection3", "Collection")]
 
 
-def tab(index, name, kind, machines):
+# A tab's card, and the check mark of a completed tab.
+TAB_PICTURES = {"card": "Pictures/Common/TabBackground.png", "check": "Pictures/Common/TouchSparkle.png"}
+
+
+def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES):
     body = [{"name": "Ctrl_Image", "transform": rect(sizeDelta=[0, 0]), "children": [
         {"name": "Picture", "transform": rect(anchoredPosition=[-16 if kind == "Collection" else 0, 0], sizeDelta=[62, 62]),
          "components": [image(preserveAspect=True)]}]}]
@@ -792,15 +815,103 @@ def tab(index, name, kind, machines):
              "components": [{"type": "Text", "fontSize": 30, "color": [0.35, 0.22, 0.12, 1], "alignment": "MiddleCenter",
                              "raycastTarget": False}]}]})
     body.append({"name": "Check", "active": False, "transform": rect(anchoredPosition=[38, 24], sizeDelta=[34, 34]),
-                 "components": [image("Pictures/Common/TouchSparkle.png", [0.35, 0.8, 0.35, 1])]})
+                 "components": [image(pictures["check"], [0.35, 0.8, 0.35, 1])]})
     onglet = {"type": "OngletScript", "OngletType": kind, "bookmarkImage": f"HUD/TabBar/{name}/Body/Ctrl_Image/Picture:Image"}
     if kind == "Collection":
         onglet["collectionCounter"] = f"HUD/TabBar/{name}/Body/Ctrl_Counter/Count:Text"
     return {"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -46 - index * 84],
                                              sizeDelta=[116, 80]),
-            "components": [image("Pictures/Common/TabBackground.png"),
-                           {"type": "Animator", "runtimeAnimatorController": machines["tab"]}, onglet],
+            "components": [image(pictures["card"]),
+                           {"type": "Animator", "runtimeAnimatorController": controller_asset}, onglet],
             "children": [{"name": "Body", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": body}]}
+
+
+def tab_bar(controller_asset, pictures=TAB_PICTURES):
+    """The tabs down the right edge of the screen: the character, the three items, the four collections."""
+    return {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
+            "children": [tab(i, name, kind, controller_asset, pictures) for i, (name, kind) in enumerate(TABS)]}
+
+
+def act_camera(background):
+    """The act's camera: dragged by a finger over the picture, held within its limits."""
+    return {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+            "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": background},
+                           {"type": "CameraManned", "useRotation": False, "sensibility": 0.5, "reverseAxisTranslation": True,
+                            "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]}
+
+
+def spot_group(index, object_name, position, *extra):
+    """A hotspot with a parent of its own, so that scene paths tell same-named hotspots apart."""
+    return {"name": f"Spot{index:02d}", "children": [{"name": object_name, "transform": {"position": position}}, *extra]}
+
+
+# How an act paces its finds, its hints and its victory, in seconds.
+ACT_TIMING = {"delayBeforeShowingHint": 10, "delay_move_character_to_reveal_spot": 0.6, "speed_easeOut_linearMovement": 0.7,
+              "delay_bookmark_validation": 0.3, "delay_victory_animation": 1, "SafeDelayBeforeCheckingVictory": 0.5}
+
+
+def act_manager(things, quantities, effects, spots, timing=ACT_TIMING):
+    """The act's GameManager: `things` the character's prefab and portrait sprite, the items' and the
+    collectibles' templates; `quantities` the least and most of a collection; `effects` what a touch shows
+    and sounds like; `spots` the hotspot lists by field."""
+    character, portrait, items, collectibles = things
+    bank = asset("Banks/ActSounds.json")
+    manager = {
+        "type": "GameManager",
+        "HiddenCharacterSprite": portrait, "HiddenCharacterPrefab": character,
+        "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
+        "UniqueItem01": items[0], "UniqueItem02": items[1], "UniqueItem03": items[2],
+        "CollectionQuantityMin": quantities[0], "CollectionQuantityMax": quantities[1],
+        "PrimaryCollectible": collectibles[0], "SecondaryCollectible": collectibles[1],
+        "TertiaryCollectible": collectibles[2], "QuaternaryCollectible": collectibles[3],
+        "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
+        "delayBeforeShowingHint": timing["delayBeforeShowingHint"], "hintFollower": "Hint:FollowWithOffset",
+        "delay_move_character_to_reveal_spot": timing["delay_move_character_to_reveal_spot"],
+        "speed_easeOut_linearMovement": timing["speed_easeOut_linearMovement"],
+        "delay_bookmark_validation": timing["delay_bookmark_validation"],
+        "delay_victory_animation": timing["delay_victory_animation"],
+        "OngletCharacter": "HUD/TabBar/Tab_Character:OngletScript", "OngletFirstUnique": "HUD/TabBar/Tab_Unique1:OngletScript",
+        "OngletSecondUnique": "HUD/TabBar/Tab_Unique2:OngletScript", "OngletThirdUnique": "HUD/TabBar/Tab_Unique3:OngletScript",
+        "OngletCollection": [f"HUD/TabBar/Tab_Collection{i}:OngletScript" for i in range(4)],
+        "OutroTimeline": "Outro:TimelinePlayer",
+        "sound_Collection": [{"item": bank, "index": i} for i in range(4)],
+        "jingle_CollectionDone": {"item": bank, "index": 4},
+        "jingle_ObjectDone": {"item": bank, "index": 5},
+        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": timing["SafeDelayBeforeCheckingVictory"]}
+    manager.update(effects)
+    manager.update(spots)
+    return manager
+
+
+def act_hud(children, reveal_delay=0.2):
+    """The act's camera canvas: the tabs, revealed one after another when the act opens, and `children`."""
+    return {"name": "HUD", "transform": rect(),
+            "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5, "sortingLayerName": "Tabs"},
+                           fitting_scaler([1280, 720]),
+                           {"type": "InGameUIHandler", "Onglets": [f"HUD/TabBar/{name}" for name, _ in TABS],
+                            "delay_betwenReveals": reveal_delay}],
+            "children": children}
+
+
+def reveal_spot(portrait):
+    """Where the found character flies to, and its portrait shows."""
+    return {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
+            "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]), "components": [portrait]}]}
+
+
+def hint_button(icon, controller_asset):
+    """The hint icon in the bottom-left corner: it shows after a while without a find, and a tap asks for a hint."""
+    return {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
+            "components": [icon, {"type": "Button", "transition": "None", "onClick": [call("GameManager", "GameManager", "FindHidenObject")]},
+                           {"type": "Animator", "runtimeAnimatorController": controller_asset}]}
+
+
+def hint_pointer(controller_asset, arrow, height=1.0):
+    """The pointer a hint opens `height` units over the next thing to find."""
+    return {"name": "Hint", "transform": {"position": [0, 0, -15]},
+            "components": [{"type": "FollowWithOffset", "offset": [0, height, 0]},
+                           {"type": "Animator", "runtimeAnimatorController": controller_asset}],
+            "children": [{"name": "Arrow", "active": False, **arrow}]}
 
 
 # The outro: confetti and the found character dancing, long enough to enjoy the win.
@@ -926,46 +1037,23 @@ def act_scene(story, act, machines, templates, popups):
             if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
                 continue
             taken.append(boxes)
-            # Each hotspot has a parent of its own, so that scene paths tell same-named hotspots apart.
-            group = f"Spot{len(groups):02d}"
-            groups.append({"name": group, "children": [{"name": object_name, "transform": {"position": world(point, size)}}, piece]})
-            lists.setdefault(field, []).append(f"Hotspots/{group}/{object_name}")
+            groups.append(spot_group(len(groups), object_name, world(point, size), piece))
+            lists.setdefault(field, []).append(f"Hotspots/{groups[-1]['name']}/{object_name}")
     character, character_picture = templates["character"]
     # The tab, the portrait and the outro show the character with its pupils: its hidden copy moves them
     # apart, so that its eyes follow the finger.
     portrait = character_picture.replace(".png", "Portrait.png")
     portrait = portrait if (CONTENT / portrait).exists() else character_picture
     items, collectibles = templates["items"], templates["collectibles"]
-    manager = {
-        "type": "GameManager",
-        "HiddenCharacterSprite": asset(portrait), "HiddenCharacterPrefab": character,
-        "RevealedCharacterHotspot": "HUD/RevealSpot", "EnableOnRevealed": ["HUD/RevealSpot/Portrait"],
-        "UniqueItem01": items[0][0], "UniqueItem02": items[1][0], "UniqueItem03": items[2][0],
-        "CollectionQuantityMin": 2, "CollectionQuantityMax": 4,
-        "PrimaryCollectible": collectibles[0][0], "SecondaryCollectible": collectibles[1][0],
-        "TertiaryCollectible": collectibles[2][0], "QuaternaryCollectible": collectibles[3][0],
-        "hintIconAnimator": "HUD/HintButton:Animator", "hint": "Hint", "hintAnimator": "Hint:Animator",
-        "delayBeforeShowingHint": 10, "hintFollower": "Hint:FollowWithOffset",
-        "delay_move_character_to_reveal_spot": 0.6, "speed_easeOut_linearMovement": 0.7, "delay_bookmark_validation": 0.3,
-        "delay_victory_animation": 1,
-        "OngletCharacter": "HUD/TabBar/Tab_Character:OngletScript", "OngletFirstUnique": "HUD/TabBar/Tab_Unique1:OngletScript",
-        "OngletSecondUnique": "HUD/TabBar/Tab_Unique2:OngletScript", "OngletThirdUnique": "HUD/TabBar/Tab_Unique3:OngletScript",
-        "OngletCollection": [f"HUD/TabBar/Tab_Collection{i}:OngletScript" for i in range(4)],
-        "OutroTimeline": "Outro:TimelinePlayer",
-        "sound_Collection": [{"item": asset("Banks/ActSounds.json"), "index": i} for i in range(4)],
-        "jingle_CollectionDone": {"item": asset("Banks/ActSounds.json"), "index": 4},
-        "jingle_ObjectDone": {"item": asset("Banks/ActSounds.json"), "index": 5},
-        "pitch_step": 0.1, "SafeDelayBeforeCheckingVictory": 0.5, "touchParticlePrefab": asset("Templates/Common/Sparkle.json"),
-        "missParticlePrefab": asset("Templates/Common/Puff.json"), "sound_Miss": {"item": asset("Banks/ActSounds.json"), "index": 6}}
-    manager.update(lists)
+    manager = act_manager((character, asset(portrait), [item for item, _ in items], [thing for thing, _ in collectibles]), (2, 4),
+                          {"touchParticlePrefab": asset("Templates/Common/Sparkle.json"),
+                           "missParticlePrefab": asset("Templates/Common/Puff.json"),
+                           "sound_Miss": {"item": asset("Banks/ActSounds.json"), "index": 6}}, lists)
     game_manager = {"name": "GameManager", "components": [
         manager, {"type": "LoadScene", "sceneToLoad": next_scene(story_name, act), "useTransition": True}]}
     call_manager = lambda method, argument=None: call("GameManager", "GameManager", method, argument)
     scene = {"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": hex_color(story[3])},
-                        {"type": "CameraManned", "useRotation": False, "sensibility": 0.5, "reverseAxisTranslation": True,
-                         "limitBy": "Viewport", "targets": [{"target": "Picture", "delimitor": "Picture:Delimitor"}]}]},
+        act_camera(hex_color(story[3])),
         {"name": "Picture", "components": [
             sprite_renderer(picture, "Background"),
             {"type": "Delimitor", "bounds": [-half_width + ELASTIC_MARGIN, -half_height + ELASTIC_MARGIN,
@@ -973,31 +1061,18 @@ def act_scene(story, act, machines, templates, popups):
              "limits": [ELASTIC_MARGIN] * 4, "useElasticity": True, "elasticity": 6}]},
         {"name": "Hotspots", "children": groups},
         game_manager,
-        {"name": "HUD", "transform": rect(),
-         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "planeDistance": 5, "sortingLayerName": "Tabs"},
-                        fitting_scaler([1280, 720]),
-                        {"type": "InGameUIHandler", "Onglets": [f"HUD/TabBar/{name}" for name, _ in TABS], "delay_betwenReveals": 0.2}],
-         "children": [
-             {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
-              "children": [tab(i, name, kind, machines) for i, (name, kind) in enumerate(TABS)]},
-             {"name": "HomeButton", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[62, -62], sizeDelta=[96, 96]),
-              "components": [image("Pictures/PopUp/HomeCorner.png", raycast=True, preserveAspect=True),
-                             {"type": "HomeHoldButton", "holdSeconds": 1.0, "fill": "HUD/HomeButton/Fill:Image",
-                              "onHeld": [call("BackToMenu", "PopUpBackToMenu", "GoToMenu")]}],
-              "children": [{"name": "Fill", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-                            "components": [image("Pictures/PopUp/HoldFill.png", imageType="Filled", fillMethod="Vertical",
-                                                 fillAmount=0)]}]},
-             {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
-              "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
-                            "components": [image(portrait, preserveAspect=True)]}]},
-             {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
-              "components": [image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True),
-                             {"type": "Button", "transition": "None", "onClick": [call_manager("FindHidenObject")]},
-                             {"type": "Animator", "runtimeAnimatorController": machines["icon"]}]}]},
-        {"name": "Hint", "transform": {"position": [0, 0, -15]},
-         "components": [{"type": "FollowWithOffset", "offset": [0, 1.0, 0]},
-                        {"type": "Animator", "runtimeAnimatorController": machines["pointer"]}],
-         "children": [{"name": "Arrow", "active": False, "components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}]},
+        act_hud([
+            tab_bar(machines["tab"]),
+            {"name": "HomeButton", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[62, -62], sizeDelta=[96, 96]),
+             "components": [image("Pictures/PopUp/HomeCorner.png", raycast=True, preserveAspect=True),
+                            {"type": "HomeHoldButton", "holdSeconds": 1.0, "fill": "HUD/HomeButton/Fill:Image",
+                             "onHeld": [call("BackToMenu", "PopUpBackToMenu", "GoToMenu")]}],
+             "children": [{"name": "Fill", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                           "components": [image("Pictures/PopUp/HoldFill.png", imageType="Filled", fillMethod="Vertical",
+                                                fillAmount=0)]}]},
+            reveal_spot(image(portrait, preserveAspect=True)),
+            hint_button(image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True), machines["icon"])]),
+        hint_pointer(machines["pointer"], {"components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}),
         {"name": "Intro", "transform": rect(),
          "components": [{"type": "Canvas", "sortingOrder": 10},
                         fitting_scaler([1280, 720]),
