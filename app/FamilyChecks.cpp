@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -107,15 +108,36 @@ std::vector<Thing> ThingsOf(const GameManager& act) {
 
 // ---- Decoys ----
 
-const SDL_Surface* PixelsOf(const Engine::SpriteRenderer* renderer) {
+using Pixels = std::shared_ptr<const SDL_Surface>;
+
+// The pixels of the sprite's own rectangle of its texture (its region of an atlas, say), borrowed from
+// the texture; null when it has none.
+Pixels PixelsOf(const Engine::SpriteRenderer* renderer) {
     const Engine::Sprite* sprite = renderer != nullptr ? renderer->sprite.get() : nullptr;
     const Engine::Texture* texture = sprite != nullptr ? sprite->texture() : nullptr;
     // Pixels already uploaded to a render target were let go: they are read again.
-    return texture != nullptr && texture->LoadPixels() ? texture->surface() : nullptr;
+    if (texture == nullptr || !texture->LoadPixels()) {
+        return nullptr;
+    }
+    SDL_Surface* all = texture->surface();
+    const Engine::Rect rect = sprite->textureRect();
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int width = static_cast<int>(std::lround(rect.width));
+    const int height = static_cast<int>(std::lround(rect.height));
+    // Sprite rectangles count rows from the bottom, surfaces from the top.
+    const int top = all->h - static_cast<int>(std::lround(rect.y)) - height;
+    if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > all->w || top + height > all->h) {
+        return nullptr;
+    }
+    SDL_Surface* part =
+        SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(all->pixels) + top * all->pitch + left * 4,
+                                           width, height, 32, all->pitch, SDL_PIXELFORMAT_RGBA32);
+    return Pixels(part,
+                  [](const SDL_Surface* surface) { SDL_FreeSurface(const_cast<SDL_Surface*>(surface)); });
 }
 
 void CheckDecoys(const View& view, const std::vector<Thing>& things, std::vector<std::string>& problems) {
-    const SDL_Surface* background = PixelsOf(view.picture);
+    const Pixels background = PixelsOf(view.picture);
     if (background == nullptr) {
         problems.push_back("the panned picture has no pixels to look for decoys in");
         return;
@@ -125,7 +147,7 @@ void CheckDecoys(const View& view, const std::vector<Thing>& things, std::vector
     const Engine::Vector3 origin = view.picture->transform()->position();
     const LookAlikeFinder finder(*background);
     for (const Thing& thing : things) {
-        const SDL_Surface* pixels = PixelsOf(thing.image);
+        const Pixels pixels = PixelsOf(thing.image);
         if (pixels == nullptr) {
             continue;
         }
@@ -305,7 +327,7 @@ void CheckSpotsClear(const GameManager& act, const Engine::Scene& scene, const V
 
 // A picture's opaque pixels (alpha at least a half) and how it lies in the world (no rotation).
 struct Placed {
-    const SDL_Surface* pixels;
+    Pixels pixels;
     Engine::Vector3 centre;
     float unitsPerPixelX;
     float unitsPerPixelY;
@@ -321,13 +343,13 @@ struct Placed {
 };
 
 std::optional<Placed> PlacedOf(const Engine::SpriteRenderer& renderer, Engine::Vector3 centre) {
-    const SDL_Surface* pixels = PixelsOf(&renderer);
+    Pixels pixels = PixelsOf(&renderer);
     if (pixels == nullptr) {
         return std::nullopt;
     }
     const Engine::Vector3 scale = renderer.transform()->lossyScale();
     const float ppu = renderer.sprite.get()->pixelsPerUnit;
-    return Placed{pixels, centre, scale.x / ppu * (renderer.flipX ? -1.0f : 1.0f),
+    return Placed{std::move(pixels), centre, scale.x / ppu * (renderer.flipX ? -1.0f : 1.0f),
                   scale.y / ppu * (renderer.flipY ? -1.0f : 1.0f)};
 }
 

@@ -1,6 +1,8 @@
 // Drawing frames in SDL's software renderer at 1280 x 720: each act of the game as a child first sees it,
 // and 100 to 10,000 sprites, upright and turned, small and large. Time per frame, heap allocations per
-// frame (malloc included, so SDL's own count too) and the texture memory the frame's pictures take.
+// frame (malloc included, so SDL's own count too), the SDL draw calls of a frame and the texture memory
+// the frame's pictures take. BM_AcceleratedActFrame draws the acts through a GPU renderer (SDL's
+// off-screen video driver and OpenGL, when the machine has them), for the draw calls a GPU is sent.
 // With --record=DIR each case also writes its frame's draw list and picture there, for the bare SDL
 // program in bench/peer to replay (bench/render-ratios runs both and compares them).
 
@@ -101,10 +103,13 @@ void MeasureFrames(benchmark::State& state, Engine::RenderSystem& graphics, cons
     }
     const std::size_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
+        // A window would keep showing a frame that looks the same.
+        graphics.Redraw();
         graphics.RenderFrame();
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
+    state.counters["draw calls"] = graphics.drawCalls();
     state.counters["texture MB"] = static_cast<double>(graphics.target().textureBytes()) / 1e6;
     if (record) {
         (void)graphics.SaveScreenshot(recordFolder / (name + ".png"));
@@ -124,13 +129,26 @@ struct DataFolder {
     std::filesystem::path path = std::filesystem::temp_directory_path() / "nookfinder-render-bench";
 };
 
-void BM_ActFrame(benchmark::State& state) {
+Engine::Result<std::unique_ptr<Engine::RenderSystem>> Accelerated() {
+    // A GPU renderer without a screen; a display the environment names is used instead.
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
+        Engine::RenderSystem::CreateWindowed("RenderBench", kWidth, kHeight);
+    if (graphics && (*graphics)->target().software()) {
+        return Engine::Fail("no GPU renderer here");
+    }
+    return graphics;
+}
+
+void MeasureAct(benchmark::State& state, bool accelerated) {
     const std::string act =
         std::string(kStories[state.range(0) / 3]) + "_Act_" + std::to_string(state.range(0) % 3 + 1);
     DataFolder data;
     Engine::Harness harness(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
-        Engine::RenderSystem::CreateHeadless(kWidth, kHeight);
+        accelerated ? Accelerated() : Engine::RenderSystem::CreateHeadless(kWidth, kHeight);
     if (!graphics) {
         state.SkipWithError(graphics.error().c_str());
         return;
@@ -141,7 +159,15 @@ void BM_ActFrame(benchmark::State& state) {
         return;
     }
     harness.StepUntil([] { return !Brambleton::Nookfinder::GameManager::Instance()->Inputlocked(); }, 600);
-    MeasureFrames(state, **graphics, act);
+    MeasureFrames(state, **graphics, (accelerated ? "Accelerated_" : "") + act);
+}
+
+void BM_ActFrame(benchmark::State& state) {
+    MeasureAct(state, false);
+}
+
+void BM_AcceleratedActFrame(benchmark::State& state) {
+    MeasureAct(state, true);
 }
 
 // Sprites scattered over the frame at their own size, a hundred pixels to the unit: a small picture
@@ -181,6 +207,7 @@ void BM_Sprites(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ActFrame)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AcceleratedActFrame)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}, {0, 1}})
     ->ArgNames({"count", "turned", "large"})

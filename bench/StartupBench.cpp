@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -50,12 +51,17 @@ void BM_StartToMenu(benchmark::State& state) {
     DataFolder data;
     double gameTime = 0;
     for (auto _ : state) {
-        Engine::Harness harness(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
-        if (!harness.LoadScene("Start") || !harness.StepUntil(MenuReady, 600)) {
+        std::optional<Engine::Harness> harness(std::in_place,
+                                               Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
+        if (!harness->LoadScene("Start") || !harness->StepUntil(MenuReady, 600)) {
             state.SkipWithError("the menu never became ready");
             break;
         }
-        gameTime = harness.runtime().clock().time;
+        gameTime = harness->runtime().clock().time;
+        // Shutting the engine down is no part of starting it.
+        state.PauseTiming();
+        harness.reset();
+        state.ResumeTiming();
     }
     state.counters["game s"] = gameTime;
 }

@@ -31,7 +31,9 @@ WorkerPool::WorkerPool(unsigned threads, std::function<void()> onStop)
     : threadCount_(std::max(threads, 1u)), onStop_(std::move(onStop)) {}
 
 unsigned WorkerPool::DefaultThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+    // Eight at most: the menu and an act hold about that many large pictures, and each worker
+    // decodes one at a time.
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
 }
 
 std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 namespace Engine {
 namespace {
 
@@ -250,15 +252,29 @@ void GatherAssetPaths(const Json& data, std::vector<std::string>& paths) {
     }
 }
 
-// The pictures a file names start decoding on worker threads before its objects are read, so that
-// reading the rest (templates, fields, the objects' Awake) overlaps the decoding.
+// The pictures a file names, and those named by the templates and data files it names that are not
+// loaded yet, start decoding on worker threads before the file's objects are read: reading the rest
+// overlaps the decoding, and the pictures of every template decode at once rather than one template
+// after the other. Files that do not read are left for their loading to report.
 void PrefetchAssets(const Json& data) {
     if (!AssetStore::HasCurrent()) {
         return;
     }
+    AssetStore& store = AssetStore::Current();
     std::vector<std::string> paths;
     GatherAssetPaths(data, paths);
-    AssetStore::Current().Prefetch(paths);
+    std::unordered_set<std::string> visited;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        const std::string path = paths[index];
+        if (!path.ends_with(".json") || path.starts_with("/") || path.find("..") != std::string::npos ||
+            store.IsLoaded(path) || !visited.insert(path).second) {
+            continue;
+        }
+        if (Result<Json> named = ParseFile(store.root() / path, path)) {
+            GatherAssetPaths(*named, paths);
+        }
+    }
+    store.Prefetch(paths);
 }
 
 } // namespace
@@ -354,6 +370,12 @@ Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, cons
         return ReadScene(scene, *data, displayName);
     } catch (const std::exception& thrown) {
         return Fail(displayName + ": " + thrown.what());
+    }
+}
+
+void PrefetchSceneFile(const std::filesystem::path& file, const std::string& displayName) {
+    if (Result<Json> data = ParseFile(file, displayName)) {
+        PrefetchAssets(*data);
     }
 }
 

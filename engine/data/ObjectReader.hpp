@@ -29,6 +29,8 @@ class GameObject;
 class Scene;
 
 Result<void> ReadSceneFile(Scene& scene, const std::filesystem::path& file, const std::string& displayName);
+// Starts decoding the pictures a scene file and what it names will ask for, ahead of reading it.
+void PrefetchSceneFile(const std::filesystem::path& file, const std::string& displayName);
 Result<std::unique_ptr<GameObject>> ReadTemplateFile(const std::filesystem::path& file,
                                                      const std::string& displayName);
 Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& file,

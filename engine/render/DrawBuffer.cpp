@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <tuple>
 
@@ -197,6 +199,14 @@ SDL_Vertex PointAt(const std::array<SDL_Vertex, 3>& triangle, const Polygon::Cor
 
 void DrawBuffer::Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect viewport) {
     target_ = &target;
+    // A fingerprint sums up the draws in the order they come.
+    gathering_ = !target.software() && !fingerprinting_;
+    SDL_RenderGetClipRect(target.renderer(), &passClip_);
+    gatherClip_ = passClip_;
+    gatheredVertices_.clear();
+    gatheredIndices_.clear();
+    pieces_.clear();
+    batches_.clear();
     worldToClip_ = worldToClip;
     viewport_ = viewport;
     targetHeight_ = static_cast<float>(target.height());
@@ -212,29 +222,178 @@ void DrawBuffer::AddTriangles(const Texture* texture, std::span<const DrawVertex
     if (clipEmpty_) {
         return;
     }
+    if (gathering_) {
+        Gather(texture, vertices, indices);
+        return;
+    }
     if (texture != texture_) {
         Flush();
         texture_ = texture;
     }
     const int base = static_cast<int>(vertices_.size());
     for (const DrawVertex& vertex : vertices) {
-        const Vector2 pixel = ToPixels(vertex.position);
-        // SDL counts rows and texture rows from the top.
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{pixel.x, targetHeight_ - pixel.y},
-                                       SDL_Color{ToByte(vertex.color.r), ToByte(vertex.color.g),
-                                                 ToByte(vertex.color.b), ToByte(vertex.color.a)},
-                                       SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}});
+        vertices_.push_back(ToTarget(vertex));
     }
     for (const int index : indices) {
         indices_.push_back(base + index);
     }
 }
 
+void DrawBuffer::Gather(const Texture* texture, std::span<const DrawVertex> vertices,
+                        std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    // Past a few dozen batches the search costs more than it saves: what is gathered goes out first.
+    if (batches_.size() >= kMaxBatches) {
+        SendGathered();
+    }
+    for (const DrawVertex& vertex : vertices) {
+        gatheredVertices_.push_back(ToTarget(vertex));
+    }
+    GatherLast(texture, static_cast<int>(vertices.size()), indices);
+}
+
+void DrawBuffer::GatherLast(const Texture* texture, int vertexCount, std::span<const int> indices) {
+    int firstVertex = static_cast<int>(gatheredVertices_.size()) - vertexCount;
+    bool seeThrough = texture != nullptr && !texture->opaque();
+    for (int at = firstVertex; at < firstVertex + vertexCount; ++at) {
+        seeThrough |= gatheredVertices_[static_cast<std::size_t>(at)].color.a != 255;
+    }
+    // What an opaque rectangle over the whole pass hides need not be drawn: an act's picture hides the
+    // camera's background and whatever lies beneath it.
+    if (!seeThrough && HidesThePass(firstVertex, vertexCount, indices)) {
+        gatheredVertices_.erase(gatheredVertices_.begin(), gatheredVertices_.begin() + firstVertex);
+        gatheredIndices_.clear();
+        pieces_.clear();
+        batches_.clear();
+        firstVertex = 0;
+    }
+    SDL_FPoint low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    SDL_FPoint high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (int at = firstVertex; at < firstVertex + vertexCount; ++at) {
+        const SDL_FPoint position = gatheredVertices_[static_cast<std::size_t>(at)].position;
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    }
+    // Only what the clip lets through can cover anything.
+    SDL_FRect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (gatherClip_.w > 0 && gatherClip_.h > 0) {
+        const SDL_FRect clip{static_cast<float>(gatherClip_.x), static_cast<float>(gatherClip_.y),
+                             static_cast<float>(gatherClip_.w), static_cast<float>(gatherClip_.h)};
+        if (!SDL_IntersectFRect(&bounds, &clip, &bounds)) {
+            gatheredVertices_.resize(static_cast<std::size_t>(firstVertex));
+            return;
+        }
+    }
+    const auto sameKind = [&](const Batch& batch) {
+        return batch.texture == texture && batch.seeThrough == seeThrough &&
+               std::memcmp(&batch.clip, &gatherClip_, sizeof(SDL_Rect)) == 0;
+    };
+    int level = 0;
+    for (const Batch& batch : batches_) {
+        if (SDL_HasIntersectionF(&batch.bounds, &bounds)) {
+            level = std::max(level, batch.level + (sameKind(batch) ? 0 : 1));
+        }
+    }
+    const auto joined = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& batch) {
+        return batch.level == level && sameKind(batch);
+    });
+    int batch = static_cast<int>(joined - batches_.begin());
+    if (joined == batches_.end()) {
+        batches_.push_back({texture, gatherClip_, seeThrough, level, bounds});
+    } else {
+        SDL_UnionFRect(&joined->bounds, &bounds, &joined->bounds);
+    }
+    pieces_.push_back({firstVertex, vertexCount, static_cast<int>(gatheredIndices_.size()),
+                       static_cast<int>(indices.size()), batch});
+    gatheredIndices_.insert(gatheredIndices_.end(), indices.begin(), indices.end());
+}
+
+bool DrawBuffer::HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const {
+    // Two triangles on one diagonal of a rectangle, its corners in turn, as quads are made.
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || !std::equal(indices.begin(), indices.end(), kQuad.begin(), kQuad.end()) ||
+        std::memcmp(&gatherClip_, &passClip_, sizeof(SDL_Rect)) != 0) {
+        return false;
+    }
+    const auto corner = [&](int index) {
+        return gatheredVertices_[static_cast<std::size_t>(firstVertex + index)].position;
+    };
+    const SDL_FPoint a = corner(0), b = corner(1), c = corner(2), d = corner(3);
+    const bool rectangle = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+    const SDL_Rect pass =
+        passClip_.w > 0 && passClip_.h > 0 ? passClip_ : SDL_Rect{0, 0, target_->width(), target_->height()};
+    return rectangle && std::min(a.x, c.x) <= static_cast<float>(pass.x) &&
+           std::min(a.y, c.y) <= static_cast<float>(pass.y) &&
+           std::max(a.x, c.x) >= static_cast<float>(pass.x + pass.w) &&
+           std::max(a.y, c.y) >= static_cast<float>(pass.y + pass.h);
+}
+
+void DrawBuffer::FillViewport(Color32 color) {
+    SDL_Renderer* renderer = target_->renderer();
+    const SDL_Rect* area = passClip_.w > 0 && passClip_.h > 0 ? &passClip_ : nullptr;
+    if (!gathering_) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        ++drawCalls_;
+        SDL_RenderFillRect(renderer, area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // On a GPU the fill is one more draw, which a picture covering it takes away.
+    const SDL_Rect whole = area != nullptr ? *area : SDL_Rect{0, 0, target_->width(), target_->height()};
+    const auto left = static_cast<float>(whole.x);
+    const auto top = static_cast<float>(whole.y);
+    const auto right = static_cast<float>(whole.x + whole.w);
+    const auto bottom = static_cast<float>(whole.y + whole.h);
+    const SDL_Color opaque{color.r, color.g, color.b, 255};
+    for (const SDL_FPoint corner : {SDL_FPoint{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
+        gatheredVertices_.push_back({corner, opaque, {0, 0}});
+    }
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    GatherLast(nullptr, 4, kQuad);
+}
+
+void DrawBuffer::SendGathered() {
+    batchOrder_.resize(batches_.size());
+    std::iota(batchOrder_.begin(), batchOrder_.end(), 0);
+    std::stable_sort(batchOrder_.begin(), batchOrder_.end(), [this](int a, int b) {
+        return batches_[static_cast<std::size_t>(a)].level < batches_[static_cast<std::size_t>(b)].level;
+    });
+    SDL_Renderer* renderer = target_->renderer();
+    for (const int index : batchOrder_) {
+        const Batch& batch = batches_[static_cast<std::size_t>(index)];
+        for (const Piece& piece : pieces_) {
+            if (piece.batch != index) {
+                continue;
+            }
+            const int base = static_cast<int>(vertices_.size());
+            const auto vertices = gatheredVertices_.begin() + piece.firstVertex;
+            vertices_.insert(vertices_.end(), vertices, vertices + piece.vertexCount);
+            for (int at = piece.firstIndex; at < piece.firstIndex + piece.indexCount; ++at) {
+                indices_.push_back(base + gatheredIndices_[static_cast<std::size_t>(at)]);
+            }
+        }
+        texture_ = batch.texture;
+        SDL_RenderSetClipRect(renderer, batch.clip.w > 0 && batch.clip.h > 0 ? &batch.clip : nullptr);
+        SendPending();
+    }
+    SDL_RenderSetClipRect(renderer, passClip_.w > 0 && passClip_.h > 0 ? &passClip_ : nullptr);
+    gatheredVertices_.clear();
+    gatheredIndices_.clear();
+    pieces_.clear();
+    batches_.clear();
+}
+
 void DrawBuffer::SetClipRect(std::optional<Rect> area) {
     if (area == clip_) {
         return;
     }
-    Flush();
+    if (!gathering_) {
+        Flush();
+    }
     clip_ = area;
     // Without a limit, the camera's viewport is the limit, as the render pass set it.
     Vector2 low = viewport_.position();
@@ -252,6 +411,10 @@ void DrawBuffer::SetClipRect(std::optional<Rect> area) {
     // SDL reads an empty clip rectangle as no clipping at all.
     clipEmpty_ = right <= left || top <= bottom;
     const SDL_Rect pixels{left, static_cast<int>(targetHeight_) - top, right - left, top - bottom};
+    if (gathering_) {
+        gatherClip_ = clipEmpty_ ? passClip_ : pixels;
+        return;
+    }
     if (fingerprinting_) {
         AddToFingerprint(&pixels, sizeof pixels);
         return;
@@ -274,6 +437,14 @@ void DrawBuffer::AddToFingerprint(const void* data, std::size_t bytes) {
 }
 
 void DrawBuffer::Flush() {
+    if (gathering_ && target_ != nullptr) {
+        SendGathered();
+    } else {
+        SendPending();
+    }
+}
+
+void DrawBuffer::SendPending() {
     if (!indices_.empty() && target_ != nullptr && fingerprinting_) {
         // A picture is told by its object and by the revision of its pixels (video frames change them).
         const std::uint64_t picture[2] = {texture_ != nullptr ? texture_->GetInstanceID() : 0,
@@ -298,7 +469,7 @@ void DrawBuffer::Flush() {
     indices_.clear();
 }
 
-bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) const {
+bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) {
     SDL_Renderer* renderer = target_->renderer();
     const QuadExtent extent = ExtentOf(vertices_.data(), indices);
     const SDL_Rect area = WholePixels(extent.low.x, extent.low.y, extent.high.x, extent.high.y);
@@ -309,6 +480,7 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
             return true;
         }
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        ++drawCalls_;
         return SDL_RenderFillRect(renderer, &shown) == 0;
     }
     const auto width = static_cast<float>(texture_->width());
@@ -340,6 +512,7 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
             SDL_SetTextureColorMod(tile.texture, color.r, color.g, color.b);
         }
         SDL_SetTextureAlphaMod(tile.texture, color.a);
+        ++drawCalls_;
         copied &= SDL_RenderCopy(renderer, tile.texture, &cut, &shown) == 0;
         if (tinted) {
             SDL_SetTextureColorMod(tile.texture, 255, 255, 255);
@@ -372,6 +545,7 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
         if (texture != nullptr) {
             SetBlending(texture, seeThrough);
         }
+        ++drawCalls_;
         return SDL_RenderGeometry(renderer, texture, vertices_.data() + *low, *high - *low + 1,
                                   callIndices_.data(), static_cast<int>(callIndices_.size())) == 0;
     }
@@ -424,6 +598,7 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
             continue;
         }
         SetBlending(tile.texture, seeThrough);
+        ++drawCalls_;
         drawn &= SDL_RenderGeometry(renderer, tile.texture, callVertices_.data(),
                                     static_cast<int>(callVertices_.size()), callIndices_.data(),
                                     static_cast<int>(callIndices_.size())) == 0;
@@ -446,8 +621,18 @@ bool DrawBuffer::DrawPlainTriangles(std::span<const int> indices, bool seeThroug
         callVertices_.push_back(vertex);
     }
     SetBlending(white, seeThrough);
+    ++drawCalls_;
     return SDL_RenderGeometry(target_->renderer(), white, callVertices_.data(),
                               static_cast<int>(callVertices_.size()), nullptr, 0) == 0;
+}
+
+SDL_Vertex DrawBuffer::ToTarget(const DrawVertex& vertex) const {
+    const Vector2 pixel = ToPixels(vertex.position);
+    // SDL counts rows and texture rows from the top.
+    return {SDL_FPoint{pixel.x, targetHeight_ - pixel.y},
+            SDL_Color{ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+                      ToByte(vertex.color.a)},
+            SDL_FPoint{vertex.uv.x, 1.0f - vertex.uv.y}};
 }
 
 Vector2 DrawBuffer::ToPixels(Vector3 world) const {

@@ -1,8 +1,12 @@
 #pragma once
 // Where drawables put their triangles during the render pass: vertices in world space are projected
-// through the current camera into pixels, and consecutive triangles of one texture go out together.
-// In software, upright rectangles are copied with whole-pixel edges and only their visible part (SDL's
-// slow paths scale, blend and allocate otherwise), the rest goes out in runs of triangles, one call each.
+// through the current camera into pixels, and triangles of one texture go out together.
+// In software, consecutive triangles of one texture go out together; upright rectangles are copied with
+// whole-pixel edges and only their visible part (SDL's slow paths scale, blend and allocate otherwise),
+// the rest goes out in runs of triangles, one call each.
+// On a GPU, where each call costs far more than its pixels, a camera's drawing is gathered whole and sent
+// one call per texture, clip and blending wherever the order allows: a draw joins an earlier batch of its
+// kind unless something it overlaps was drawn in between, so what covers what stays as drawn.
 // Pictures kept in tiles are drawn a piece per tile. Its storage is kept from frame to frame, so a steady
 // scene draws without allocating.
 
@@ -57,8 +61,12 @@ public:
     // viewport). An empty rectangle draws nothing. Begin starts without a limit and leaves the renderer's
     // clip as the render pass set it.
     void SetClipRect(std::optional<Rect> area);
+    // Fills the pass's clip (the camera's viewport) with an opaque colour, under what is drawn after it.
+    void FillViewport(Color32 color);
     // Sends what is pending to the target; the render pass calls it after each camera.
     void Flush();
+    // SDL draw calls (triangles, copies, fills) made so far.
+    int drawCalls() const { return drawCalls_; }
 
     // While on, the buffer sends nothing to the target: it sums up what it would draw and where it would
     // clip into a fingerprint, so that a frame can be told from the one before without drawing it.
@@ -69,11 +77,41 @@ public:
     void AddToFingerprint(const void* data, std::size_t bytes);
 
 private:
+    // One AddTriangles of the gathered pass, and the batch it goes out in.
+    struct Piece {
+        int firstVertex;
+        int vertexCount;
+        int firstIndex;
+        int indexCount;
+        int batch;
+    };
+    // Draws of one texture, clip and blending that go out in one call; `level` orders the batches, a draw
+    // overlapping an earlier one of another batch going one level up; `bounds` holds all its pixels.
+    struct Batch {
+        const Texture* texture;
+        SDL_Rect clip;
+        bool seeThrough;
+        int level;
+        SDL_FRect bounds;
+    };
+
+    static constexpr std::size_t kMaxBatches = 64;
+
     Vector2 ToPixels(Vector3 world) const;
+    SDL_Vertex ToTarget(const DrawVertex& vertex) const;
+    // On a GPU: keeps a draw for the camera's batches, and sends them in order.
+    void Gather(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
+    // Gathers the draw of the last `vertexCount` gathered vertices.
+    void GatherLast(const Texture* texture, int vertexCount, std::span<const int> indices);
+    // Those vertices make a rectangle that covers the whole of the pass's clip.
+    bool HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const;
+    void SendGathered();
+    // Sends the triangles of vertices_ and indices_, all of texture_.
+    void SendPending();
     void Submit(std::span<const GpuTile> tiles);
     // Copies an upright rectangle with whole-pixel edges, only its visible part, a piece per tile it
     // covers; false when SDL failed.
-    bool CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible) const;
+    bool CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible);
     // Draws triangles (indices into the batch's vertices) in one call per tile; false when SDL failed.
     bool DrawTriangles(std::span<const GpuTile> tiles, std::span<const int> indices);
     // Triangles of plain colour, in software: drawn as a white picture their colours tint, as SDL fills
@@ -93,6 +131,16 @@ private:
     std::vector<int> run_;
     std::vector<SDL_Vertex> callVertices_;
     std::vector<int> callIndices_;
+    // The gathered pass: its vertices and indices, its draws and their batches, and the clip in force.
+    bool gathering_ = false;
+    SDL_Rect passClip_{};
+    SDL_Rect gatherClip_{};
+    std::vector<SDL_Vertex> gatheredVertices_;
+    std::vector<int> gatheredIndices_;
+    std::vector<Piece> pieces_;
+    std::vector<Batch> batches_;
+    std::vector<int> batchOrder_;
+    int drawCalls_ = 0;
     bool reportedFailure_ = false;
     bool fingerprinting_ = false;
     std::uint64_t fingerprint_ = 0;

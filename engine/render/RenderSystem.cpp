@@ -106,6 +106,7 @@ void RenderSystem::DrawFrame() {
         const int size[2] = {target_->width(), target_->height()};
         buffer_.AddToFingerprint(size, sizeof size);
     }
+    const int drawnBefore = buffer_.drawCalls();
     Camera::GetAllCameras(cameras_);
     for (const Camera* camera : cameras_) {
         DrawCamera(*camera);
@@ -114,6 +115,7 @@ void RenderSystem::DrawFrame() {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     DrawUserInterface(buffer_, *target_);
+    drawCalls_ = buffer_.drawCalls() - drawnBefore;
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {
@@ -127,10 +129,6 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         buffer_.AddToFingerprint(&background, sizeof background);
     } else {
         SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
@@ -155,6 +153,9 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     });
 
     buffer_.Begin(*target_, camera.projectionMatrix() * view, pixels);
+    if (!buffer_.fingerprinting()) {
+        buffer_.FillViewport(background);
+    }
     for (const Entry& entry : entries_) {
         entry.drawable->Draw(buffer_);
     }

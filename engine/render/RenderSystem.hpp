@@ -43,6 +43,8 @@ public:
     void Redraw();
     // Writes the last frame as a PNG.
     Result<void> SaveScreenshot(const std::filesystem::path& path);
+    // The SDL draw calls (triangles, copies, fills) the last frame made.
+    int drawCalls() const { return drawCalls_; }
 
 private:
     struct Entry {
@@ -61,6 +63,7 @@ private:
     std::vector<Entry> entries_;
     // Reused every frame, so that a steady frame draws without allocating.
     std::vector<Camera*> cameras_;
+    int drawCalls_ = 0;
     // The fingerprint of the frame a window shows; none before the first, or when it must draw again.
     std::optional<std::uint64_t> shown_;
 };

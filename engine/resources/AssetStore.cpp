@@ -198,11 +198,12 @@ std::size_t AssetStore::ReleaseUnusedPictures() {
         fetch.task->Cancel();
     }
     fetching_.clear();
-    // Everything the kept assets (all but pictures) asked for stays, transitively.
+    // Everything the kept assets (all but pictures, and pictures asked for since) asked for stays,
+    // transitively: a picture drawn from an atlas keeps the atlas.
     std::unordered_set<std::string> held;
     std::vector<std::string> pending;
     for (const auto& [name, asset] : loaded_) {
-        if (!IsPicture(name)) {
+        if (!IsPicture(name) || lastUse_[name] >= generation_) {
             pending.push_back(name);
         }
     }
@@ -236,6 +237,10 @@ bool AssetStore::Exists(std::string_view path) const {
     const std::string name = Normalise(path);
     std::error_code error;
     return loaded_.contains(name) || std::filesystem::is_regular_file(root_ / name, error);
+}
+
+bool AssetStore::IsLoaded(std::string_view path) const {
+    return loaded_.contains(Normalise(path));
 }
 
 std::vector<std::string> AssetStore::List(std::string_view folder) const {

@@ -51,6 +51,7 @@ public:
     // (missing files, say) are left for it to report.
     void Prefetch(const std::vector<std::string>& paths);
     bool Exists(std::string_view path) const;
+    bool IsLoaded(std::string_view path) const;
     // Content-relative paths of the files directly in a folder, sorted.
     std::vector<std::string> List(std::string_view folder) const;
 

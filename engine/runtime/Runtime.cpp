@@ -76,6 +76,8 @@ Runtime::Runtime(RuntimeOptions options)
     scenes_.SetSceneSource([this](Scene& scene, const std::string& path) {
         return ReadSceneFile(scene, assets_.root() / path, path);
     });
+    scenes_.SetScenePrefetch(
+        [this](const std::string& path) { PrefetchSceneFile(assets_.root() / path, path); });
     // A scene that replaces the others lets go of the pictures only they used.
     scenes_.sceneLoaded.push_back([this](Scene&, LoadSceneMode mode) {
         if (mode == LoadSceneMode::Single) {

@@ -84,6 +84,12 @@ Result<Scene*> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     return LoadPath(buildList_[buildIndex], mode);
 }
 
+void SceneManager::PrefetchScene(const std::string& sceneName) {
+    if (Result<std::string> path = PathOf(sceneName); path && prefetch_) {
+        prefetch_(*path);
+    }
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& sceneName,
                                                              LoadSceneMode mode) {
     auto operation = std::make_shared<AsyncOperation>();

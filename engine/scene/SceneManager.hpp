@@ -40,6 +40,13 @@ public:
     const std::vector<std::string>& buildList() const { return buildList_; }
     int BuildIndexOf(const std::string& sceneName) const;
     void SetSceneSource(SceneSource source) { source_ = std::move(source); }
+    // Starts what can be made ready for a scene off the main thread, from its file; set by the runtime.
+    using ScenePrefetch = std::function<void(const std::string& path)>;
+    void SetScenePrefetch(ScenePrefetch prefetch) { prefetch_ = std::move(prefetch); }
+
+    // Gets a scene that will load soon ready (a transition is about to cover the screen and load it):
+    // its pictures start decoding at once. A name not in the build list is left for the load to report.
+    void PrefetchScene(const std::string& sceneName);
 
     // Read at once. Inside a frame a single-scene load takes effect at the frame's end (the scenes it
     // replaces hold whatever asked for it, a routine say, which runs on); the scene returned is then not
@@ -99,6 +106,7 @@ private:
     std::vector<PendingLoad> pending_;
     std::vector<std::unique_ptr<Scene>> staged_; // read inside a frame, replacing the others at its end
     SceneSource source_;
+    ScenePrefetch prefetch_;
     bool inFrame_ = false;
     Scene* active_ = nullptr;
 };

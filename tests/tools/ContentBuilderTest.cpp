@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace Brambleton::Nookfinder::Make {
@@ -66,8 +68,73 @@ TEST_F(MakeContentBuilder, SameDescriptionsGiveSameBytes) {
     const auto first = Builder().Make("Pictures/Forest/Dots.picture.json");
     const auto second = Builder().Make("Pictures/Forest/Dots.picture.json");
     ASSERT_TRUE(first.error.empty()) << first.error;
-    EXPECT_FALSE(first.bytes.empty());
-    EXPECT_EQ(first.bytes, second.bytes);
+    ASSERT_EQ(first.outputs.size(), 1u);
+    EXPECT_FALSE(first.outputs[0].bytes.empty());
+    EXPECT_EQ(first.outputs[0].bytes, second.outputs[0].bytes);
+}
+
+// The pixels of a picture file, rows from the top.
+std::vector<std::uint32_t> ReadPixels(const std::filesystem::path& file, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (loaded == nullptr)
+        return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    width = rgba->w;
+    height = rgba->h;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * width],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch, width * 4u);
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+TEST_F(MakeContentBuilder, AnAtlasPacksThePicturesItNamesWithTheirEdgesRepeatedAround) {
+    Write(
+        "Source/Pictures/Forest/Bar.picture.json",
+        R"({"size": [5, 2], "background": "#ff0000", "shapes": [{"rect": [4, 0, 1, 2], "fill": "#0000ff"}]})");
+    Write("Source/Pictures/Atlases/Set.atlas.json", R"({"pictures": ["Pictures/Forest/*.png"]})");
+    const BuildReport report = Builder().Build(false);
+    ASSERT_TRUE(report.ok());
+    EXPECT_EQ(report.written,
+              (std::vector<std::string>{"Pictures/Atlases/Set.png", "Pictures/Atlases/Set.atlas",
+                                        "Pictures/Forest/Bar.png", "Pictures/Forest/Dots.png",
+                                        "Sounds/Click.wav"}));
+    std::ifstream file(root_ / "Out/Pictures/Atlases/Set.atlas");
+    const nlohmann::json atlas = nlohmann::json::parse(file);
+    EXPECT_EQ(atlas["picture"], "Pictures/Atlases/Set.png");
+    ASSERT_EQ(atlas["regions"].size(), 2u);
+    int width = 0, height = 0;
+    const std::vector<std::uint32_t> packed =
+        ReadPixels(root_ / "Out/Pictures/Atlases/Set.png", width, height);
+    for (const char* name : {"Pictures/Forest/Bar.png", "Pictures/Forest/Dots.png"}) {
+        int pictureWidth = 0, pictureHeight = 0;
+        const std::vector<std::uint32_t> own = ReadPixels(root_ / "Out" / name, pictureWidth, pictureHeight);
+        // [x, y, width, height] from the atlas's lower-left corner.
+        const auto region = atlas["regions"][name].get<std::vector<int>>();
+        ASSERT_EQ(region[2], pictureWidth) << name;
+        ASSERT_EQ(region[3], pictureHeight) << name;
+        const int top = height - region[1] - region[3];
+        // Each pixel, and two more around each edge repeating it.
+        for (int row = -2; row < pictureHeight + 2; ++row)
+            for (int column = -2; column < pictureWidth + 2; ++column) {
+                const std::uint32_t expected =
+                    own[static_cast<std::size_t>(std::clamp(row, 0, pictureHeight - 1)) * pictureWidth +
+                        std::clamp(column, 0, pictureWidth - 1)];
+                ASSERT_EQ(packed[static_cast<std::size_t>(top + row) * width + region[0] + column], expected)
+                    << name << " at " << column << ", " << row;
+            }
+    }
+}
+
+TEST_F(MakeContentBuilder, AnAtlasNamingNoPictureIsReportedWhereItSaysSo) {
+    Write("Source/Pictures/Atlases/Set.atlas.json",
+          R"({"pictures": ["Pictures/Forest/*.png", "Pictures/Nothing/*.png"]})");
+    const BuildReport report = Builder().Build(false);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0],
+              "Pictures/Atlases/Set.atlas.json: pictures[1] names no picture described here");
 }
 
 TEST_F(MakeContentBuilder, AJpegPictureReplacesItsPngAndTheCheckNamesALeftOver) {

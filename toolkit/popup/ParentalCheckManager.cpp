@@ -180,7 +180,12 @@ void ParentalCheckManager::ShowSlot(AnswerButton& slot, bool filled) {
 
 Engine::Routine ParentalCheckManager::CheckAfterDelay() {
     co_await Engine::WaitForSeconds{delayCheck};
-    CheckAnswers();
+    // Closed in the pause (close button, back key): the close is the answer. Checked now, a right year
+    // would turn the close into a pass, and a wrong one would play its animation, which shows the panel
+    // again on a gate that is no longer displayed and so can never be closed.
+    if (!IsClosing() && IsDisplayed()) {
+        CheckAnswers();
+    }
 }
 
 void ParentalCheckManager::CheckAnswers() {

@@ -101,6 +101,10 @@ void LoadScene::LoadThroughTransition() const {
         return;
     }
     if (!sceneNameIsAnID) {
+        // While the screen closes, the scenes' pictures decode on worker threads.
+        for (const std::string& name : NameList()) {
+            Engine::SceneManager::Current().PrefetchScene(name);
+        }
         transition->LoadSceneByName_Transition(NameList(), nullptr, delay, transitionStayEnabled);
         return;
     }

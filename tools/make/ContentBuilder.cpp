@@ -1,5 +1,6 @@
 #include "tools/make/ContentBuilder.hpp"
 
+#include "tools/make/AtlasDescription.hpp"
 #include "tools/make/JpegEncoder.hpp"
 #include "tools/make/PictureRenderer.hpp"
 #include "tools/make/PngEncoder.hpp"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view kPicture = ".picture.json";
 constexpr std::string_view kSound = ".sound.json";
+constexpr std::string_view kAtlas = ".atlas.json";
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -42,7 +44,8 @@ std::vector<std::filesystem::path> ContentBuilder::Descriptions() const {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot_)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && (name.ends_with(kPicture) || name.ends_with(kSound)))
+        if (entry.is_regular_file() &&
+            (name.ends_with(kPicture) || name.ends_with(kSound) || name.ends_with(kAtlas)))
             found.push_back(std::filesystem::relative(entry.path(), sourceRoot_));
     }
     std::sort(found.begin(), found.end());
@@ -52,7 +55,11 @@ std::vector<std::filesystem::path> ContentBuilder::Descriptions() const {
 std::filesystem::path ContentBuilder::OutputName(const std::filesystem::path& description,
                                                  const std::string& extension) {
     std::string name = description.filename().string();
-    name.resize(name.size() - (name.ends_with(kPicture) ? kPicture.size() : kSound.size()));
+    for (const std::string_view suffix : {kPicture, kSound, kAtlas}) {
+        if (name.ends_with(suffix)) {
+            name.resize(name.size() - suffix.size());
+        }
+    }
     return description.parent_path() / (name + extension);
 }
 
@@ -69,42 +76,53 @@ ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& descri
         const bool jpeg = json->value("format", "") == "jpeg";
         auto encoded = jpeg ? EncodeJpeg(*canvas) : EncodePng(*canvas);
         if (!encoded)
-            return {{}, name + ": " + encoded.error(), {}};
-        return {std::move(*encoded), {}, jpeg ? ".jpg" : ".png"};
+            return {{}, name + ": " + encoded.error()};
+        // A picture that changed format leaves no file of its old one behind.
+        return {{{OutputName(description, jpeg ? ".jpg" : ".png"), std::move(*encoded),
+                  OutputName(description, jpeg ? ".png" : ".jpg")}},
+                {}};
+    }
+    if (name.ends_with(kAtlas)) {
+        const std::filesystem::path picture = OutputName(description, ".png");
+        auto atlas = MakeAtlas(*json, name, picture.generic_string(), sourceRoot_);
+        if (!atlas)
+            return {{}, atlas.error()};
+        return {{{picture, std::move(atlas->png), {}},
+                 {OutputName(description, ".atlas"), std::move(atlas->regions), {}}},
+                {}};
     }
     auto sound = ReadSoundDescription(*json, name);
     if (!sound)
-        return {{}, sound.error(), {}};
-    return {EncodeWav(Synthesise(*sound), kSampleRate), {}, ".wav"};
+        return {{}, sound.error()};
+    return {{{OutputName(description, ".wav"), EncodeWav(Synthesise(*sound), kSampleRate), {}}}, {}};
 }
 
 BuildReport ContentBuilder::Build(bool checkOnly) const {
     const std::vector<std::filesystem::path> descriptions = Descriptions();
     enum class Outcome { Written, Same, Outdated, Failed };
-    std::vector<Outcome> outcomes(descriptions.size());
-    std::vector<std::string> messages(descriptions.size());
-    std::vector<std::string> outputs(descriptions.size());
+    struct Made {
+        std::vector<std::pair<std::string, Outcome>> outputs;
+        std::string error;
+    };
+    std::vector<Made> made(descriptions.size());
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
         for (std::size_t i = next++; i < descriptions.size(); i = next++) {
             Product product = Make(descriptions[i]);
-            outputs[i] = OutputName(descriptions[i], product.extension).generic_string();
-            const std::filesystem::path output = outputRoot_ / outputs[i];
-            // A picture that changed format leaves no file of its old one behind.
-            std::filesystem::path other = output;
-            other.replace_extension(product.extension == ".jpg" ? ".png" : ".jpg");
-            const bool leftOver = product.extension != ".wav" && std::filesystem::exists(other);
-            if (!product.error.empty()) {
-                outcomes[i] = Outcome::Failed;
-                messages[i] = product.error;
-            } else if (checkOnly) {
-                outcomes[i] =
-                    ReadBytes(output) == product.bytes && !leftOver ? Outcome::Same : Outcome::Outdated;
-            } else if (WriteBytes(output, product.bytes) && (!leftOver || std::filesystem::remove(other))) {
-                outcomes[i] = Outcome::Written;
-            } else {
-                outcomes[i] = Outcome::Failed;
-                messages[i] = output.string() + ": cannot be written";
+            made[i].error = product.error;
+            for (const Output& output : product.outputs) {
+                const std::filesystem::path file = outputRoot_ / output.path;
+                const std::filesystem::path stale = outputRoot_ / output.replaces;
+                const bool leftOver = !output.replaces.empty() && std::filesystem::exists(stale);
+                Outcome outcome = Outcome::Written;
+                if (checkOnly) {
+                    outcome =
+                        ReadBytes(file) == output.bytes && !leftOver ? Outcome::Same : Outcome::Outdated;
+                } else if (!WriteBytes(file, output.bytes) || (leftOver && !std::filesystem::remove(stale))) {
+                    outcome = Outcome::Failed;
+                    made[i].error = file.string() + ": cannot be written";
+                }
+                made[i].outputs.emplace_back(output.path.generic_string(), outcome);
             }
         }
     };
@@ -116,13 +134,15 @@ BuildReport ContentBuilder::Build(bool checkOnly) const {
     }
 
     BuildReport report;
-    for (std::size_t i = 0; i < descriptions.size(); ++i) {
-        if (outcomes[i] == Outcome::Written)
-            report.written.push_back(outputs[i]);
-        else if (outcomes[i] == Outcome::Outdated)
-            report.outdated.push_back(outputs[i]);
-        else if (outcomes[i] == Outcome::Failed)
-            report.errors.push_back(messages[i]);
+    for (const Made& description : made) {
+        for (const auto& [output, outcome] : description.outputs) {
+            if (outcome == Outcome::Written)
+                report.written.push_back(output);
+            else if (outcome == Outcome::Outdated)
+                report.outdated.push_back(output);
+        }
+        if (!description.error.empty())
+            report.errors.push_back(description.error);
     }
     return report;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Makes every picture (*.picture.json → .png, or .jpg for one that says "format": "jpeg") and sound
-// (*.sound.json → .wav) under a source folder into an output folder with the same relative paths, or
-// checks that the outputs are up to date.
+// Makes every picture (*.picture.json → .png, or .jpg for one that says "format": "jpeg"), sound
+// (*.sound.json → .wav) and atlas (*.atlas.json → .png and .atlas) under a source folder into an output
+// folder with the same relative paths, or checks that the outputs are up to date.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,16 +24,23 @@ public:
     // Descriptions are made in parallel; the report lists them in path order.
     BuildReport Build(bool checkOnly) const;
 
-    // The bytes one description makes, or an error naming the file and the place in it.
-    struct Product {
+    // A file one description makes, at its path relative to the output folder.
+    struct Output {
+        std::filesystem::path path;
         std::vector<std::uint8_t> bytes;
+        std::filesystem::path replaces; // a file of another format it takes the place of, if any
+    };
+    // The files one description makes (an atlas makes its picture and its regions), or an error naming
+    // the file and the place in it.
+    struct Product {
+        std::vector<Output> outputs;
         std::string error;
-        std::string extension; // of the output: ".png", ".jpg" or ".wav"
     };
     Product Make(const std::filesystem::path& description) const;
 
     // Relative paths of every description under the source folder, sorted.
     std::vector<std::filesystem::path> Descriptions() const;
+    // The description's path with the extension of an output in place of its own suffix.
     static std::filesystem::path OutputName(const std::filesystem::path& description,
                                             const std::string& extension);
 

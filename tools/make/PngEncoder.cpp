@@ -38,10 +38,15 @@ int CloseVectorStream(SDL_RWops* stream) {
 } // namespace
 
 Engine::Result<std::vector<std::uint8_t>> EncodePng(const Canvas& canvas) {
-    std::vector<std::uint8_t> pixels = canvas.ToRgba8();
+    return EncodePng(Pixels{canvas.width(), canvas.height(), canvas.ToRgba8()});
+}
+
+Engine::Result<std::vector<std::uint8_t>> EncodePng(const Pixels& image) {
+    // SDL only reads the pixels, whatever its signature says.
+    void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), canvas.width(), canvas.height(), 32,
-                                           canvas.width() * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
         &SDL_FreeSurface);
     if (!surface)
         return Engine::Fail(std::string("cannot make a surface: ") + SDL_GetError());

@@ -1,8 +1,9 @@
 #pragma once
-// Canvas → PNG bytes (RGBA, 8 bits a channel) through SDL2_image.
+// Canvas or RGBA pixels → PNG bytes (RGBA, 8 bits a channel) through SDL2_image.
 
 #include "engine/core/Result.hpp"
 #include "tools/make/Canvas.hpp"
+#include "tools/make/Pixels.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -10,5 +11,6 @@
 namespace Brambleton::Nookfinder::Make {
 
 Engine::Result<std::vector<std::uint8_t>> EncodePng(const Canvas& canvas);
+Engine::Result<std::vector<std::uint8_t>> EncodePng(const Pixels& image);
 
 } // namespace Brambleton::Nookfinder::Make

@@ -975,11 +975,35 @@ def cover_line(key, cover_picture, templates_key):
     return min((round(room * step / 12, 1) for step in range(-12, 13)), key=worst)
 
 
-def cover(story_name, index, point, size, key, templates_key):
-    """Scenery drawn in front of a hiding spot (a bush, a rock, a crate...), on the layer above the hidden
-    things, covering about half of whatever hides there."""
-    pictures = sorted((CONTENT / "Pictures" / story_name / "Covers").glob("*.png"))
+def inside(point, polygon):
+    """Whether the point lies inside the polygon (a list of corners), by counting the edges a ray crosses."""
+    x, y = point
+    crossings = 0
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            crossings += 1
+    return crossings % 2 == 1
+
+
+def ground_at(point, spots):
+    """The kind of ground a spot stands on: "water" inside one of the spots file's water outlines, else "land"."""
+    return "water" if any(inside(point, outline) for outline in spots.get("water", [])) else "land"
+
+
+def cover_pictures(story_name, ground):
+    """The covers that suit a kind of ground: a story's land covers in its Covers folder (bushes, rocks,
+    crates), its water covers in Covers/Water (reeds, lily pads, a wave crest)."""
+    folder = CONTENT / "Pictures" / story_name / "Covers"
+    return sorted((folder / "Water" if ground == "water" else folder).glob("*.png"))
+
+
+def cover(story_name, index, point, size, key, templates_key, ground):
+    """Scenery drawn in front of a hiding spot (a bush, a rock, a crate... or reeds on water), on the layer
+    above the hidden things, covering about half of whatever hides there."""
+    pictures = cover_pictures(story_name, ground)
     if not pictures:
+        if ground == "water":
+            sys.exit(f"make_scenes: {story_name} has hiding spots on water but no water covers in Covers/Water")
         return {"name": "Cover", "active": False}
     picture = pictures[index % len(pictures)].relative_to(CONTENT).as_posix()
     room = room_for(key, TEMPLATES[templates_key])
@@ -1031,7 +1055,7 @@ def act_scene(story, act, machines, templates, popups):
     for key, object_name, field in kinds:
         room = room_for(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
-            piece = cover(story_name, len(groups), point, size, key, (story_name, act))
+            piece = cover(story_name, len(groups), point, size, key, (story_name, act), ground_at(point, spots))
             boxes = (spot_box(point, room), cover_box(piece, size))
             # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
             if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):

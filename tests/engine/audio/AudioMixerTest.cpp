@@ -82,6 +82,18 @@ TEST_F(AudioMixerTest, WeightedSnapshotsMeetAtTheWeightedMean) {
     EXPECT_FLOAT_EQ(effects->volume, 0.0f); // only the normal snapshot names it
 }
 
+TEST_F(AudioMixerTest, AMutedGroupIsSilentWhateverItsVolumeAndSnapshotsLeaveTheMute) {
+    ASSERT_NE(mixer, nullptr);
+    effects->mute = true;
+    EXPECT_EQ(effects->gain(), 0.0f);
+    mixer->FindSnapshot("Normal")->TransitionTo(0.0f);
+    EXPECT_FLOAT_EQ(effects->volume, 0.0f);
+    EXPECT_TRUE(effects->mute);
+    EXPECT_EQ(effects->gain(), 0.0f);
+    effects->mute = false;
+    EXPECT_FLOAT_EQ(effects->gain(), 1.0f);
+}
+
 TEST_F(AudioMixerTest, ASnapshotOfNoMixerCannotBeReached) {
     AudioMixerSnapshot* loose = Load<AudioMixerSnapshot>("Audio/Loose.json");
     loose->TransitionTo(1.0f);

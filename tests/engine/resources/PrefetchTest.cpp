@@ -7,10 +7,12 @@
 #include "engine/resources/AssetStore.hpp"
 #include "engine/resources/TextAsset.hpp"
 #include "engine/runtime/Harness.hpp"
+#include "engine/scene/SceneManager.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -59,6 +61,26 @@ TEST(PrefetchTest, FetchedFilesDecodeOnAWorkerAndBecomeAssetsOnTheMainThread) {
     Engine::Result<Engine::Object*> missing = store.Load("Data/Missing.probe");
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().find("missing asset Data/Missing.probe"), std::string::npos) << missing.error();
+}
+
+// A transition about to load a scene asks for it ahead: its pictures, and those of the templates it
+// names, decode before the scene is read.
+TEST(PrefetchTest, AScenePrefetchedAheadDecodesWhatItAndItsTemplatesName) {
+    TestSupport::TempContent content;
+    content.Write("Data/C.probe", "c");
+    content.Write("Templates/T.json", R"({"object": {"name": "T", "note": {"asset": "Data/C.probe"}}})");
+    content.Write("Scenes/A.json", R"({"objects": [{"template": {"asset": "Templates/T.json"}}]})");
+    content.Write("BuildList.json", R"({"scenes": ["Scenes/A.json"]})");
+    Engine::Harness harness{{.content = content.root()}};
+    probe.done = false;
+    harness.runtime().scenes().PrefetchScene("A");
+    harness.runtime().scenes().PrefetchScene("NotAScene");
+    for (int tries = 0; tries < 500 && !probe.done; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(probe.done) << "nothing was decoded ahead of the load";
+    EXPECT_NE(probe.decoded, std::this_thread::get_id());
+    EXPECT_FALSE(harness.runtime().assets().IsLoaded("Templates/T.json")) << "only read for what it names";
 }
 
 TEST(PrefetchTest, APictureThatCannotBeReadFailsItsSceneByName) {

@@ -62,11 +62,13 @@ TEST(CharacterEyesTest, TheCharactersTabPictureHasItsPupils) {
         const Engine::Sprite* tab = manager->HiddenCharacterSprite.get();
         ASSERT_NE(tab, nullptr);
         const SDL_Surface* pixels = tab->texture()->surface();
+        // The picture may be a region of an atlas: its rectangle counts rows from the bottom.
+        const Engine::Rect area = tab->textureRect();
         Engine::Transform* image = manager->HiddenCharacter.get()->transform()->Find("Body/Image");
         for (const char* eye : {"Pupil0", "Pupil1"}) {
             const Engine::Vector3 at = image->Find(eye)->localPosition();
-            const int x = static_cast<int>(pixels->w / 2.0f + at.x * tab->pixelsPerUnit);
-            const int y = static_cast<int>(pixels->h / 2.0f - at.y * tab->pixelsPerUnit);
+            const int x = static_cast<int>(area.center().x + at.x * tab->pixelsPerUnit);
+            const int y = static_cast<int>(pixels->h - area.center().y - at.y * tab->pixelsPerUnit);
             const auto* pixel = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
             EXPECT_LT(pixel[0] + pixel[1] + pixel[2], 3 * 120) << eye << " is dark in the tab's picture";
         }

@@ -117,6 +117,22 @@ TEST_F(ParentalCheckManagerTest, CloseButtonAndBackKeyAnswerFalseOnceAfterClosin
     }
 }
 
+// A close in the pause between the last digit and the check is the answer, whatever the year typed.
+TEST_F(ParentalCheckManagerTest, AGateClosedBeforeItsCheckAnswersFalseAndChecksNothing) {
+    for (const int year : {2008, 2009}) {
+        SCOPED_TRACE(year);
+        answers.clear();
+        PopUpJournal::Entries().clear();
+        Ask();
+        TypeYear(year);
+        Tap("Gate/Panel/Close"); // within the 0.15 s pause
+        harness.StepSeconds(0.6f);
+        EXPECT_EQ(PopUpJournal::Entries(), (std::vector<std::string>{"Gate shown", "Gate closing"}));
+        EXPECT_EQ(answers, std::vector<bool>{false});
+        EXPECT_FALSE(TheGate().IsDisplayed());
+    }
+}
+
 TEST_F(ParentalCheckManagerTest, ARequestWhilePendingIsDroppedAndADataRequestGetsItsVeryArray) {
     Ask();
     bool droppedAnswered = false;
