@@ -27,7 +27,8 @@ void WorkerPool::Task::Wait() {
     done_.wait(false);
 }
 
-WorkerPool::WorkerPool(unsigned threads) : threadCount_(std::max(threads, 1u)) {}
+WorkerPool::WorkerPool(unsigned threads, std::function<void()> onStop)
+    : threadCount_(std::max(threads, 1u)), onStop_(std::move(onStop)) {}
 
 unsigned WorkerPool::DefaultThreads() {
     // Eight at most: the menu and an act hold about that many large pictures, and each worker
@@ -56,12 +57,15 @@ void WorkerPool::Work(const std::stop_token& stop) {
         {
             std::unique_lock lock(mutex_);
             if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-                return;
+                break;
             }
             task = std::move(queue_.front());
             queue_.pop_front();
         }
         task->RunOnce();
+    }
+    if (onStop_) {
+        onStop_();
     }
 }
 

@@ -34,8 +34,9 @@ public:
         std::atomic<bool> done_ = false;
     };
 
-    // `threads` workers, started on the first submitted task.
-    explicit WorkerPool(unsigned threads);
+    // `threads` workers, started on the first submitted task. Each worker calls `onStop` (when given) as
+    // it ends, to free what the libraries its tasks used keep per thread.
+    explicit WorkerPool(unsigned threads, std::function<void()> onStop = nullptr);
     // Lets running tasks finish (the threads stop and join); tasks never started stay unrun until
     // someone waits for them.
     ~WorkerPool() = default;
@@ -51,6 +52,7 @@ private:
     void Work(const std::stop_token& stop);
 
     unsigned threadCount_;
+    std::function<void()> onStop_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<std::shared_ptr<Task>> queue_;

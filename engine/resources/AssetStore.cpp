@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cassert>
 #include <unordered_set>
@@ -46,7 +48,10 @@ auto Guarded(const std::string& name, Read read) -> decltype(read()) {
 
 } // namespace
 
-AssetStore::AssetStore(std::filesystem::path contentRoot) : root_(std::move(contentRoot)) {
+// SDL keeps an error text per thread, which it frees only for threads of its own making: the decoding
+// workers free theirs as they stop.
+AssetStore::AssetStore(std::filesystem::path contentRoot)
+    : root_(std::move(contentRoot)), workers_(WorkerPool::DefaultThreads(), SDL_TLSCleanup) {
     assert(current == nullptr && "only one engine runs at a time");
     current = this;
 }

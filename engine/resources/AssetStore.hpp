@@ -83,7 +83,7 @@ private:
     };
     std::unordered_map<std::string, Fetch> fetching_;
     // Last, so that its threads stop before anything they write to goes away.
-    WorkerPool workers_{WorkerPool::DefaultThreads()};
+    WorkerPool workers_;
 
     Result<std::unique_ptr<Object>> Read(const std::string& name, const std::filesystem::path& file,
                                          const Loader& loader);

@@ -1,5 +1,5 @@
-// Work handed to the pool runs exactly once, on a worker or on the thread that waits for it, and work
-// that is cancelled before anyone starts it never runs.
+// Work handed to the pool runs exactly once, on a worker or on the thread that waits for it, work that
+// is cancelled before anyone starts it never runs, and each worker tidies up after itself as it stops.
 
 #include "engine/core/WorkerPool.hpp"
 
@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -56,6 +57,24 @@ TEST(WorkerPoolTest, AWaitDoesNotQueueBehindABusyWorkerAndCancelledWorkNeverRuns
     auto last = pool.Submit([] {});
     last->Wait();
     EXPECT_FALSE(cancelledRan);
+}
+
+// What a library keeps per thread is freed by the thread that holds it: each worker, not the pool's owner.
+TEST(WorkerPoolTest, EachWorkerCallsItsStopHookOnItsOwnThreadAsThePoolGoes) {
+    std::mutex mutex;
+    std::vector<std::thread::id> stopped;
+    {
+        WorkerPool pool(3, [&] {
+            std::lock_guard lock(mutex);
+            stopped.push_back(std::this_thread::get_id());
+        });
+        pool.Submit([] {})->Wait();
+        EXPECT_TRUE(stopped.empty());
+    }
+    ASSERT_EQ(stopped.size(), 3u);
+    for (const std::thread::id& worker : stopped) {
+        EXPECT_NE(worker, std::this_thread::get_id());
+    }
 }
 
 } // namespace
