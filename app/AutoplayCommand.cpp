@@ -2,20 +2,17 @@
 
 #include "app/AutoPlayer.hpp"
 #include "app/CommandLine.hpp"
+#include "app/ScratchDataFolder.hpp"
 #include "app/WindowRun.hpp"
 #include "game/progress/SaveManager.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <regex>
-#include <system_error>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -28,39 +25,6 @@ std::string StartScene(const CommandLine& line, const Engine::SceneManager& scen
     const std::vector<std::string>& list = scenes.buildList();
     return list.empty() ? std::string{} : std::filesystem::path(list.front()).stem().string();
 }
-
-// A data folder of its own for a run not given one, so that a demo never touches a child's progress;
-// removed at the end.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "nookfinder-autoplay-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            return;
-        }
-        path_ = pattern;
-        Engine::Paths::SetPersistentDataPath(path_);
-        std::printf("autoplay: playing in a temporary data folder, %s, removed at the end "
-                    "(--data-dir DIR keeps the progress)\n",
-                    path_.c_str());
-    }
-    ~ScratchDataFolder() {
-        if (path_.empty()) {
-            return;
-        }
-        Engine::Paths::SetPersistentDataPath({});
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-
-    bool made() const { return !path_.empty(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // An act started on its own plays for its own story. The build list holds the acts in the menu's
 // order, three to a story, named STORY_Act_N.
@@ -89,14 +53,9 @@ AutoPlayer::Until UntilOf(const std::string& until) {
 } // namespace
 
 int RunAutoplay(const CommandLine& line) {
-    std::optional<ScratchDataFolder> scratch;
-    if (line.dataDir.empty()) {
-        scratch.emplace();
-        if (!scratch->made()) {
-            std::fprintf(stderr,
-                         "autoplay: no temporary data folder could be made; give one with --data-dir\n");
-            return 1;
-        }
+    const ScratchDataFolder scratch("autoplay", line.dataDir);
+    if (!scratch.ready()) {
+        return 1;
     }
     Engine::Harness harness(RuntimeOptionsOf(line));
     if (!LoadContentSettings(harness.runtime())) {

@@ -1,6 +1,7 @@
 #include "app/MonkeyCommand.hpp"
 
 #include "app/AutoPlayer.hpp"
+#include "app/ScratchDataFolder.hpp"
 #include "app/WindowRun.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/io/FileIO.hpp"
@@ -123,6 +124,10 @@ private:
 } // namespace
 
 int RunMonkey(const CommandLine& line) {
+    const ScratchDataFolder scratch("monkey", line.dataDir);
+    if (!scratch.ready()) {
+        return 1;
+    }
     Engine::Harness harness(RuntimeOptionsOf(line));
     if (!LoadContentSettings(harness.runtime())) {
         return 1;

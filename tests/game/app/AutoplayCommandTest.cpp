@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,29 +36,40 @@ TEST(AutoplayCommandTest, PlaysTheActToTheNextSceneReportingEachFindAndKeepingTh
     EXPECT_TRUE(std::filesystem::exists(data.root() / "save" / "Nookfinder_file.dat"));
 }
 
-// Without --data-dir a demo never touches the player's own progress: it plays in a folder of its own,
-// says so, and removes it.
-TEST(AutoplayCommandTest, WithoutADataFolderItPlaysInATemporaryOneAndRemovesIt) {
-    TestSupport::TempContent home;
-    const char* savedXdg = std::getenv("XDG_DATA_HOME");
-    const std::string xdg = savedXdg != nullptr ? savedXdg : "";
-    setenv("XDG_DATA_HOME", home.root().c_str(), 1);
-    ::testing::internal::CaptureStdout();
-    const int exitCode = Brambleton::Nookfinder::App::RunProgram(
-        {"autoplay", "--scene", "Woods_Act_1", "--content", kTestAct.string()});
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    savedXdg != nullptr ? setenv("XDG_DATA_HOME", xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+// Without --data-dir a demo, autoplay or the monkey never touches the player's own progress: each plays
+// in a folder of its own, says so, and removes it.
+TEST(AutoplayCommandTest, WithoutADataFolderEachPlayingCommandUsesATemporaryOneAndRemovesIt) {
+    struct Case {
+        std::vector<std::string> command;
+        std::string figures; // the line that shows it played
+    };
+    const std::vector<Case> cases = {
+        {{"autoplay", "--scene", "Woods_Act_1", "--content", kTestAct.string()}, "autoplay: 1 acts won"},
+        {{"monkey", "--events", "100", "--seed", "1", "--content", kTestAct.string()}, "monkey: 100 events"},
+    };
+    for (const auto& [command, figures] : cases) {
+        SCOPED_TRACE(command.front());
+        TestSupport::TempContent home;
+        const char* savedXdg = std::getenv("XDG_DATA_HOME");
+        const std::string xdg = savedXdg != nullptr ? savedXdg : "";
+        setenv("XDG_DATA_HOME", home.root().c_str(), 1);
+        ::testing::internal::CaptureStdout();
+        const int exitCode = Brambleton::Nookfinder::App::RunProgram(command);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        savedXdg != nullptr ? setenv("XDG_DATA_HOME", xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+        Engine::Paths::SetContentPath({});
 
-    EXPECT_EQ(exitCode, 0) << out;
-    const std::string said = "autoplay: playing in a temporary data folder, ";
-    const std::size_t at = out.find(said);
-    ASSERT_EQ(at, 0u) << out;
-    const std::size_t end = out.find(", removed at the end", at);
-    ASSERT_NE(end, std::string::npos) << out;
-    const std::filesystem::path scratch = out.substr(at + said.size(), end - at - said.size());
-    EXPECT_FALSE(std::filesystem::exists(scratch)) << scratch;
-    EXPECT_TRUE(std::filesystem::is_empty(home.root())) << "the player's data folder was written";
-    EXPECT_NE(out.find("autoplay: 1 acts won"), std::string::npos) << out;
+        EXPECT_EQ(exitCode, 0) << out;
+        const std::string said = command.front() + ": playing in a temporary data folder, ";
+        const std::size_t at = out.find(said);
+        ASSERT_EQ(at, 0u) << out;
+        const std::size_t end = out.find(", removed at the end", at);
+        ASSERT_NE(end, std::string::npos) << out;
+        const std::filesystem::path scratch = out.substr(at + said.size(), end - at - said.size());
+        EXPECT_FALSE(std::filesystem::exists(scratch)) << scratch;
+        EXPECT_TRUE(std::filesystem::is_empty(home.root())) << "the player's data folder was written";
+        EXPECT_NE(out.find(figures), std::string::npos) << out;
+    }
 }
 
 TEST(AutoplayCommandTest, ASceneWithoutAnActIsAnErrorNamingIt) {
