@@ -2,19 +2,13 @@
 // touch dispatch and the camera, with and without the off-screen render at 1280 x 720. Time per frame and
 // heap allocations per frame once warm.
 
-#include "game/act/GameManager.hpp"
-#include "game/progress/SaveManager.hpp"
-
-#include "engine/io/Paths.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/runtime/Harness.hpp"
 
 #include "bench/support/AllocationCounter.hpp"
+#include "bench/support/PlayingAct.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -23,29 +17,12 @@ const std::filesystem::path kTestAct =
     std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "game" / "fixtures" / "act";
 
 void BM_ActFrame(benchmark::State& state) {
-    const bool render = state.range(0) != 0;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "nookfinder-act-bench";
-    std::filesystem::create_directories(data);
-    Engine::Paths::SetPersistentDataPath(data);
-    Engine::Screen::SetSize(1280, 720);
-    Engine::Harness harness(Engine::RuntimeOptions{.content = kTestAct});
-    std::unique_ptr<Engine::RenderSystem> graphics;
-    if (render) {
-        Engine::Result<std::unique_ptr<Engine::RenderSystem>> made =
-            Engine::RenderSystem::CreateHeadless(1280, 720);
-        if (!made) {
-            state.SkipWithError(made.error().c_str());
-            return;
-        }
-        graphics = std::move(*made);
-        graphics->Attach(harness.runtime());
-    }
-    Brambleton::Nookfinder::SaveManager::Instance();
-    if (!harness.LoadScene("Woods_Act_1")) {
-        state.SkipWithError("the test act does not load");
+    BenchSupport::PlayingAct act(kTestAct, "Woods_Act_1", state.range(0) != 0, "nookfinder-act-bench");
+    if (!act.error().empty()) {
+        state.SkipWithError(act.error().c_str());
         return;
     }
-    harness.StepUntil([] { return !Brambleton::Nookfinder::GameManager::Instance()->Inputlocked(); }, 600);
+    Engine::Harness& harness = act.harness();
 
     // The finger sweeps 200 px left and right across the middle, a pixel per frame, as a child pans.
     int frame = 0;
@@ -71,8 +48,6 @@ void BM_ActFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / frames;
     state.counters["ns/frame"] =
         benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Engine::Paths::SetPersistentDataPath({});
-    std::filesystem::remove_all(data);
 }
 
 BENCHMARK(BM_ActFrame)->Arg(0)->Arg(1)->ArgName("render")->Unit(benchmark::kMicrosecond);

@@ -3,24 +3,18 @@
 // without the off-screen render at 1280 x 720. Time per frame and heap allocations per frame once warm.
 
 #include "app/AutoPlayer.hpp"
-#include "game/act/GameManager.hpp"
-#include "game/progress/SaveManager.hpp"
 #include "toolkit/input/TouchCovfefe.hpp"
 
-#include "engine/io/Paths.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/RenderSystem.hpp"
-#include "engine/render/Screen.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
 
+#include "bench/support/PlayingAct.hpp"
 #include "bench/support/SteadyFrames.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -28,29 +22,13 @@ namespace {
 constexpr const char* kBusiestAct = "NightSky_Act_2";
 
 void BM_MovingSceneryFrame(benchmark::State& state) {
-    const bool render = state.range(0) != 0;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "nookfinder-scenery-bench";
-    std::filesystem::create_directories(data);
-    Engine::Paths::SetPersistentDataPath(data);
-    Engine::Screen::SetSize(1280, 720);
-    Engine::Harness harness(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
-    std::unique_ptr<Engine::RenderSystem> graphics;
-    if (render) {
-        Engine::Result<std::unique_ptr<Engine::RenderSystem>> made =
-            Engine::RenderSystem::CreateHeadless(1280, 720);
-        if (!made) {
-            state.SkipWithError(made.error().c_str());
-            return;
-        }
-        graphics = std::move(*made);
-        graphics->Attach(harness.runtime());
-    }
-    Brambleton::Nookfinder::SaveManager::Instance();
-    if (!harness.LoadScene(kBusiestAct)) {
-        state.SkipWithError("the act does not load");
+    BenchSupport::PlayingAct act(NOOKFINDER_SOURCE_CONTENT, kBusiestAct, state.range(0) != 0,
+                                 "nookfinder-scenery-bench");
+    if (!act.error().empty()) {
+        state.SkipWithError(act.error().c_str());
         return;
     }
-    harness.StepUntil([] { return !Brambleton::Nookfinder::GameManager::Instance()->Inputlocked(); }, 600);
+    Engine::Harness& harness = act.harness();
     auto* piece = Engine::SceneManager::Current().FindObjectOfType<Brambleton::Tools::TouchCovfefe>();
     if (piece == nullptr) {
         state.SkipWithError("the act has no wobbling piece");
@@ -80,8 +58,6 @@ void BM_MovingSceneryFrame(benchmark::State& state) {
         step();
     }
     BenchSupport::MeasureSteadyFrames(state, step, 1, "ns/frame");
-    Engine::Paths::SetPersistentDataPath({});
-    std::filesystem::remove_all(data);
 }
 
 BENCHMARK(BM_MovingSceneryFrame)->Arg(0)->Arg(1)->ArgName("render")->Unit(benchmark::kMicrosecond);
