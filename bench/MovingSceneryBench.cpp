@@ -15,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 // Its critter runs two clips (the moth's wander and wing flutter) and its boat both rocks and dips.
