@@ -332,7 +332,9 @@ void CheckHotspotLists(GameManager& manager, const Engine::Scene& scene, Report&
     }
 }
 
-// Placement draws every hotspot it uses out of its list, falling back on the unique-item spots left free.
+// Placement draws every hotspot it uses out of its list, falling back on the unique-item spots left free;
+// the collections take those in turn, so what one takes the next cannot. Any collection may draw the
+// largest count.
 void CheckPlacementNeeds(const GameManager& manager, Report& report) {
     const std::size_t characters = manager.HotspotCharacter.size();
     const std::size_t uniques = manager.HotspotUniqueItem.size();
@@ -343,17 +345,20 @@ void CheckPlacementNeeds(const GameManager& manager, Report& report) {
         report.Error(std::to_string(uniques) +
                      " active \"Hotspot_Object&Collectible\" objects: the three unique items need three");
     }
-    const std::size_t freeUniques = uniques > kUniqueItems ? uniques - kUniqueItems : 0;
-    const int largestDraw = std::max(manager.CollectionQuantityMax - 1, manager.CollectionQuantityMin);
+    std::size_t freeUniques = uniques > kUniqueItems ? uniques - kUniqueItems : 0;
+    const auto largestDraw =
+        static_cast<std::size_t>(std::max({manager.CollectionQuantityMax - 1, manager.CollectionQuantityMin, 0}));
     for (std::size_t collection = 0; collection < 4; ++collection) {
         const HotspotKind& kind = HotspotKinds()[kFirstCollectionKind + collection];
         const std::size_t own = (manager.*kind.list).size();
-        if (static_cast<int>(own + freeUniques) < largestDraw) {
+        const std::size_t borrowed = largestDraw > own ? largestDraw - own : 0;
+        if (borrowed > freeUniques) {
             report.Error("collection " + std::to_string(collection) + " may place " +
                          std::to_string(largestDraw) + " collectibles but has " + std::to_string(own) +
                          " \"" + kind.objectName + "\" and " + std::to_string(freeUniques) +
-                         " free unique-item hotspots");
+                         " free unique-item hotspots left");
         }
+        freeUniques -= std::min(borrowed, freeUniques);
     }
 }
 

@@ -21,8 +21,8 @@ const std::string kDotPng("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\
                           "\x6b\x2b\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
                           68);
 
-// A playable act: one character spot, four unique-item spots (one left free), one spot per collection,
-// and collections of one or two (the largest draw is two: its own spot and the free one).
+// A playable act: one character spot, four unique-item spots (one left free), two spots per collection,
+// and collections of one or two.
 constexpr const char* kAct = R"({"objects": [
   {"name": "Act", "components": [{"type": "GameManager",
     "UniqueItem01": {"asset": "Templates/Thing.json"}, "UniqueItem02": {"asset": "Templates/Thing.json"},
@@ -34,10 +34,10 @@ constexpr const char* kAct = R"({"objects": [
     "HotspotCharacter": ["Spots/Chara/Hotspot_Chara"],
     "HotspotUniqueItem": ["Spots/U1/Hotspot_Object&Collectible", "Spots/U2/Hotspot_Object&Collectible",
                           "Spots/U3/Hotspot_Object&Collectible", "Spots/U4/Hotspot_Object&Collectible"],
-    "HotspotPrimaryCollectible": ["Spots/P/Hotspot_PrimaryCollectible"],
-    "HotspotSecondaryCollectible": ["Spots/S/Hotspot_SecondaryCollectible"],
-    "HotspotTertiaryCollectible": ["Spots/T/Hotspot_TertiaryCollectible"],
-    "HotspotQuaternaryCollectible": ["Spots/Q/Hotspot_QuaternaryCollectible"],
+    "HotspotPrimaryCollectible": ["Spots/P/Hotspot_PrimaryCollectible", "Spots/P2/Hotspot_PrimaryCollectible"],
+    "HotspotSecondaryCollectible": ["Spots/S/Hotspot_SecondaryCollectible", "Spots/S2/Hotspot_SecondaryCollectible"],
+    "HotspotTertiaryCollectible": ["Spots/T/Hotspot_TertiaryCollectible", "Spots/T2/Hotspot_TertiaryCollectible"],
+    "HotspotQuaternaryCollectible": ["Spots/Q/Hotspot_QuaternaryCollectible", "Spots/Q2/Hotspot_QuaternaryCollectible"],
     "OngletCollection": ["Tabs/Collection:OngletScript"]}]},
   {"name": "Spots", "children": [
     {"name": "Chara", "children": [{"name": "Hotspot_Chara", "transform": {"position": [1, 2, 0]}}]},
@@ -48,7 +48,11 @@ constexpr const char* kAct = R"({"objects": [
     {"name": "P", "children": [{"name": "Hotspot_PrimaryCollectible"}]},
     {"name": "S", "children": [{"name": "Hotspot_SecondaryCollectible"}]},
     {"name": "T", "children": [{"name": "Hotspot_TertiaryCollectible"}]},
-    {"name": "Q", "children": [{"name": "Hotspot_QuaternaryCollectible"}]}]},
+    {"name": "Q", "children": [{"name": "Hotspot_QuaternaryCollectible"}]},
+    {"name": "P2", "children": [{"name": "Hotspot_PrimaryCollectible"}]},
+    {"name": "S2", "children": [{"name": "Hotspot_SecondaryCollectible"}]},
+    {"name": "T2", "children": [{"name": "Hotspot_TertiaryCollectible"}]},
+    {"name": "Q2", "children": [{"name": "Hotspot_QuaternaryCollectible"}]}]},
   {"name": "Tabs", "children": [
     {"name": "Collection", "components": [{"type": "OngletScript", "OngletType": "Collection",
       "bookmarkImage": "Tabs/Collection/Frame/Ctrl_Image/Picture:Image",
@@ -156,9 +160,10 @@ TEST_F(CheckContentTest, EachProblemIsOneLineAndFailsTheCheck) {
              Manager(act)["HotspotUniqueItem"].erase(2);
          },
          "Act: 2 active \"Hotspot_Object&Collectible\" objects: the three unique items need three\n"},
+        // Each collection could take the one free unique-item spot, but only the first one gets it.
         {"draws more than the spots", [](Json& act) { Manager(act)["CollectionQuantityMax"] = 4; },
-         "Act: collection 2 may place 3 collectibles but has 1 \"Hotspot_TertiaryCollectible\" and 1 free "
-         "unique-item hotspots\n"},
+         "Act: collection 1 may place 3 collectibles but has 2 \"Hotspot_SecondaryCollectible\" and 0 free "
+         "unique-item hotspots left\n"},
         {"template without Image",
          [](Json& act) {
              Manager(act)["UniqueItem02"] = {{"asset", "Templates/Bare.json"}};
@@ -300,7 +305,7 @@ TEST_F(CheckContentTest, FixPatchesTemplateInstancesOnlyWhereTheSceneFileHoldsTh
               std::string::npos)
         << output;
     Json act = ReadAct();
-    const Json& instance = act["objects"][1]["children"][9];
+    const Json& instance = act["objects"][1]["children"].back();
     EXPECT_EQ(instance["transform"]["scale"], Json::array({1, 1, 1}));
     EXPECT_EQ(instance["children"][0]["transform"]["scale"], Json::array({1, 1, 1}));
     EXPECT_EQ(instance.find("components"), instance.end());
