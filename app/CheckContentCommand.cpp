@@ -346,8 +346,8 @@ void CheckPlacementNeeds(const GameManager& manager, Report& report) {
                      " active \"Hotspot_Object&Collectible\" objects: the three unique items need three");
     }
     std::size_t freeUniques = uniques > kUniqueItems ? uniques - kUniqueItems : 0;
-    const auto largestDraw =
-        static_cast<std::size_t>(std::max({manager.CollectionQuantityMax - 1, manager.CollectionQuantityMin, 0}));
+    const auto largestDraw = static_cast<std::size_t>(
+        std::max({manager.CollectionQuantityMax - 1, manager.CollectionQuantityMin, 0}));
     for (std::size_t collection = 0; collection < 4; ++collection) {
         const HotspotKind& kind = HotspotKinds()[kFirstCollectionKind + collection];
         const std::size_t own = (manager.*kind.list).size();
