@@ -9,10 +9,11 @@
 namespace Engine {
 namespace {
 
-// The pages in use; each takes itself out when its last region goes.
+// The pages in use; each takes itself out when its last region goes. Never destroyed, so that a text
+// outliving the others at exit still finds it.
 std::vector<TextPage*>& Pages() {
-    static std::vector<TextPage*> pages;
-    return pages;
+    static auto* pages = new std::vector<TextPage*>();
+    return *pages;
 }
 
 // Text pictures are white on transparent white, tinted when drawn; borders and new pages match them.
