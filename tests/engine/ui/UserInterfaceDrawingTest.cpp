@@ -146,6 +146,11 @@ TEST_F(UserInterfaceDrawingTest, TextsShareAPictureAndDrawAsEachDoesAlone) {
     for (const Label& label : labels) {
         EXPECT_EQ(Get<Text>(std::string("Canvas/") + label.name)->mainTexture(), page) << label.name;
     }
+    // A target that lost its GPU copies uploads the page again from the pixels it keeps.
+    graphics->target().ForgetGpuTextures();
+    graphics->Redraw();
+    harness.Step();
+    EXPECT_TRUE(frame() == together) << "drawn the same after the GPU copies were lost";
     for (const Label& label : labels) {
         LoadObjects(Canvas("Canvas", 0, box(label)));
         const std::vector<Color32> alone = frame();
