@@ -2,7 +2,8 @@
 // and 100 to 10,000 sprites, upright and turned, small and large. Time per frame, heap allocations per
 // frame (malloc included, so SDL's own count too), the SDL draw calls of a frame and the texture memory
 // the frame's pictures take. BM_AcceleratedActFrame draws the acts through a GPU renderer (SDL's
-// off-screen video driver and OpenGL, when the machine has them), for the draw calls a GPU is sent.
+// off-screen video driver and OpenGL, when the machine has them), for the draw calls a GPU is sent, and
+// then plays ten seconds of the act for the most calls any frame takes while its scenery moves.
 // With --record=DIR each case also writes its frame's draw list and picture there, for the bare SDL
 // program in bench/peer to replay (bench/render-ratios runs both and compares them).
 
@@ -25,6 +26,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +162,16 @@ void MeasureAct(benchmark::State& state, bool accelerated) {
     }
     harness.StepUntil([] { return !Brambleton::Nookfinder::GameManager::Instance()->Inputlocked(); }, 600);
     MeasureFrames(state, **graphics, (accelerated ? "Accelerated_" : "") + act);
+    if (accelerated) {
+        int most = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            harness.Step();
+            (*graphics)->Redraw();
+            (*graphics)->RenderFrame();
+            most = std::max(most, (*graphics)->drawCalls());
+        }
+        state.counters["most draw calls"] = most;
+    }
 }
 
 void BM_ActFrame(benchmark::State& state) {

@@ -359,8 +359,11 @@ void DrawBuffer::FillViewport(Color32 color) {
 void DrawBuffer::SendGathered() {
     batchOrder_.resize(batches_.size());
     std::iota(batchOrder_.begin(), batchOrder_.end(), 0);
-    std::stable_sort(batchOrder_.begin(), batchOrder_.end(), [this](int a, int b) {
-        return batches_[static_cast<std::size_t>(a)].level < batches_[static_cast<std::size_t>(b)].level;
+    // By level, and in the order they were begun within one (std::stable_sort would allocate every frame).
+    std::sort(batchOrder_.begin(), batchOrder_.end(), [this](int a, int b) {
+        const int levelA = batches_[static_cast<std::size_t>(a)].level;
+        const int levelB = batches_[static_cast<std::size_t>(b)].level;
+        return levelA != levelB ? levelA < levelB : a < b;
     });
     SDL_Renderer* renderer = target_->renderer();
     for (const int index : batchOrder_) {

@@ -41,6 +41,11 @@ Result<std::unique_ptr<Object>> ReadAtlas(const std::filesystem::path& file, con
 namespace {
 
 const bool atlasLoader = AssetStore::RegisterLoader(".atlas", ReadAtlas);
+// Prefetching a packed picture decodes its atlas's picture; a damaged atlas is left for loading to report.
+const bool atlasHolder = AssetStore::RegisterHolder([](AssetStore& store, const std::string& picture) {
+    const Result<const SpriteAtlas*> atlas = SpriteAtlas::Listing(store, picture);
+    return atlas && *atlas != nullptr ? std::optional<std::string>((*atlas)->picture()) : std::nullopt;
+});
 
 } // namespace
 
@@ -49,10 +54,10 @@ std::optional<Rect> SpriteAtlas::Region(const std::string& picture) const {
     return found != regions_.end() ? std::optional<Rect>(found->second) : std::nullopt;
 }
 
-Result<std::unique_ptr<Sprite>> SpriteAtlas::FindPicture(AssetStore& store, const std::string& picture) {
+Result<const SpriteAtlas*> SpriteAtlas::Listing(AssetStore& store, const std::string& picture) {
     // An atlas's own picture is never packed.
     if (picture.starts_with(std::string(kFolder) + "/")) {
-        return std::unique_ptr<Sprite>();
+        return nullptr;
     }
     for (const std::string& file : store.List(kFolder)) {
         if (!file.ends_with(".atlas")) {
@@ -63,21 +68,30 @@ Result<std::unique_ptr<Sprite>> SpriteAtlas::FindPicture(AssetStore& store, cons
             return Fail(loaded.error());
         }
         const auto* atlas = dynamic_cast<const SpriteAtlas*>(*loaded);
-        const std::optional<Rect> region = atlas != nullptr ? atlas->Region(picture) : std::nullopt;
-        if (!region) {
-            continue;
+        if (atlas != nullptr && atlas->Region(picture)) {
+            return atlas;
         }
-        Result<Object*> pixels = store.Load(atlas->picture());
-        if (!pixels) {
-            return Fail(file + ": " + pixels.error());
-        }
-        auto sprite = std::make_unique<Sprite>();
-        sprite->SetTypeInfo(TypeOf<Sprite>());
-        sprite->SetPicture(dynamic_cast<Sprite*>(*pixels));
-        sprite->rect = *region;
-        return sprite;
     }
-    return std::unique_ptr<Sprite>();
+    return nullptr;
+}
+
+Result<std::unique_ptr<Sprite>> SpriteAtlas::FindPicture(AssetStore& store, const std::string& picture) {
+    const Result<const SpriteAtlas*> atlas = Listing(store, picture);
+    if (!atlas) {
+        return Fail(atlas.error());
+    }
+    if (*atlas == nullptr) {
+        return std::unique_ptr<Sprite>();
+    }
+    Result<Object*> pixels = store.Load((*atlas)->picture());
+    if (!pixels) {
+        return Fail("the atlas " + (*atlas)->name() + ": " + pixels.error());
+    }
+    auto sprite = std::make_unique<Sprite>();
+    sprite->SetTypeInfo(TypeOf<Sprite>());
+    sprite->SetPicture(dynamic_cast<Sprite*>(*pixels));
+    sprite->rect = *(*atlas)->Region(picture);
+    return sprite;
 }
 
 } // namespace Engine

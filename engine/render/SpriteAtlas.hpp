@@ -26,6 +26,8 @@ public:
 
     // The sprite of a content picture's region in the atlas that lists it; null when none does.
     static Result<std::unique_ptr<Sprite>> FindPicture(AssetStore& store, const std::string& picture);
+    // The atlas that lists a content picture; null when none does.
+    static Result<const SpriteAtlas*> Listing(AssetStore& store, const std::string& picture);
 
     // The region of a packed picture, in the atlas's pixels from its lower-left corner.
     std::optional<Rect> Region(const std::string& picture) const;

@@ -64,33 +64,45 @@ SDL_Surface* DecodeBytes(std::span<const std::uint8_t> bytes) {
     return stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
 }
 
-// A picture file loaded where a sprite is expected is the sprite of the whole picture, or of its region
-// in the atlas it is packed into. The decoding may run on a worker thread while the file that names the
-// picture is read.
+// A picture file loaded where a sprite is expected is the sprite of the whole picture. The decoding may
+// run on a worker thread while the file that names the picture is read.
 Result<AssetStore::Finish> DecodePicture(const std::filesystem::path& file, const std::string& path) {
     Result<Texture::Decoded> decoded = Texture::DecodeFile(file);
     if (!decoded) {
         return Fail(decoded.error());
     }
     auto pixels = std::make_shared<Texture::Decoded>(std::move(*decoded));
-    return AssetStore::Finish([pixels, path, name = std::filesystem::path(path).stem().string()]()
-                                  -> Result<std::unique_ptr<Object>> {
-        // A picture packed into an atlas is drawn from its region there.
-        if (Result<std::unique_ptr<Sprite>> packed = SpriteAtlas::FindPicture(AssetStore::Current(), path);
-            !packed) {
-            Log::Error("drawing " + path + " from its own file: " + packed.error());
-        } else if (*packed) {
-            return std::unique_ptr<Object>(std::move(*packed));
-        }
-        std::unique_ptr<Texture> texture = Texture::FromDecoded(std::move(*pixels));
-        texture->SetName(name);
-        return std::unique_ptr<Object>(Sprite::FromPicture(std::move(texture)));
-    });
+    return AssetStore::Finish(
+        [pixels, name = std::filesystem::path(path).stem().string()]() -> Result<std::unique_ptr<Object>> {
+            std::unique_ptr<Texture> texture = Texture::FromDecoded(std::move(*pixels));
+            texture->SetName(name);
+            return std::unique_ptr<Object>(Sprite::FromPicture(std::move(texture)));
+        });
 }
 
+// A picture packed into an atlas is drawn from its region there, and its own file is never decoded
+// (nor fetched: the store prefetches the atlas's picture in its place).
+Result<std::unique_ptr<Object>> LoadPicture(const std::filesystem::path& file, const std::string& path) {
+    if (Result<std::unique_ptr<Sprite>> packed = SpriteAtlas::FindPicture(AssetStore::Current(), path);
+        !packed) {
+        Log::Error("drawing " + path + " from its own file: " + packed.error());
+    } else if (*packed) {
+        return std::unique_ptr<Object>(std::move(*packed));
+    }
+    Result<AssetStore::Finish> decoded = DecodePicture(file, path);
+    if (!decoded) {
+        return Fail(decoded.error());
+    }
+    return (*decoded)();
+}
+
+// The loaders after the decoders, which would otherwise serve as the loaders too.
 const bool pngDecoder = AssetStore::RegisterDecoder(".png", DecodePicture);
 const bool jpgDecoder = AssetStore::RegisterDecoder(".jpg", DecodePicture);
 const bool jpegDecoder = AssetStore::RegisterDecoder(".jpeg", DecodePicture);
+const bool pngLoader = AssetStore::RegisterLoader(".png", LoadPicture);
+const bool jpgLoader = AssetStore::RegisterLoader(".jpg", LoadPicture);
+const bool jpegLoader = AssetStore::RegisterLoader(".jpeg", LoadPicture);
 
 } // namespace
 

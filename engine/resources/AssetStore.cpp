@@ -23,6 +23,11 @@ std::unordered_map<std::string, AssetStore::Decoder>& Decoders() {
     return decoders;
 }
 
+AssetStore::Holder& HolderOfPacked() {
+    static AssetStore::Holder holder;
+    return holder;
+}
+
 bool IsContentPath(const std::string& name) {
     return !name.empty() && name.find("..") == std::string::npos;
 }
@@ -73,6 +78,11 @@ bool AssetStore::HasCurrent() {
 
 bool AssetStore::RegisterLoader(std::string extension, Loader loader) {
     Loaders()[std::move(extension)] = std::move(loader);
+    return true;
+}
+
+bool AssetStore::RegisterHolder(Holder holder) {
+    HolderOfPacked() = std::move(holder);
     return true;
 }
 
@@ -157,6 +167,9 @@ void AssetStore::Prefetch(const std::vector<std::string>& paths) {
     std::vector<Candidate> candidates;
     for (const std::string& path : paths) {
         std::string name = Normalise(path);
+        if (const Holder& holder = HolderOfPacked()) {
+            name = holder(*this, name).value_or(name);
+        }
         const auto decoder = Decoders().find(std::filesystem::path(name).extension().string());
         std::filesystem::path file = root_ / name;
         std::error_code error;

@@ -42,6 +42,11 @@ public:
     static bool RegisterLoader(std::string extension, Loader loader);
     // Registers a decoder (".png"); it also serves as the extension's loader when nothing was fetched.
     static bool RegisterDecoder(std::string extension, Decoder decoder);
+    // Where the contents of a file packed into another are kept (a picture in an atlas): the content
+    // path of the file to decode in its place, or nothing. Prefetch decodes that file instead, as
+    // loading a packed file reads only its holder. Registered once, by the subsystem that packs.
+    using Holder = std::function<std::optional<std::string>(AssetStore& store, const std::string& path)>;
+    static bool RegisterHolder(Holder holder);
 
     const std::filesystem::path& root() const { return root_; }
     // The asset at the content-relative path (with its extension), loading it on first use.

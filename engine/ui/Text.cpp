@@ -3,7 +3,6 @@
 #include "engine/core/Log.hpp"
 #include "engine/data/EnumNames.hpp"
 #include "engine/data/Reflect.hpp"
-#include "engine/render/Texture.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -76,8 +75,8 @@ void Text::Refresh() const {
         return;
     }
     rendered_ = wanted;
-    picture_.reset();
     if (text_.empty() || wanted.pixelSize <= 0) {
+        picture_ = {};
         return;
     }
     const std::string shown = Shown(text_);
@@ -86,27 +85,34 @@ void Text::Refresh() const {
     // Null for a text of spaces only, or without a font (which Font::Default reports).
     SDL_Surface* drawn = TextLayout::Draw(shown, style, runs_);
     if (drawn == nullptr) {
+        picture_ = {};
         return;
     }
     OnDrawn(shown, runs_);
-    picture_ = std::make_unique<Texture>(drawn);
+    // The old picture's region is given back only once the new one is placed, so that a page holding
+    // a single text is not let go and opened again.
+    picture_ = TextPage::Place(drawn);
 }
 
 const Texture* Text::mainTexture() const {
     Refresh();
-    return picture_.get();
+    return picture_.texture();
+}
+
+const TextPage::Region& Text::picture() const {
+    Refresh();
+    return picture_;
 }
 
 Rect Text::PictureRect() const {
     const RectTransform* area = rectTransform();
-    const Texture* picture = mainTexture();
-    if (area == nullptr || picture == nullptr) {
+    if (area == nullptr || mainTexture() == nullptr) {
         return {};
     }
     const Rect box = area->rect();
     const float scale = PixelScale();
-    const float width = static_cast<float>(picture->width()) / scale;
-    const float height = static_cast<float>(picture->height()) / scale;
+    const float width = static_cast<float>(picture_.area().w) / scale;
+    const float height = static_cast<float>(picture_.area().h) / scale;
     const float x = box.xMin() + (box.width - width) * 0.5f * static_cast<float>(Column(alignment));
     const float y = box.yMax() - height - (box.height - height) * 0.5f * static_cast<float>(Row(alignment));
     return {x, y, width, height};
@@ -116,7 +122,7 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
     if (mainTexture() == nullptr) {
         return;
     }
-    mesh.AddQuad(PictureRect(), {0, 0, 1, 1}, color());
+    mesh.AddQuad(PictureRect(), picture_.uv(), color());
 }
 
 } // namespace Engine

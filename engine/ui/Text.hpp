@@ -3,7 +3,8 @@
 // the rectangle's width. Laid out and shaped as its reader sees it (TextLayout): Arabic joins, Hebrew and
 // Arabic run right to left among left-to-right words and numbers, each run in a font that has its letters.
 // The text is drawn once into a picture and again only when the text, font, size or wrap width changes; its
-// colour tints the picture, so a colour change costs nothing.
+// colour tints the picture, so a colour change costs nothing. The picture is kept on a page shared with
+// other texts (TextPage), so that the labels of a screen draw from one texture.
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Rect.hpp"
@@ -11,8 +12,8 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/TextAnchor.hpp"
 #include "engine/ui/TextLayout.hpp"
+#include "engine/ui/TextPage.hpp"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,11 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
-    // The picture of the text (white, tinted by the colour when drawn); null for empty text.
+    // The texture holding the picture of the text (white, tinted by the colour when drawn); null for
+    // empty text.
     const Texture* mainTexture() const override;
+    // Where the picture lies in mainTexture().
+    const TextPage::Region& picture() const;
     void PopulateMesh(VertexHelper& mesh) const override;
 
 protected:
@@ -72,7 +76,7 @@ private:
 
     std::string text_;
     mutable Rendering rendered_;
-    mutable std::unique_ptr<Texture> picture_;
+    mutable TextPage::Region picture_;
     mutable std::vector<TextLayout::Placed> runs_;
 };
 

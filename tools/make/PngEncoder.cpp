@@ -1,38 +1,60 @@
 #include "tools/make/PngEncoder.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
-#include <memory>
+#include <csetjmp>
+#include <cstdio>
 
 namespace Brambleton::Nookfinder::Make {
 
 namespace {
 
-// An SDL stream that appends everything written to it to a byte vector.
-std::size_t WriteToVector(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(stream->hidden.unknown.data1);
-    const auto* begin = static_cast<const std::uint8_t*>(data);
-    bytes->insert(bytes->end(), begin, begin + size * count);
-    return count;
+struct Output {
+    std::vector<std::uint8_t>* bytes;
+    char message[200];
+};
+
+void Append(png_structp writer, png_bytep data, png_size_t length) {
+    auto* output = static_cast<Output*>(png_get_io_ptr(writer));
+    output->bytes->insert(output->bytes->end(), data, data + length);
 }
 
-Sint64 VectorSize(SDL_RWops* stream) {
-    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(stream->hidden.unknown.data1)->size());
+void NothingToFlush(png_structp) {}
+
+[[noreturn]] void JumpOnError(png_structp writer, png_const_charp text) {
+    auto* output = static_cast<Output*>(png_get_io_ptr(writer));
+    std::snprintf(output->message, sizeof output->message, "%s", text);
+    png_longjmp(writer, 1);
 }
 
-Sint64 SeekUnsupported(SDL_RWops*, Sint64, int) {
-    return -1;
-}
-
-std::size_t ReadNothing(SDL_RWops*, void*, std::size_t, std::size_t) {
-    return 0;
-}
-
-int CloseVectorStream(SDL_RWops* stream) {
-    SDL_FreeRW(stream);
-    return 0;
+// Holds nothing with a destructor between setjmp and longjmp, as libpng's error recovery requires.
+// Rows go unfiltered: the pictures are flat colours with soft edges, which compress as well without
+// the filters and decode two to three times as fast (libpng's Paeth filter is its slowest step).
+bool Compress(const Pixels& image, Output& output) {
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, JumpOnError, nullptr);
+    png_infop info = writer != nullptr ? png_create_info_struct(writer) : nullptr;
+    if (info == nullptr) {
+        std::snprintf(output.message, sizeof output.message, "out of memory");
+        png_destroy_write_struct(&writer, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        return false;
+    }
+    png_set_write_fn(writer, &output, Append, NothingToFlush);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+                 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(writer, 9);
+    png_write_info(writer, info);
+    for (int row = 0; row < image.height; ++row) {
+        png_write_row(writer, image.rgba.data() + static_cast<std::size_t>(row) * image.width * 4);
+    }
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
+    return true;
 }
 
 } // namespace
@@ -42,26 +64,11 @@ Engine::Result<std::vector<std::uint8_t>> EncodePng(const Canvas& canvas) {
 }
 
 Engine::Result<std::vector<std::uint8_t>> EncodePng(const Pixels& image) {
-    // SDL only reads the pixels, whatever its signature says.
-    void* pixels = const_cast<std::uint8_t*>(image.rgba.data());
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
-    if (!surface)
-        return Engine::Fail(std::string("cannot make a surface: ") + SDL_GetError());
     std::vector<std::uint8_t> png;
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream)
-        return Engine::Fail(std::string("cannot make a stream: ") + SDL_GetError());
-    stream->size = VectorSize;
-    stream->seek = SeekUnsupported;
-    stream->read = ReadNothing;
-    stream->write = WriteToVector;
-    stream->close = CloseVectorStream;
-    stream->hidden.unknown.data1 = &png;
-    if (IMG_SavePNG_RW(surface.get(), stream, 1) != 0)
-        return Engine::Fail(std::string("cannot encode PNG: ") + IMG_GetError());
+    Output output{&png, {}};
+    if (!Compress(image, output)) {
+        return Engine::Fail(std::string("cannot encode PNG: ") + output.message);
+    }
     return png;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Canvas or RGBA pixels → PNG bytes (RGBA, 8 bits a channel) through SDL2_image.
+// Canvas or RGBA pixels → PNG bytes (RGBA, 8 bits a channel) through libpng.
 
 #include "engine/core/Result.hpp"
 #include "tools/make/Canvas.hpp"

@@ -115,6 +115,19 @@ TEST_F(SpriteAtlasTest, ABrokenAtlasLeavesThePicturesToTheirOwnFiles) {
     EXPECT_EQ(Drawn("Pictures/Red.png"), kBlue);
 }
 
+// Loading a packed picture reads its atlas only, whether its scene prefetched it or it is asked for
+// on its own: a damaged file of its own goes unnoticed.
+TEST_F(SpriteAtlasTest, APackedPictureNeverDecodesItsOwnFile) {
+    content.Write("Pictures/Red.png", "not a picture");
+    content.Write("Pictures/Green.png", "not a picture");
+    ASSERT_TRUE(harness.LoadScene("Scenes/Red.json"));
+    const std::vector<SpriteRenderer*> shown = SceneManager::Current().FindObjectsOfType<SpriteRenderer>();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_NE(shown.front()->sprite.get(), nullptr) << "prefetched with its scene";
+    EXPECT_EQ(shown.front()->sprite->texture()->width(), 4);
+    EXPECT_EQ(Drawn("Pictures/Green.png"), kGreen) << "asked for on its own";
+}
+
 TEST_F(SpriteAtlasTest, TheAtlasStaysWhileAnyOfItsPicturesIsUsedAndGoesAfter) {
     ASSERT_TRUE(harness.LoadScene("Scenes/Red.json"));
     Ref<Texture> atlas = Load("Pictures/Red.png")->texture();

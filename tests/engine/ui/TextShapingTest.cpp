@@ -49,7 +49,7 @@ TEST(TextScriptTest, TheFirstLetterNamesTheScriptAndDirection) {
 
 class TextShapingTest : public UiFixture {
 protected:
-    // A text of 48 pixels, not wrapped, on an unscaled overlay canvas; its picture once drawn.
+    // A text of 48 pixels, not wrapped, on an unscaled overlay canvas; a copy of its picture once drawn.
     SDL_Surface* Drawn(const std::string& type, const std::string& text) {
         LoadObjects(
             R"({"name": "Canvas", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas"}],
@@ -59,8 +59,7 @@ protected:
                         R"(", "fontSize": 48, "horizontalOverflow": "Overflow", "text": ")" + text +
                         R"("})") +
             "]}");
-        const Engine::Texture* picture = Get<Engine::Text>("Canvas/Label")->mainTexture();
-        return picture != nullptr ? picture->surface() : nullptr;
+        return PictureOf(*Get<Engine::Text>("Canvas/Label"));
     }
 };
 
@@ -188,11 +187,11 @@ TEST_F(TextShapingTest, RichTextLinksAreDrawnAsTheirWords) {
             "Rich", R"("sizeDelta": [1000, 200])",
             R"({"type": "RichText", "fontSize": 48, "horizontalOverflow": "Overflow", "text": "Tap <link=\"7\">here</link>"})") +
         "]}");
-    const Engine::Texture* plain = Get<Engine::Text>("Canvas/Plain")->mainTexture();
-    const Engine::Texture* rich = Get<Engine::RichText>("Canvas/Rich")->mainTexture();
+    SDL_Surface* plain = PictureOf(*Get<Engine::Text>("Canvas/Plain"));
+    SDL_Surface* rich = PictureOf(*Get<Engine::RichText>("Canvas/Rich"));
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(rich, nullptr);
-    EXPECT_TRUE(SamePixels(plain->surface(), rich->surface()));
+    EXPECT_TRUE(SamePixels(plain, rich));
 }
 
 } // namespace

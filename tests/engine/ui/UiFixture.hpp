@@ -2,16 +2,21 @@
 // A headless engine on a 1280 x 720 screen with a scene of user-interface objects written by the test.
 
 #include "engine/render/Screen.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "support/TempContent.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class UiFixture : public ::testing::Test {
 protected:
@@ -57,11 +62,29 @@ protected:
         return object != nullptr ? dynamic_cast<Engine::RectTransform*>(object->transform()) : nullptr;
     }
 
+    // A copy of a text's picture, cut out of the page it shares with other texts; null without one. The
+    // fixture frees it.
+    SDL_Surface* PictureOf(const Engine::Text& text) {
+        const Engine::TextPage::Region& picture = text.picture();
+        if (picture.texture() == nullptr) {
+            return nullptr;
+        }
+        SDL_Surface* page = picture.texture()->surface();
+        SDL_Surface* copy =
+            SDL_CreateRGBSurfaceWithFormat(0, picture.area().w, picture.area().h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
+        SDL_Rect from = picture.area();
+        SDL_BlitSurface(page, &from, copy, nullptr);
+        copies_.emplace_back(copy, SDL_FreeSurface);
+        return copy;
+    }
+
     TestSupport::TempContent content;
     Engine::Harness harness{Engine::RuntimeOptions{.content = content.root()}};
 
 private:
     Engine::Scene* scene_ = nullptr;
+    std::vector<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> copies_;
 };
 
 // A canvas scaled from a 1920 x 1080 reference halfway between width and height, with the given children.

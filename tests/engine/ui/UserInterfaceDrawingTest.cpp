@@ -96,8 +96,9 @@ TEST_F(UserInterfaceDrawingTest, TextIsDrawnOnceIntoAPictureAndAgainOnlyWhenItsW
     auto* label = Get<Text>("Canvas/Label");
     const Texture* picture = label->mainTexture();
     ASSERT_NE(picture, nullptr);
-    EXPECT_GT(picture->width(), 30);
-    EXPECT_GT(picture->height(), 10);
+    const int oneLine = label->picture().area().h;
+    EXPECT_GT(label->picture().area().w, 30);
+    EXPECT_GT(oneLine, 10);
     EXPECT_TRUE(harness.logs().Contains("DejaVuSans")) << "the fallback to the system font is logged";
 
     int lit = 0;
@@ -108,13 +109,64 @@ TEST_F(UserInterfaceDrawingTest, TextIsDrawnOnceIntoAPictureAndAgainOnlyWhenItsW
     }
     EXPECT_GT(lit, 20) << "the text shows in the frame";
 
+    const std::uint32_t revision = picture->revision();
     label->SetColor(Color::red());
     harness.Step();
-    EXPECT_EQ(label->mainTexture(), picture) << "a colour change only tints";
-    const int oneLine = picture->height();
+    EXPECT_EQ(picture->revision(), revision) << "a colour change only tints";
     label->SetText("Hello again");
     ASSERT_NE(label->mainTexture(), nullptr);
-    EXPECT_GT(label->mainTexture()->height(), oneLine) << "wrapped at the rectangle's width";
+    EXPECT_GT(label->picture().area().h, oneLine) << "wrapped at the rectangle's width";
+}
+
+TEST_F(UserInterfaceDrawingTest, TextsShareAPictureAndDrawAsEachDoesAlone) {
+    struct Label {
+        const char* name;
+        int y;
+        const char* text;
+    };
+    const Label labels[] = {{"Low", 0, "Hi"}, {"Middle", 34, "there"}, {"High", 67, "you"}};
+    const auto box = [](const Label& label) {
+        return Box(label.name, 0, label.y, 100, 33,
+                   std::string(R"({"type": "Text", "fontSize": 24, "alignment": "MiddleCenter", "text": ")") +
+                       label.text + R"("})");
+    };
+    const auto frame = [this] {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                pixels.push_back(At(x, y));
+            }
+        }
+        return pixels;
+    };
+    LoadObjects(Canvas("Canvas", 0, box(labels[0]) + "," + box(labels[1]) + "," + box(labels[2])));
+    const Texture* page = Get<Text>("Canvas/Low")->mainTexture();
+    ASSERT_NE(page, nullptr);
+    const std::vector<Color32> together = frame();
+    for (const Label& label : labels) {
+        EXPECT_EQ(Get<Text>(std::string("Canvas/") + label.name)->mainTexture(), page) << label.name;
+    }
+    // A target that lost its GPU copies uploads the page again from the pixels it keeps.
+    graphics->target().ForgetGpuTextures();
+    graphics->Redraw();
+    harness.Step();
+    EXPECT_TRUE(frame() == together) << "drawn the same after the GPU copies were lost";
+    for (const Label& label : labels) {
+        LoadObjects(Canvas("Canvas", 0, box(label)));
+        const std::vector<Color32> alone = frame();
+        int lit = 0;
+        int differ = 0;
+        for (int y = label.y; y < label.y + 33; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const Color32 a = together[static_cast<std::size_t>(y * 100 + x)];
+                const Color32 b = alone[static_cast<std::size_t>(y * 100 + x)];
+                lit += b.r > 128 ? 1 : 0;
+                differ += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+            }
+        }
+        EXPECT_GT(lit, 20) << label.name << " shows";
+        EXPECT_EQ(differ, 0) << label.name << " draws the same beside the others";
+    }
 }
 
 } // namespace
