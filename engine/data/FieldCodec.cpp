@@ -32,6 +32,10 @@ Error TypeMismatch(const char* expected, const Json& data) {
     return Fail(std::string("expected ") + expected + ", got " + data.type_name() + " " + JsonExcerpt(data));
 }
 
+Error NoReaderFor(const std::type_info& type) {
+    return Fail(std::string("no reader for field type ") + type.name());
+}
+
 namespace {
 
 Result<void> ReadFloats(float* out, std::size_t count, const Json& data) {

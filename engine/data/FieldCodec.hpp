@@ -25,6 +25,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -54,6 +55,8 @@ struct IsEvent<Event<A...>> : std::true_type {};
 
 // "expected <what>, got <type> <text>", for every reader's type errors.
 Error TypeMismatch(const char* expected, const Json& data);
+// A field of a type that has no reader.
+Error NoReaderFor(const std::type_info& type);
 
 Result<void> ReadValue(bool& out, const Json& data);
 Result<void> ReadValue(float& out, const Json& data);
@@ -218,7 +221,7 @@ Result<void> ReadField(T& out, const Json& data, LoadContext& context) {
     } else {
         const TypeInfo* type = TypeOf<T>();
         if (type == nullptr) {
-            return Fail(std::string("no reader for field type ") + typeid(T).name());
+            return NoReaderFor(typeid(T));
         }
         return ReadRecord(*type, &out, data, context);
     }
