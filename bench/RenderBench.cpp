@@ -92,16 +92,18 @@ private:
 
 // Draws frames of whatever the harness has loaded; the first one recorded when asked.
 void MeasureFrames(benchmark::State& state, Engine::RenderSystem& graphics, const std::string& name) {
+    // The first frames draw the texts into their shared pages as they go; a recorded frame finds them there.
+    for (int warm = 0; warm < 3; ++warm) {
+        graphics.RenderFrame();
+    }
     const bool record = !recordFolder.empty() && !std::filesystem::exists(recordFolder / (name + ".list"));
     if (record) {
         auto recorder = std::make_shared<DrawListRecorder>(recordFolder / (name + ".list"));
         graphics.drawBuffer().SetBatchObserver(
             [recorder](const Engine::DrawBatch& batch) { recorder->Record(batch); });
+        graphics.Redraw();
         graphics.RenderFrame();
         graphics.drawBuffer().SetBatchObserver(nullptr);
-    }
-    for (int warm = 0; warm < 3; ++warm) {
-        graphics.RenderFrame();
     }
     const std::size_t before = BenchSupport::AllocationCount();
     for (auto _ : state) {
