@@ -363,20 +363,23 @@ int main(int argc, char** argv) {
         AddBatch(calls, batch, width, height);
     }
 
-    // At least three frames and a tenth of a second, ten times over; the best of the ten, as the machine
-    // may be shared and whatever else runs only ever slows a round down.
+    // A tenth of a second (at least one frame), ten times over or for two seconds, whichever ends first
+    // after three rounds; the best round, as the machine may be shared and whatever else runs only ever
+    // slows a round down.
     Replay(renderer, calls, white);
     std::vector<double> rounds;
-    for (int round = 0; round < 10; ++round) {
+    double total = 0;
+    for (int round = 0; round < 10 && (round < 3 || total < 2.0); ++round) {
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         double seconds = 0;
-        while (frames < 3 || seconds < 0.1) {
+        while (frames < 1 || seconds < 0.1) {
             Replay(renderer, calls, white);
             ++frames;
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         rounds.push_back(seconds * 1000.0 / frames);
+        total += seconds;
     }
     std::sort(rounds.begin(), rounds.end());
 

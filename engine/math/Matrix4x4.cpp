@@ -77,21 +77,9 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     return result;
 }
 
-Vector4 operator*(const Matrix4x4& a, Vector4 v) {
-    return a.GetColumn(0) * v.x + a.GetColumn(1) * v.y + a.GetColumn(2) * v.z + a.GetColumn(3) * v.w;
-}
-
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
     const Vector4 result = *this * ToVector4(point, 1.0f);
     return ToVector3(result) / result.w;
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const {
-    return MultiplyVector(point) + ToVector3(GetColumn(3));
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const {
-    return ToVector3(*this * ToVector4(vector, 0.0f));
 }
 
 float Matrix4x4::determinant() const {

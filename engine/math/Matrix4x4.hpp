@@ -43,14 +43,21 @@ struct Matrix4x4 {
     constexpr bool operator==(const Matrix4x4&) const = default;
 
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
-    friend Vector4 operator*(const Matrix4x4& a, Vector4 v);
+    // This and the two below run for every vertex drawn: defined here, so that they inline.
+    friend constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) {
+        return a.GetColumn(0) * v.x + a.GetColumn(1) * v.y + a.GetColumn(2) * v.z + a.GetColumn(3) * v.w;
+    }
 
     // Full transform with the perspective divide by the resulting w.
     Vector3 MultiplyPoint(Vector3 point) const;
     // Affine transform (ignores the bottom row); cheaper when the matrix has no projection.
-    Vector3 MultiplyPoint3x4(Vector3 point) const;
+    constexpr Vector3 MultiplyPoint3x4(Vector3 point) const {
+        return MultiplyVector(point) + ToVector3(GetColumn(3));
+    }
     // Rotation and scale only, for directions.
-    Vector3 MultiplyVector(Vector3 vector) const;
+    constexpr Vector3 MultiplyVector(Vector3 vector) const {
+        return ToVector3(*this * ToVector4(vector, 0.0f));
+    }
 
     // The general inverse; the zero matrix when this one is singular.
     Matrix4x4 inverse() const;
