@@ -165,23 +165,34 @@ void AssetStore::Prefetch(const std::vector<std::string>& paths) {
         const Decoder* decode;
     };
     std::vector<Candidate> candidates;
+    // A file that has a decoder and is neither loaded nor under way.
+    const auto decoderFor = [this](const std::string& name) -> const Decoder* {
+        const auto decoder = Decoders().find(std::filesystem::path(name).extension().string());
+        return decoder == Decoders().end() || !IsContentPath(name) || loaded_.contains(name) ||
+                       fetching_.contains(name)
+                   ? nullptr
+                   : &decoder->second;
+    };
+    std::unordered_set<std::string> asked;
     for (const std::string& path : paths) {
         std::string name = Normalise(path);
+        if (!asked.insert(name).second || decoderFor(name) == nullptr) {
+            continue;
+        }
         if (const Holder& holder = HolderOfPacked()) {
             name = holder(*this, name).value_or(name);
         }
-        const auto decoder = Decoders().find(std::filesystem::path(name).extension().string());
+        const Decoder* decode = decoderFor(name);
         std::filesystem::path file = root_ / name;
         std::error_code error;
-        if (decoder == Decoders().end() || !IsContentPath(name) || loaded_.contains(name) ||
-            fetching_.contains(name) || !std::filesystem::is_regular_file(file, error)) {
+        if (decode == nullptr || !std::filesystem::is_regular_file(file, error)) {
             continue;
         }
         const std::uintmax_t size = std::filesystem::file_size(file, error);
         // The registry of decoders is filled before main and never changes, so a worker may keep a
         // pointer into it.
         fetching_.emplace(name, Fetch{});
-        candidates.push_back({std::move(name), std::move(file), error ? 0 : size, &decoder->second});
+        candidates.push_back({std::move(name), std::move(file), error ? 0 : size, decode});
     }
     // The largest first: the long decodings start at once and the short ones fill in around them.
     std::stable_sort(candidates.begin(), candidates.end(),
