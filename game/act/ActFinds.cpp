@@ -50,11 +50,11 @@ void PlayFxAtScreenPoint(const Engine::GameObject* effect, Engine::Vector2 scree
 
 void ActFinds::AnswerTouches() {
     const Tools::TouchEventManager* dispatcher = Tools::TouchEventManager::Instance();
+    if (dispatcher->IsInputMissed()) {
+        AnswerMissedTouch();
+    }
     if (dispatcher->IsInputDown()) {
         CreateTouchFx();
-        if (dispatcher->IsInputMissed()) {
-            AnswerMissedTouch();
-        }
     } else if (!act_.ActOpened && Engine::Input::GetMouseButtonDown(0)) {
         // Until the intro ends touches are locked out, yet a child's first taps still get their sparkle.
         PlayFxAtScreenPoint(act_.touchParticlePrefab.get(), Engine::Input::mousePosition());
@@ -162,8 +162,8 @@ void ActFinds::CreateTouchFx() {
 
 void ActFinds::AnswerMissedTouch() {
     if (!act_.inputLocked) {
-        const Engine::Vector3 screen = Tools::TouchEventManager::Instance()->lastInputOnWorld();
-        PlayFxAtScreenPoint(act_.missParticlePrefab.get(), {screen.x, screen.y});
+        PlayFxAtScreenPoint(act_.missParticlePrefab.get(),
+                            Tools::TouchEventManager::Instance()->MissedTapPosition());
         if (act_.sound_Miss.Clip() != nullptr) {
             ActSounds::PlayClip(act_.sound_Miss, 1);
         }

@@ -146,7 +146,7 @@ public:
     void HandleUniqueTraveling(Engine::GameObject* pObject) { finds_.HandleUniqueTraveling(pObject); }
     void HandleCount(Engine::GameObject* pObject) { finds_.HandleCount(pObject); }
     void CreateTouchFx() { finds_.CreateTouchFx(); }
-    // A tap that no hidden thing, scenery or button took.
+    // A tap that no hidden thing, scenery or button took, answered at its release; a pan is no miss.
     void AnswerMissedTouch() { finds_.AnswerMissedTouch(); }
     Engine::Routine CollectionTouch(Engine::GameObject* pObject) { return finds_.CollectionTouch(pObject); }
     Engine::Routine UniqueTouch(Engine::GameObject* pObject) { return finds_.UniqueTouch(pObject); }
