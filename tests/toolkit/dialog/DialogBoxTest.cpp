@@ -134,24 +134,26 @@ TEST_F(DialogBoxTest, EverySelectorKindReachesItsControllerFromADialog) {
     std::string buttons;
     for (const char* kind : kinds) {
         const std::string name(kind);
-        buttons += R"({"type": "Button", "label": "Own)" + name +
-                   R"(", "events": [{"typeCondition": ")" + name +
-                   R"(", "min": 0.2, "max": 0.6, "selectedValues": [{"selectedValue": "events-)" + name +
-                   R"("}]}]}, {"type": "Button", "label": "Record)" + name + R"(", "idData": {"value": ")" + name +
-                   R"("}}, )";
+        buttons += R"({"type": "Button", "label": "Own)" + name + R"(", "events": [{"typeCondition": ")" +
+                   name + R"(", "min": 0.2, "max": 0.6, "selectedValues": [{"selectedValue": "events-)" +
+                   name + R"("}]}]}, {"type": "Button", "label": "Record)" + name +
+                   R"(", "idData": {"value": ")" + name + R"("}}, )";
     }
     content.Write("Resources/DialogBox/Kinds.json",
                   R"({"type": "DialogBox", "dialogBoxTemplate": {"asset": "Templates/Dialog/Frame.json"},
-            "elements": [)" + buttons.substr(0, buttons.size() - 2) + "]}");
+            "elements": [)" +
+                      buttons.substr(0, buttons.size() - 2) + "]}");
     std::string callers;
     for (const char* kind : kinds) {
-        callers += std::string(callers.empty() ? "" : ", ") + R"({"name": "Caller)" + kind +
-                   R"(", "components": [{"type": "Button"}, {"type": "EventDataCaller", "toCallOnRestore": {"value": ")" +
-                   kind + R"("}}]})";
+        callers +=
+            std::string(callers.empty() ? "" : ", ") + R"({"name": "Caller)" + kind +
+            R"(", "components": [{"type": "Button"}, {"type": "EventDataCaller", "toCallOnRestore": {"value": ")" +
+            kind + R"("}}]})";
     }
     LoadObjects(R"({"name": "Camera", "components": [{"type": "Camera"}]}, )" + callers);
 
-    auto* target = Engine::GameObject::Create("Target")->AddComponent<InteractionProbes::RecordingController>();
+    auto* target =
+        Engine::GameObject::Create("Target")->AddComponent<InteractionProbes::RecordingController>();
     DialogBox* dialog = Engine::Resources::Load<DialogBox>("DialogBox/Kinds");
     ASSERT_NE(dialog, nullptr);
     for (DialogElement& element : dialog->elements) {
@@ -169,8 +171,14 @@ TEST_F(DialogBoxTest, EverySelectorKindReachesItsControllerFromADialog) {
     std::vector<std::string> expected;
     for (const char* kind : kinds) {
         const std::string name(kind);
-        built->Find("Own" + name)->gameObject()->GetComponentInChildren<Engine::Button>(true)->onClick.Invoke();
-        built->Find("Record" + name)->gameObject()->GetComponentInChildren<Engine::Button>(true)->onClick.Invoke();
+        built->Find("Own" + name)
+            ->gameObject()
+            ->GetComponentInChildren<Engine::Button>(true)
+            ->onClick.Invoke();
+        built->Find("Record" + name)
+            ->gameObject()
+            ->GetComponentInChildren<Engine::Button>(true)
+            ->onClick.Invoke();
         Find("Caller" + name)->GetComponent<Engine::Button>()->onClick.Invoke();
         expected.push_back("Play:events-" + name);
         expected.push_back("Play:record-" + name);

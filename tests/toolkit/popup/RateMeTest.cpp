@@ -65,12 +65,14 @@ class RateMeTest : public PopUpScene {
 protected:
     void Load(const std::string& link = kStorePage, const std::string& linker = "RateMe_Linker",
               const std::string& rateMeFields = "", const std::string& more = "") {
-        LoadObjects(Gate() + ", " +
-                    PopUp("RateMe", "RateMe",
-                          R"("_rateMeNow": "RateMe/Panel/Now:Button", "_remindMeLater": "RateMe/Panel/Later:Button")" +
-                              rateMeFields,
-                          Button("Now", -150, 0) + ", " + Button("Later", 150, 0)) +
-                    ", " + Linker(linker, link, linker == "RateMeManager" ? kOneGame : "") + more);
+        LoadObjects(
+            Gate() + ", " +
+            PopUp(
+                "RateMe", "RateMe",
+                R"("_rateMeNow": "RateMe/Panel/Now:Button", "_remindMeLater": "RateMe/Panel/Later:Button")" +
+                    rateMeFields,
+                Button("Now", -150, 0) + ", " + Button("Later", 150, 0)) +
+            ", " + Linker(linker, link, linker == "RateMeManager" ? kOneGame : "") + more);
     }
     // The manager's thresholds: one game of a first session asks.
     static constexpr const char* kOneGame =
@@ -148,7 +150,8 @@ TEST_F(RateMeTest, TheStorePageNeverOpensWithoutTheGate) {
         harness.StepSeconds(1);
         EXPECT_EQ(RateMe().IsDisplayed(), test.questionFirst);
         if (test.questionFirst) {
-            EXPECT_FALSE(ParentalCheckManager::Instance()->IsDisplayed()) << "the question itself opens nothing";
+            EXPECT_FALSE(ParentalCheckManager::Instance()->IsDisplayed())
+                << "the question itself opens nothing";
             Tap("RateMe/Panel/Now");
             harness.StepSeconds(1);
         }
