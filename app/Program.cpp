@@ -85,6 +85,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
         return RunProgress(line);
     }
     // Everything else reads the content: without it the run stops at the one message of where it looked.
+    Engine::Paths::SetIdentity(RuntimeOptionsOf(line).identity); // whose content, before it is looked for
     if (Engine::Result<std::filesystem::path> content = Engine::Paths::FindContent(); !content) {
         Engine::Log::Error(content.error());
         return 1;
