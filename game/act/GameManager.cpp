@@ -198,11 +198,11 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     const Tools::TouchEventManager* dispatcher = Tools::TouchEventManager::Instance();
+    if (dispatcher->IsInputMissed()) {
+        AnswerMissedTouch();
+    }
     if (dispatcher->IsInputDown()) {
         CreateTouchFx();
-        if (dispatcher->IsInputMissed()) {
-            AnswerMissedTouch();
-        }
     } else if (!ActOpened && Engine::Input::GetMouseButtonDown(0)) {
         // Until the intro ends touches are locked out, yet a child's first taps still get their sparkle.
         PlayFxAtScreenPoint(touchParticlePrefab.get(), Engine::Input::mousePosition());
@@ -551,8 +551,8 @@ void GameManager::CreateTouchFx() {
 
 void GameManager::AnswerMissedTouch() {
     if (!inputLocked) {
-        const Engine::Vector3 screen = Tools::TouchEventManager::Instance()->lastInputOnWorld();
-        PlayFxAtScreenPoint(missParticlePrefab.get(), {screen.x, screen.y});
+        PlayFxAtScreenPoint(missParticlePrefab.get(),
+                            Tools::TouchEventManager::Instance()->MissedTapPosition());
         if (sound_Miss.Clip() != nullptr) {
             PlayClip(sound_Miss, 1);
         }

@@ -144,7 +144,7 @@ public:
     void PlayCollectionDoneSound();
     void PlayUniqueSound();
     void CreateTouchFx();
-    // A tap that no hidden thing, scenery or button took.
+    // A tap that no hidden thing, scenery or button took, answered at its release; a pan is no miss.
     void AnswerMissedTouch();
     Engine::Routine CollectionTouch(Engine::GameObject* pObject);
     Engine::Routine UniqueTouch(Engine::GameObject* pObject);
