@@ -11,8 +11,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<AudioClip>("AudioClip");
-
 Result<std::unique_ptr<Object>> LoadAsset(const std::filesystem::path& file, const std::string& path) {
     Result<std::unique_ptr<AudioClip>> clip = AudioClip::Load(file, path);
     if (!clip) {
@@ -20,9 +18,6 @@ Result<std::unique_ptr<Object>> LoadAsset(const std::filesystem::path& file, con
     }
     return std::unique_ptr<Object>(std::move(*clip));
 }
-
-const bool wavLoader = AssetStore::RegisterLoader(".wav", LoadAsset);
-const bool oggLoader = AssetStore::RegisterLoader(".ogg", LoadAsset);
 
 } // namespace
 
@@ -68,6 +63,12 @@ float AudioClip::length() const {
 
 int AudioClip::samples() const {
     return pcm_.channels > 0 ? static_cast<int>(pcm_.samples.size()) / pcm_.channels : 0;
+}
+
+void RegisterAudioClip() {
+    Reflect<AudioClip>("AudioClip");
+    AssetStore::RegisterLoader(".wav", LoadAsset);
+    AssetStore::RegisterLoader(".ogg", LoadAsset);
 }
 
 } // namespace Engine

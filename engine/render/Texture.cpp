@@ -97,12 +97,6 @@ Result<std::unique_ptr<Object>> LoadPicture(const std::filesystem::path& file, c
 }
 
 // The loaders after the decoders, which would otherwise serve as the loaders too.
-const bool pngDecoder = AssetStore::RegisterDecoder(".png", DecodePicture);
-const bool jpgDecoder = AssetStore::RegisterDecoder(".jpg", DecodePicture);
-const bool jpegDecoder = AssetStore::RegisterDecoder(".jpeg", DecodePicture);
-const bool pngLoader = AssetStore::RegisterLoader(".png", LoadPicture);
-const bool jpgLoader = AssetStore::RegisterLoader(".jpg", LoadPicture);
-const bool jpegLoader = AssetStore::RegisterLoader(".jpeg", LoadPicture);
 
 } // namespace
 
@@ -245,6 +239,15 @@ void Texture::ReleasePixels() const {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
+}
+
+void RegisterTexture() {
+    AssetStore::RegisterDecoder(".png", DecodePicture);
+    AssetStore::RegisterDecoder(".jpg", DecodePicture);
+    AssetStore::RegisterDecoder(".jpeg", DecodePicture);
+    AssetStore::RegisterLoader(".png", LoadPicture);
+    AssetStore::RegisterLoader(".jpg", LoadPicture);
+    AssetStore::RegisterLoader(".jpeg", LoadPicture);
 }
 
 } // namespace Engine

@@ -15,10 +15,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<EventSystem>("EventSystem")
-                              .Base<Component>()
-                              .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
-
 EventSystem* currentSystem = nullptr;
 
 template <typename Handler>
@@ -322,6 +318,12 @@ void EventSystem::EnterAndExit(PointerEventData& data, GameObject* entered) {
                                       [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
         data.hovered.push_back(step);
     }
+}
+
+void RegisterEventSystem() {
+    Reflect<EventSystem>("EventSystem")
+        .Base<Component>()
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 } // namespace Engine

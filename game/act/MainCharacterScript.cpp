@@ -7,20 +7,18 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<MainCharacterScript>("MainCharacterScript")
-                              .Base<Engine::Component>()
-                              .Field("gameManager", &MainCharacterScript::gameManager)
-                              .Field("imageSpriteRenderer", &MainCharacterScript::imageSpriteRenderer)
-                              .Method("ActionOnTouch", &MainCharacterScript::ActionOnTouch);
-
-} // namespace
-
 void MainCharacterScript::ActionOnTouch() {
     if (GameManager* manager = gameManager.get()) {
         manager->HandleCharacterTouch();
     }
+}
+
+void RegisterMainCharacterScript() {
+    Engine::Reflect<MainCharacterScript>("MainCharacterScript")
+        .Base<Engine::Component>()
+        .Field("gameManager", &MainCharacterScript::gameManager)
+        .Field("imageSpriteRenderer", &MainCharacterScript::imageSpriteRenderer)
+        .Method("ActionOnTouch", &MainCharacterScript::ActionOnTouch);
 }
 
 } // namespace Brambleton::Nookfinder

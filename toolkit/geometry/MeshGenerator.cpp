@@ -20,23 +20,6 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-const auto registration =
-    Engine::Reflect<MeshGenerator>("MeshGenerator")
-        .Field("points", &MeshGenerator::points)
-        .Field("meshFilter", &MeshGenerator::meshFilter)
-        .Field("linkedToClones", &MeshGenerator::linkedToClones)
-        .Field("wasLinkedToClones", &MeshGenerator::wasLinkedToClones)
-        .Field("generateRim", &MeshGenerator::generateRim)
-        .Field("rimWidth", &MeshGenerator::rimWidth)
-        .Field("rimFadeModifier", &MeshGenerator::rimFadeModifier)
-        .Field("vertices", &MeshGenerator::vertices)
-        .Field("tris", &MeshGenerator::tris)
-        .Field("rimUV", &MeshGenerator::rimUV)
-        .Field("numOfPolygonPointsOnLastMesh", &MeshGenerator::numOfPolygonPointsOnLastMesh)
-        .Method("UserRebuildMesh", &MeshGenerator::UserRebuildMesh)
-        .Method("AddPolygonCollider", &MeshGenerator::AddPolygonCollider)
-        .Method("GenerateMeshCollider", &MeshGenerator::GenerateMeshCollider);
-
 constexpr Vector3 kNormal{0, 0, -1};
 
 // Unit length, or zero for a vector shorter than 1e-5.
@@ -440,6 +423,24 @@ void MeshGenerator::GenerateMeshCollider() {
     }
     Engine::MeshCollider* collider = gameObject()->AddComponent<Engine::MeshCollider>();
     collider->sharedMesh = GetMeshFilter()->sharedMesh;
+}
+
+void RegisterMeshGenerator() {
+    Engine::Reflect<MeshGenerator>("MeshGenerator")
+        .Field("points", &MeshGenerator::points)
+        .Field("meshFilter", &MeshGenerator::meshFilter)
+        .Field("linkedToClones", &MeshGenerator::linkedToClones)
+        .Field("wasLinkedToClones", &MeshGenerator::wasLinkedToClones)
+        .Field("generateRim", &MeshGenerator::generateRim)
+        .Field("rimWidth", &MeshGenerator::rimWidth)
+        .Field("rimFadeModifier", &MeshGenerator::rimFadeModifier)
+        .Field("vertices", &MeshGenerator::vertices)
+        .Field("tris", &MeshGenerator::tris)
+        .Field("rimUV", &MeshGenerator::rimUV)
+        .Field("numOfPolygonPointsOnLastMesh", &MeshGenerator::numOfPolygonPointsOnLastMesh)
+        .Method("UserRebuildMesh", &MeshGenerator::UserRebuildMesh)
+        .Method("AddPolygonCollider", &MeshGenerator::AddPolygonCollider)
+        .Method("GenerateMeshCollider", &MeshGenerator::GenerateMeshCollider);
 }
 
 } // namespace Brambleton::Tools::PlanarMeshGenerator
