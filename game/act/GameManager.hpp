@@ -143,6 +143,8 @@ public:
     void PlayCollectibleSound(float pPitch, Engine::GameObject* pCollectionObject);
     void PlayCollectionDoneSound();
     void PlayUniqueSound();
+    // A find's sound, under which the music is ducked for the clip's length; nothing without a clip.
+    void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
     void CreateTouchFx();
     // A tap that no hidden thing, scenery or button took.
     void AnswerMissedTouch();
@@ -187,8 +189,6 @@ private:
     // The next thing a hint or a test touch points at: the character, a unique item, a collectible.
     Engine::GameObject* NextToFind() const;
     const Tools::AudioPlayer* PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
-    // PlayClip under which the music is ducked for the clip's length.
-    void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
     // The music is ducked under the outro's fanfare (its AudioSource) as under a find.
     void DuckUnderFanfare(const Engine::GameObject& outro);
     void Validate(OngletScript& onglet);
