@@ -1,5 +1,6 @@
 #include "game/act/MainCharacterScript.hpp"
 
+#include "game/act/ActSounds.hpp"
 #include "game/act/GameManager.hpp"
 
 #include "engine/data/Reflect.hpp"
@@ -26,7 +27,7 @@ void MainCharacterScript::ActionOnTouch() {
     manager->HandleCharacterTouch();
     // Only a touch that found it: not one while input is locked.
     if (manager->CharacterTouched()) {
-        manager->PlayFindClip(sound_Discovery, 1);
+        ActSounds::PlayFindClip(sound_Discovery, 1);
     }
 }
 
