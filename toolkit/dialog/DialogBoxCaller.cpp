@@ -24,11 +24,9 @@ void EventDataCaller::Awake() {
     if (auto* button = GetComponent<Engine::Button>()) {
         button->onClick.AddListener([id = toCallOnRestore.value] {
             DialogBoxEventData* datas = DialogBoxEventData::GetDefaultData();
-            if (const DialogBox_DataElement* found = datas != nullptr ? datas->GetData(id) : nullptr;
+            if (DialogBox_DataElement* found = datas != nullptr ? datas->GetData(id) : nullptr;
                 found != nullptr && found->IsSelector()) {
-                for (Selector selector : found->triggers) {
-                    selector.Fire();
-                }
+                found->FireTriggers();
             }
         });
     }

@@ -25,6 +25,12 @@ struct DialogBox_DataElement {
 
     bool IsString() const { return kind == Kind::String; }
     bool IsSelector() const { return kind == Kind::Selector; }
+    // Fires the record's own selectors in order (a copy would cancel a timed one's timer as it ends).
+    void FireTriggers() {
+        for (Selector& selector : triggers) {
+            selector.Fire();
+        }
+    }
 };
 
 class DialogBoxEventData : public ScriptableOverride<DialogBoxEventData> {

@@ -39,8 +39,10 @@ Engine::Component* FindDialogButton(Engine::GameObject& object) {
     return nullptr;
 }
 
-void FireAll(const std::vector<Selector>& selectors) {
-    for (Selector selector : selectors) {
+// Fires the selectors themselves, never copies: a timed selector's pending timer belongs to the selector
+// and ends with it.
+void FireAll(std::vector<Selector>& selectors) {
+    for (Selector& selector : selectors) {
         selector.Fire();
     }
 }
@@ -120,7 +122,7 @@ void DialogBoxTemplate::InitElements(const std::vector<DialogElement>& elements)
                          element.label)) {
                 auto* button = made->GetComponentInChildren<Engine::Button>(true);
                 if (button != nullptr) {
-                    button->onClick.AddListener([events = element.events] { FireAll(events); });
+                    button->onClick.AddListener([events = element.events]() mutable { FireAll(events); });
                 }
                 InitData(*made, element, button);
                 GiveText(*made, element.buttonText);
@@ -136,7 +138,7 @@ void DialogBoxTemplate::InitData(Engine::GameObject& from, const DialogElement& 
                                  Engine::Button* button) {
     Engine::Component* driven = FindDialogButton(from);
     DialogBoxEventData* events = DialogBoxEventData::GetDefaultData();
-    const DialogBox_DataElement* data = events != nullptr ? events->GetData(element.idData.value) : nullptr;
+    DialogBox_DataElement* data = events != nullptr ? events->GetData(element.idData.value) : nullptr;
     const DialogBox_DataElement* handed = element.sendData ? data : nullptr;
     if (driven != nullptr) {
         dynamic_cast<IDialogButton*>(driven)->OnInit(handed);
@@ -148,7 +150,7 @@ void DialogBoxTemplate::InitData(Engine::GameObject& from, const DialogElement& 
                                  hadDriven = driven != nullptr,
                                  frame = Engine::Ref<Engine::GameObject>(gameObject())] {
         if (data != nullptr && data->IsSelector()) {
-            FireAll(data->triggers);
+            data->FireTriggers();
         } else if (!hadDriven && frame != nullptr) {
             // A plain button closes the dialog.
             if (auto* close = frame->GetComponentInChildren<TovelPub::ReturnHome>(true)) {

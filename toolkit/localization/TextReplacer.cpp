@@ -1,5 +1,7 @@
 #include "toolkit/localization/TextReplacer.hpp"
 
+#include "toolkit/dialog/DialogBoxEventData.hpp"
+
 #include "engine/data/Reflect.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/TextAsset.hpp"
@@ -13,6 +15,12 @@ const auto registration = Engine::Reflect<TextReplacer>("TextReplacer")
 const auto store = Engine::Reflect<TextReplacer_Store>("TextReplacer_Store").Base<TextReplacer>();
 const auto version = Engine::Reflect<TextReplacer_Version>("TextReplacer_Version").Base<TextReplacer>();
 } // namespace
+
+void TextReplacer::OnInit(const DialogBox_DataElement* datas) {
+    if (datas != nullptr && datas->IsString()) {
+        replaceBy = datas->text;
+    }
+}
 
 void TextReplacer_Version::InitData() {
     const auto* text = Engine::Resources::Load<Engine::TextAsset>("version");

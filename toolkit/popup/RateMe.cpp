@@ -12,18 +12,6 @@ const auto registration = Engine::Reflect<Self>("RateMe")
                               .Field("_showPopUp", &Self::_showPopUp)
                               .Field("_rateMeNow", &Self::_rateMeNow)
                               .Field("_remindMeLater", &Self::_remindMeLater);
-
-// Calls the method on the pop-up if it still exists when the gate answers true.
-void OnPass(RateMe* popUp, void (RateMe::*method)()) {
-    if (ParentalCheckManager* gate = ParentalCheckManager::Instance()) {
-        gate->NewControl([self = Engine::Ref<RateMe>(popUp), method](bool pass) {
-            if (RateMe* live = self.get(); live != nullptr && pass) {
-                (live->*method)();
-            }
-        });
-    }
-}
-
 } // namespace
 
 void RateMe::Init() {
@@ -60,7 +48,10 @@ void RateMe::RequestRateMe_NoControl() {
 }
 
 void RateMe::RequestRateMe() {
-    OnPass(this, &RateMe::RequestRateMe_NoControl);
+    WhenGatePasses([this] {
+        _gatePassed = true;
+        RequestRateMe_NoControl();
+    });
 }
 
 void RateMe::AskRateMe() {
@@ -69,7 +60,7 @@ void RateMe::AskRateMe() {
             if (RateMe* popUp = self.get()) {
                 popUp->ManualHide();
                 if (pass) {
-                    popUp->StorePage();
+                    popUp->OpenStorePage();
                 }
             }
         });

@@ -1,7 +1,8 @@
 #pragma once
 // The simple rating pop-up: a question with "rate now" (opens the store page) and "remind me later".
 // A request passes the parental gate first; with `_showPopUp` false it goes straight to the store page.
-// It does not consult the status: each request asks again.
+// A request without control (the play counters' automatic one) shows the question unasked, and then the
+// store page waits for the gate. It does not consult the status: each request asks again.
 
 #include "toolkit/popup/RateMeBase.hpp"
 

@@ -1,6 +1,7 @@
 #include "toolkit/popup/RateMeBase.hpp"
 
 #include "toolkit/popup/PackedDate.hpp"
+#include "toolkit/popup/ParentalCheckManager.hpp"
 #include "toolkit/popup/RateMe_Linker.hpp"
 
 #include "engine/core/Log.hpp"
@@ -36,6 +37,32 @@ void RateMeBase::Init() {
 }
 
 void RateMeBase::StorePage() {
+    if (_gatePassed) {
+        OpenStorePage();
+        return;
+    }
+    WhenGatePasses([this] { OpenStorePage(); });
+}
+
+void RateMeBase::WhenGatePasses(std::function<void()> action) {
+    ParentalCheckManager* gate = ParentalCheckManager::Instance();
+    if (gate == nullptr) {
+        Engine::Log::Error("RateMe: no parental gate; the store page stays closed");
+        return;
+    }
+    gate->NewControl([self = Engine::Ref<RateMeBase>(this), action = std::move(action)](bool pass) {
+        if (pass && self != nullptr) {
+            action();
+        }
+    });
+}
+
+void RateMeBase::Hide() {
+    PopUpBase::Hide();
+    _gatePassed = false;
+}
+
+void RateMeBase::OpenStorePage() {
     const RateMe_Linker* linker = RateMe_Linker::Instance();
     const std::string link = linker != nullptr ? linker->GetPlatformLink() : std::string();
     if (link.empty()) {

@@ -4,8 +4,10 @@
 // NEVER once the store page was opened) and the date of the last "remind me later" under "delay".
 // RateMeBase::Instance() finds whichever rate-me pop-up the scene holds, or null when it holds none.
 //
-// The store page opens through the platform (Engine::Application::OpenURL); an empty link opens nothing
-// and ends the request without success, keeping the status.
+// The store page opens through the platform (Engine::Application::OpenURL), and only after the parental
+// gate: a pop-up shown after a right answer opens it at once, any other path (an automatic request, a
+// caller without control, the stars) asks the gate first. An empty link opens nothing and ends the
+// request without success, keeping the status.
 
 #include "toolkit/popup/PopUpBase.hpp"
 
@@ -53,12 +55,21 @@ protected:
     // Registers as the RateMeBase service whatever the derived pop-up.
     void Start() override;
 
+    // Opens the store page: at once when this showing of the pop-up passed the gate, else after it does.
     void StorePage();
+    // Runs the action after a right answer at the gate, while this pop-up still exists.
+    void WhenGatePasses(std::function<void()> action);
+    // The store page itself, for a path that has just passed the gate.
+    void OpenStorePage();
+    // Hides and forgets that the gate was passed.
+    void Hide() override;
     void SetStatus(WaitPopUp value);
     void RaiseRequestEnd(bool success, const std::string& message, RateOrigin origin) const;
 
     // Today, for every date this pop-up writes; taken when it is made.
     Engine::UtcDate _date = Engine::UtcClock::Today();
+    // Whether the grown-up answered the gate for the request this pop-up shows.
+    bool _gatePassed = false;
 
 private:
     WaitPopUp _state = WaitPopUp::FIRST;

@@ -128,8 +128,10 @@ void RateMeStore::Validate() {
 
 void RateMeStore::GoToStore() {
     ManualHide();
-    UsePrint();
-    StorePage();
+    WhenGatePasses([this] {
+        UsePrint();
+        OpenStorePage();
+    });
 }
 
 int RateMeStore::CheckPrints() {

@@ -486,8 +486,9 @@ def spots_of(story_name, act, size):
 
 # The act is authored for a 1280×720 screen at the camera's default zoom: this many screen pixels a unit.
 SCREEN_PIXELS_PER_UNIT = 720 / 10
-# A child's fingertip: every thing to find answers a tap this many screen pixels from its centre.
-TOUCH_REACH = 32
+# A child's fingertip: every thing to find answers a tap this many screen pixels from its centre, a touch
+# area 1.5 cm across on a 10-inch tablet.
+TOUCH_REACH = 45
 # How far the view may be dragged past its limits before it springs back, in units; the limits stand this
 # far inside the picture, so that the spring never shows what lies beyond it.
 ELASTIC_MARGIN = 0.5
@@ -637,9 +638,21 @@ THING_ORDER = 1
 COVER_ORDER = 5
 
 
-def touch_radius(drawn):
-    """The collider's radius: the thing's own size, or a fingertip's reach when the thing is smaller."""
-    return round(max(drawn, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
+# The share of its picture's width that a thing draws round its centre: the character's picture has room
+# round it for the found ring.
+DRAWN_SHARE = {"character": 0.42, "unique": 0.5, "collectible": 0.5}
+
+
+def touch_radius(kind, picture):
+    """The collider's radius in units: a little more than the thing draws, and a fingertip's reach at least."""
+    drawn = picture_size(picture)[0] * DRAWN_SHARE[kind] * THING_SCALE[kind] / PIXELS_PER_UNIT
+    return round(max(drawn * 1.1, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
+
+
+def touch_area(key, templates):
+    """The largest touch radius of the things that may hide on spots of this kind, in picture pixels."""
+    kind = key if key in ("character", "unique") else "collectible"
+    return max(touch_radius(kind, picture) for picture, _ in drawn_things(key, templates)) * PIXELS_PER_UNIT
 
 
 def hidden_thing(name, controller_asset, script, collider, scale, children):
@@ -657,7 +670,7 @@ def thing_template(story, kind, name, machines):
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", hidden_thing(
-        name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}, scale,
+        name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(kind, picture)}, scale,
         [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
     return asset(f"Templates/{story}/{name}.json"), picture
 
@@ -684,7 +697,7 @@ def character_template(story, name, machines):
     image_components = [sprite_renderer(picture, order=THING_ORDER)] + ([eyes] if eyes else [])
     write(f"Templates/{story}/{name}.json", hidden_thing(
         name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"},
-        {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)},
+        {"type": "CircleCollider2D", "radius": touch_radius("character", picture)},
         THING_SCALE["character"], [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
@@ -1052,15 +1065,21 @@ def act_scene(story, act, machines, templates, popups):
         (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
         for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
     taken = []  # the boxes of the spots kept and of their covers, in picture pixels
+    areas = []  # the touch areas of the spots kept: centre and radius, in picture pixels
     for key, object_name, field in kinds:
         room = room_for(key, templates)
+        reach = touch_area(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
             piece = cover(story_name, len(groups), point, size, key, (story_name, act), ground_at(point, spots))
             boxes = (spot_box(point, room), cover_box(piece, size))
             # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
             if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
                 continue
+            # Two touch areas over each other would leave a tap between two things to chance.
+            if any(math.dist(point, centre) < reach + radius for centre, radius in areas):
+                continue
             taken.append(boxes)
+            areas.append((point, reach))
             groups.append(spot_group(len(groups), object_name, world(point, size), piece))
             lists.setdefault(field, []).append(f"Hotspots/{groups[-1]['name']}/{object_name}")
     character, character_picture = templates["character"]

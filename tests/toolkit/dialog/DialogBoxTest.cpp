@@ -4,7 +4,11 @@
 
 #include "tests/engine/ui/UiFixture.hpp"
 
+#include "tests/toolkit/interaction/InteractionProbes.hpp"
+
 #include "toolkit/dialog/DialogBox.hpp"
+#include "toolkit/dialog/DialogBoxCaller.hpp"
+#include "toolkit/dialog/DialogBoxEventData.hpp"
 #include "toolkit/dialog/PooledDialogBox.hpp"
 #include "toolkit/outbound/LaunchLink.hpp"
 #include "toolkit/promotion/pub/ReturnHome.hpp"
@@ -12,8 +16,12 @@
 #include "engine/platform/Application.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -72,7 +80,11 @@ protected:
         content.Write("Resources/DialogBoxEventData/Events.json",
                       R"({"type": "DialogBoxEventData", "elements": [
             {"kind": "String", "label": {"value": "site"}, "text": "https://www.brambleton.example"},
-            {"kind": "Selector", "label": {"value": "note"}, "triggers": []}]})");
+            {"kind": "Selector", "label": {"value": "note"}, "triggers": []},
+            {"kind": "String", "label": {"value": "name"}, "text": "Ada"},
+            {"kind": "Selector", "label": {"value": "Default"}, "triggers": [{"typeCondition": "Default", "selectedValues": [{"selectedValue": "record-Default"}]}]},
+            {"kind": "Selector", "label": {"value": "Timed"}, "triggers": [{"typeCondition": "Timed", "min": 0.5, "selectedValues": [{"selectedValue": "record-Timed"}]}]},
+            {"kind": "Selector", "label": {"value": "RangeTimed"}, "triggers": [{"typeCondition": "RangeTimed", "min": 0.2, "max": 0.6, "selectedValues": [{"selectedValue": "record-RangeTimed"}]}]}]})");
         content.Write("Resources/DialogBox/Thanks.json",
                       R"({"type": "DialogBox", "dialogBoxTemplate": {"asset": "Templates/Dialog/Frame.json"},
             "elements": [
@@ -113,6 +125,93 @@ protected:
 
     std::vector<std::string> opened;
 };
+
+// The three kinds of selector that play something (at once, after a delay, after a drawn delay), and the
+// three ways a dialog fires them: an element's own events, a selector record the element names, and a
+// button of the scene that names a record.
+TEST_F(DialogBoxTest, EverySelectorKindReachesItsControllerFromADialog) {
+    const char* kinds[] = {"Default", "Timed", "RangeTimed"};
+    std::string buttons;
+    for (const char* kind : kinds) {
+        const std::string name(kind);
+        buttons += R"({"type": "Button", "label": "Own)" + name + R"(", "events": [{"typeCondition": ")" +
+                   name + R"(", "min": 0.2, "max": 0.6, "selectedValues": [{"selectedValue": "events-)" +
+                   name + R"("}]}]}, {"type": "Button", "label": "Record)" + name +
+                   R"(", "idData": {"value": ")" + name + R"("}}, )";
+    }
+    content.Write("Resources/DialogBox/Kinds.json",
+                  R"({"type": "DialogBox", "dialogBoxTemplate": {"asset": "Templates/Dialog/Frame.json"},
+            "elements": [)" +
+                      buttons.substr(0, buttons.size() - 2) + "]}");
+    std::string callers;
+    for (const char* kind : kinds) {
+        callers +=
+            std::string(callers.empty() ? "" : ", ") + R"({"name": "Caller)" + kind +
+            R"(", "components": [{"type": "Button"}, {"type": "EventDataCaller", "toCallOnRestore": {"value": ")" +
+            kind + R"("}}]})";
+    }
+    LoadObjects(R"({"name": "Camera", "components": [{"type": "Camera"}]}, )" + callers);
+
+    auto* target =
+        Engine::GameObject::Create("Target")->AddComponent<InteractionProbes::RecordingController>();
+    DialogBox* dialog = Engine::Resources::Load<DialogBox>("DialogBox/Kinds");
+    ASSERT_NE(dialog, nullptr);
+    for (DialogElement& element : dialog->elements) {
+        for (Selector& selector : element.events) {
+            selector.controller = target;
+        }
+    }
+    for (DialogBox_DataElement& record : DialogBoxEventData::GetDefaultData()->elements) {
+        for (Selector& selector : record.triggers) {
+            selector.controller = target;
+        }
+    }
+    DialogBox::Show(dialog);
+    Engine::Transform* built = PooledDialogBox::Instance()->Built(dialog)->contentContainer.get();
+    std::vector<std::string> expected;
+    for (const char* kind : kinds) {
+        const std::string name(kind);
+        built->Find("Own" + name)
+            ->gameObject()
+            ->GetComponentInChildren<Engine::Button>(true)
+            ->onClick.Invoke();
+        built->Find("Record" + name)
+            ->gameObject()
+            ->GetComponentInChildren<Engine::Button>(true)
+            ->onClick.Invoke();
+        Find("Caller" + name)->GetComponent<Engine::Button>()->onClick.Invoke();
+        expected.push_back("Play:events-" + name);
+        expected.push_back("Play:record-" + name);
+    }
+    harness.StepSeconds(1);
+    std::sort(target->calls.begin(), target->calls.end());
+    std::vector<std::string> fired = target->calls;
+    fired.erase(std::unique(fired.begin(), fired.end()), fired.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(std::count(target->calls.begin(), target->calls.end(), "Play:record-Timed"), 2)
+        << "the record fired by the dialog's button and by the scene's";
+}
+
+// A text replacer in a button's template takes the string record that its element sends.
+TEST_F(DialogBoxTest, AStringRecordReachesATextReplacer) {
+    content.Write(
+        "Templates/Dialog/Greeting.json",
+        R"({"object": {"name": "Greeting", "transform": {"type": "RectTransform", "sizeDelta": [300, 80]},
+        "components": [{"type": "Image", "raycastTarget": true}, {"type": "Button"}],
+        "children": [{"name": "Label", "transform": {"type": "RectTransform", "sizeDelta": [300, 80]},
+          "components": [{"type": "Text", "text": "Hello {0}", "fontSize": 32}, {"type": "TextReplacer"}]}]}})");
+    content.Write("Resources/DialogBox/Greeting.json",
+                  R"({"type": "DialogBox", "dialogBoxTemplate": {"asset": "Templates/Dialog/Frame.json"},
+            "elements": [{"type": "Button", "label": "Hello", "buttonTemplate": {"asset": "Templates/Dialog/Greeting.json"},
+                          "sendData": true, "idData": {"value": "name"}}]})");
+    DialogBox* greeting = Engine::Resources::Load<DialogBox>("DialogBox/Greeting");
+    ASSERT_NE(greeting, nullptr);
+    DialogBox::Show(greeting);
+    harness.Step(2);
+    Engine::Transform* built = PooledDialogBox::Instance()->Built(greeting)->contentContainer.get();
+    EXPECT_EQ(built->Find("Hello/Label")->gameObject()->GetComponent<Engine::Text>()->text(), "Hello Ada");
+}
 
 TEST_F(DialogBoxTest, ADialogIsBuiltOnceFromItsElementsInOrder) {
     DialogBox* thanks = Thanks();

@@ -14,8 +14,10 @@
 #include "engine/io/Paths.hpp"
 #include "engine/io/StoredSettings.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace PopUpTest {
@@ -61,14 +63,21 @@ public:
 
 class RateMeTest : public PopUpScene {
 protected:
-    void Load(const std::string& link = kStorePage) {
+    void Load(const std::string& link = kStorePage, const std::string& linker = "RateMe_Linker",
+              const std::string& rateMeFields = "", const std::string& more = "") {
         LoadObjects(
             Gate() + ", " +
-            PopUp("RateMe", "RateMe",
-                  R"("_rateMeNow": "RateMe/Panel/Now:Button", "_remindMeLater": "RateMe/Panel/Later:Button")",
-                  Button("Now", -150, 0) + ", " + Button("Later", 150, 0)) +
-            ", " + Linker("RateMe_Linker", link));
+            PopUp(
+                "RateMe", "RateMe",
+                R"("_rateMeNow": "RateMe/Panel/Now:Button", "_remindMeLater": "RateMe/Panel/Later:Button")" +
+                    rateMeFields,
+                Button("Now", -150, 0) + ", " + Button("Later", 150, 0)) +
+            ", " + Linker(linker, link, linker == "RateMeManager" ? kOneGame : "") + more);
     }
+    // The manager's thresholds: one game of a first session asks.
+    static constexpr const char* kOneGame =
+        R"("_rateMeData": {"type": "PREMIUM", "gamesPlayed": 1, "sessionsPlayed": 1, "minutesPlayed": 0,
+                           "remindMeAtSessions": 1})";
     static std::string Button(const std::string& name, float x, float y) {
         return R"({"name": ")" + name + R"(", "transform": {"type": "RectTransform", "anchoredPosition": [)" +
                std::to_string(x) + ", " + std::to_string(y) + R"(], "sizeDelta": [150, 150]},
@@ -108,6 +117,50 @@ TEST_F(RateMeTest, TheQuestionShowsOnlyAfterTheGateAndRateNowOpensTheStorePageOn
     StoredSettingsScope::NextRun();
     Load();
     EXPECT_EQ(RateMe().State(), Status::NEVER) << "the status outlives the run";
+}
+
+// Every way to the store page asks the gate, also where the question itself shows unasked: the play
+// counters' request (with and without the question), a caller without control.
+TEST_F(RateMeTest, TheStorePageNeverOpensWithoutTheGate) {
+    using Brambleton::Tools::ParentalCheckManager;
+    struct Case {
+        const char* path;
+        std::string rateMeFields;
+        std::string more;
+        bool questionFirst;
+        std::function<void()> ask;
+    };
+    const auto manager = [] { Brambleton::Tools::RateMe_Linker::Instance()->AddGame(); };
+    const Case cases[] = {
+        {"the counters, with the question", "", "", true, manager},
+        {"the counters, without the question", R"(, "_showPopUp": false)", "", false, manager},
+        {"a caller without control", "",
+         R"(, {"name": "Caller", "transform": {"type": "RectTransform", "sizeDelta": [100, 100]},
+              "components": [{"type": "Image", "raycastTarget": true}, {"type": "Button"},
+                             {"type": "RateMeCaller", "withControl": false}]})",
+         false, [this] { Find("Caller")->GetComponent<Engine::Button>()->onClick.Invoke(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        settings.opened.clear();
+        Settings::DeleteAll();
+        Load(kStorePage, "RateMeManager", test.rateMeFields, test.more);
+        harness.Step();
+        test.ask();
+        harness.StepSeconds(1);
+        EXPECT_EQ(RateMe().IsDisplayed(), test.questionFirst);
+        if (test.questionFirst) {
+            EXPECT_FALSE(ParentalCheckManager::Instance()->IsDisplayed())
+                << "the question itself opens nothing";
+            Tap("RateMe/Panel/Now");
+            harness.StepSeconds(1);
+        }
+        EXPECT_TRUE(settings.opened.empty());
+        ASSERT_TRUE(ParentalCheckManager::Instance()->IsDisplayed());
+        TypeYear(1980);
+        harness.StepSeconds(1);
+        EXPECT_EQ(settings.opened, std::vector<std::string>{kStorePage});
+    }
 }
 
 TEST_F(RateMeTest, RemindMeLaterStoresTheDayAndTheDelayCountsDaysAcrossRuns) {
@@ -271,7 +324,7 @@ protected:
                              "validate": "Stars/Panel/Rate/Validate:Button", "stars": [)" +
                               starPaths + "]",
                           panels) +
-                    ", " + Linker("RateMe_Linker", kStorePage));
+                    ", " + Gate() + ", " + Linker("RateMe_Linker", kStorePage));
     }
     Brambleton::Tools::RateMeStore& Stars() const {
         return dynamic_cast<Brambleton::Tools::RateMeStore&>(*RateMeBase::Instance());
@@ -281,6 +334,13 @@ protected:
         harness.Step();
         Tap("Stars/Panel/Rate/Star" + std::to_string(star));
         Tap("Stars/Panel/Rate/Validate");
+        harness.StepSeconds(1);
+    }
+    // The stars showed without the gate: the store page waits for it.
+    void AnswerGate() {
+        EXPECT_TRUE(settings.opened.empty());
+        ASSERT_TRUE(Brambleton::Tools::ParentalCheckManager::Instance()->IsDisplayed());
+        TypeYear(1980);
         harness.StepSeconds(1);
     }
 
@@ -299,6 +359,7 @@ TEST_F(RateMeStoreTest, ThreeStarsAskForAMailFourOpenTheStorePage) {
     harness.StepSeconds(1);
 
     Rate(3);
+    AnswerGate();
     EXPECT_EQ(settings.opened, std::vector<std::string>{kStorePage});
     EXPECT_EQ(Stars().State(), Status::NEVER);
     EXPECT_EQ(Settings::GetInt("it_0_printed"), 1);
@@ -313,11 +374,13 @@ TEST_F(RateMeStoreTest, ARecordUsedAYearAgoIsFreedAndUsedAgain) {
     for (const Case test : {Case{364, "it_1"}, Case{365, "it_0"}}) {
         SCOPED_TRACE(test.daysAgo);
         Settings::DeleteAll();
+        settings.opened.clear();
         Settings::SetInt("it_0_printed", 1);
         Settings::SetInt("it_0_date", Brambleton::Tools::PackedDate::Pack({2026, 100}) - test.daysAgo -
                                           (test.daysAgo >= 100 ? 1000 - 365 : 0));
         Load();
         Rate(4);
+        AnswerGate();
         EXPECT_EQ(Settings::GetInt(std::string(test.used) + "_date"), 2026100);
     }
 }
