@@ -72,7 +72,8 @@ Result<DecodedPicture> DecodePng(std::span<const std::uint8_t> bytes, const std:
     if (!pixels) {
         return Fail(pixels.error());
     }
-    const std::size_t size = static_cast<std::size_t>((*pixels)->pitch) * static_cast<std::size_t>((*pixels)->h);
+    const std::size_t size =
+        static_cast<std::size_t>((*pixels)->pitch) * static_cast<std::size_t>((*pixels)->h);
     if (const int code = spng_decode_image(png, (*pixels)->pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
         code != SPNG_OK) {
         return Refuse(name, PngReason(code));
@@ -82,9 +83,9 @@ Result<DecodedPicture> DecodePng(std::span<const std::uint8_t> bytes, const std:
         return Refuse(name, PngReason(code));
     }
     spng_trns transparency{};
-    const bool noAlpha = (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE ||
-                          header.color_type == SPNG_COLOR_TYPE_TRUECOLOR) &&
-                         spng_get_trns(png, &transparency) == SPNG_ECHUNKAVAIL;
+    const bool noAlpha =
+        (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE || header.color_type == SPNG_COLOR_TYPE_TRUECOLOR) &&
+        spng_get_trns(png, &transparency) == SPNG_ECHUNKAVAIL;
     const bool opaque = noAlpha || AllOpaque(**pixels);
     return DecodedPicture{std::move(*pixels), opaque};
 }

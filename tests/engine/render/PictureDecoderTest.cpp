@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "pictures";
+const fs::path kFixtures =
+    fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "pictures";
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
     Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(kFixtures / name);
@@ -32,19 +33,16 @@ struct Refusal {
 
 // What each fixture is, and the reason its message gives.
 const Refusal kRefusals[] = {
-    {"cut-in-pixels.png", "ends too early"},
-    {"cut-before-end.png", "ends too early"},
-    {"bad-checksum.png", "invalid chunk checksum"},
-    {"huge.png", "16000 x 16000 pixels, more than"},
-    {"cut.jpg", "Premature end of JPEG file"},
-    {"huge.jpg", "60000 x 60000 pixels, more than"},
-    {"huge.bmp", "neither a PNG nor a JPEG"},
-    {"zero-high.xcf", "neither a PNG nor a JPEG"},
+    {"cut-in-pixels.png", "ends too early"},        {"cut-before-end.png", "ends too early"},
+    {"bad-checksum.png", "invalid chunk checksum"}, {"huge.png", "16000 x 16000 pixels, more than"},
+    {"cut.jpg", "Premature end of JPEG file"},      {"huge.jpg", "60000 x 60000 pixels, more than"},
+    {"huge.bmp", "neither a PNG nor a JPEG"},       {"zero-high.xcf", "neither a PNG nor a JPEG"},
     {"gif.gif", "neither a PNG nor a JPEG"},
 };
 
 TEST(PictureDecoderTest, WholePicturesDecodeToRgbaOfTheirSize) {
-    for (const auto& [name, width, height] : {std::tuple{"whole.png", 16, 16}, std::tuple{"whole.jpg", 32, 32}}) {
+    for (const auto& [name, width, height] :
+         {std::tuple{"whole.png", 16, 16}, std::tuple{"whole.jpg", 32, 32}}) {
         Engine::Result<Engine::DecodedPicture> picture =
             Engine::DecodePicture(Fixture(name), name, Engine::PictureLimits::Downloaded());
         ASSERT_TRUE(picture) << picture.error();
