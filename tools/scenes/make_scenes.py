@@ -567,13 +567,12 @@ def shared_act_machines():
         {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Appear")]},
         {"name": "Appear", "clip": appear, "transitions": [on("Hide", "Hidden"), on("Show", "Appear"), after("Shown")]},
         {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden"), on("Show", "Shown")]}], "Hidden")
-    # The found character dances through the outro: two hops a second, swaying, squashed as it lands.
-    hop = [(0, 0), (0.25, 0.35), (0.5, 0), (0.75, 0.35), (1.0, 0)]
-    squash = {"x": [(0, 1.08), (0.12, 1), (0.5, 1.08), (0.62, 1), (1.0, 1.08)],
-              "y": [(0, 0.92), (0.12, 1), (0.5, 0.92), (0.62, 1), (1.0, 0.92)]}
-    dance = clip("Clips/Act/Dance.json", 1.0, [curve("", "localPosition.y", hop), curve("", "localEulerAngles.z", [(0, -10), (0.5, 10), (1.0, -10)])] +
-                 [curve("", f"localScale.{a}", keys) for a, keys in squash.items()], loop=True)
-    machines["dance"] = controller("Controllers/Act/Dance.json", [], [{"name": "Dance", "clip": dance}], "Dance")
+    # Each friend celebrates through the outro in its own way.
+    for friend, celebration in CELEBRATIONS.items():
+        motion = clip(f"Clips/Act/Celebrations/{friend}.json", celebration["length"],
+                      [curve("", prop, keys) for prop, keys in celebration["motion"].items()], loop=True)
+        machines[f"celebration {friend}"] = controller(f"Controllers/Act/Celebrations/{friend}.json", [],
+                                                       [{"name": celebration["name"], "clip": motion}], celebration["name"])
     closed = clip("Clips/Act/PointerClosed.json", 0.1, [curve("Arrow", "active", [(0, 0)])])
     bounce = [(t * 0.5, 0.9 if t % 2 == 0 else 0.6) for t in range(9)]
     opened = clip("Clips/Act/PointerOpen.json", 4, [curve("Arrow", "active", [(0, 1)]), curve("Arrow", "localPosition.y", bounce)])
@@ -589,6 +588,93 @@ def shared_act_machines():
         {"name": "Covered", "clip": screen["Covered"], "transitions": [on("Open", "Opening")]},
         {"name": "Opening", "clip": screen["Opening"], "transitions": [after("Hidden")]}], "Hidden")
     return machines
+
+
+def landings(times, length, squash=0.15):
+    """The squash of a friend's landing at each of `times` (seconds of a clip of `length`), back to its shape
+    0.15 s later: localScale keys for x (wider) and y (lower)."""
+    x, y = [(0, 1)], [(0, 1)]
+    for t in times:
+        x += [(round(t - 0.01, 3), 1), (t, 1 + squash), (round(t + 0.15, 3), 1)]
+        y += [(round(t - 0.01, 3), 1), (t, 1 - squash), (round(t + 0.15, 3), 1)]
+    end = [(length, 1)] if x[-1][0] < length else []
+    return {"localScale.x": x + end, "localScale.y": y + end}
+
+
+def steps(count, length, low, high):
+    """`count` even steps over `length` seconds that go from `low` to `high` and back at each step's middle."""
+    keys = []
+    for step in range(count):
+        start = length * step / count
+        keys += [(round(start, 3), low), (round(start + length / count / 2, 3), high)]
+    return keys + [(length, low)]
+
+
+def alternating(count, length, angle):
+    """A rock to +angle and -angle in turn, `count` times over `length` seconds."""
+    return [(round(length * i / count, 3), 0 if i % 2 == 0 else angle * (1 if i % 4 == 1 else -1)) for i in range(count + 1)]
+
+
+# How each story's friend celebrates at the end of an act: its own motion (a looping clip of its picture in the
+# outro, in units of its picture there), its cheer (Sounds/Friends/<Friend>Cheer.wav, when it appears and once
+# more) and what it throws into the air (a particle system's own fields). Keys are (seconds, value).
+CELEBRATIONS = {
+    # The fox leaps from side to side in high arcs, leaning into each leap, squashed as it lands.
+    "Fox": {"name": "Leap", "length": 2.0, "motion": {
+        "localPosition.x": [(0, -0.6), (0.8, 0.6), (1.0, 0.6), (1.8, -0.6), (2.0, -0.6)],
+        "localPosition.y": [(0, 0), (0.4, 0.75), (0.8, 0), (1.0, 0), (1.4, 0.75), (1.8, 0), (2.0, 0)],
+        "localEulerAngles.z": [(0, 0), (0.15, -14), (0.6, 10), (0.8, 0), (1.0, 0), (1.15, 14), (1.6, -10), (1.8, 0), (2.0, 0)],
+        **landings([0.8, 1.8], 2.0)},
+     "flourish": {"startColor": [0.95, 0.55, 0.15, 1], "endColor": [0.75, 0.35, 0.1, 0], "acceleration": [0, -0.6, 0],
+                  "startSpeed": 1.2, "startSize": 0.4, "rateOverTime": 12, "sprite": "SoftParticle"}},
+    # The crab scuttles sideways and back in quick little steps, rocking on each, while bubbles rise.
+    "Crab": {"name": "Sidestep", "length": 2.0, "motion": {
+        "localPosition.x": [(round(0.25 * i, 2), [-0.5, -0.25, 0, 0.25, 0.5, 0.25, 0, -0.25, -0.5][i]) for i in range(9)],
+        "localPosition.y": steps(8, 2.0, 0, 0.12),
+        "localEulerAngles.z": alternating(16, 2.0, 8)},
+     "flourish": {"startColor": [0.75, 0.93, 1, 0.9], "endColor": [0.9, 0.98, 1, 0], "acceleration": [0, 1.4, 0],
+                  "startSpeed": 0.4, "startSize": 0.22, "endSizeMultiplier": 1.6, "rateOverTime": 9, "sprite": "SoftParticle"}},
+    # The piglet bounces twice and then rolls over in a big happy hop.
+    "Piglet": {"name": "Roll", "length": 2.4, "motion": {
+        "localPosition.y": [(0, 0), (0.3, 0.4), (0.6, 0), (0.9, 0.4), (1.2, 0), (1.8, 0.8), (2.4, 0)],
+        "localEulerAngles.z": [(0, 0), (1.3, 0), (2.3, -360), (2.4, -360)],
+        **landings([0.6, 1.2, 2.4 - 0.15], 2.4)},
+     "flourish": {"startColor": [1, 0.6, 0.75, 1], "endColor": [1, 0.8, 0.9, 0], "acceleration": [0, 0.8, 0],
+                  "startSpeed": 0.8, "startSize": 0.3, "endSizeMultiplier": 1.4, "rateOverTime": 8, "sprite": "SoftParticle"}},
+    # The cat stretches up tall, twirls round once and hops, among twinkles.
+    "Cat": {"name": "Twirl", "length": 2.4, "motion": {
+        "localScale.x": [(0, 1), (0.4, 0.9), (0.8, 1), (2.4, 1)],
+        "localScale.y": [(0, 1), (0.4, 1.16), (0.8, 1), (2.4, 1)],
+        "localEulerAngles.z": [(0, 0), (0.8, 0), (1.6, 360), (2.4, 360)],
+        "localPosition.y": [(0, 0), (1.6, 0), (1.95, 0.45), (2.3, 0), (2.4, 0)],
+        "localPosition.x": [(0, 0), (0.8, 0), (1.6, 0.25), (2.4, 0)]},
+     "flourish": {"startColor": [1, 0.92, 0.45, 1], "endColor": [1, 1, 0.8, 0], "acceleration": [0, 0, 0],
+                  "startSpeed": 1.0, "startSize": 0.28, "rateOverTime": 10, "sprite": "TouchSparkle"}},
+    # The owl flaps its wings hard to fly up, hovers, and glides down swaying, under twinkling stars.
+    "Owl": {"name": "Flutter", "length": 3.0, "motion": {
+        "localPosition.y": [(0, 0), (1.2, 1.0), (1.8, 1.0), (3.0, 0)],
+        "localPosition.x": [(0, 0), (1.2, 0), (2.1, 0.4), (3.0, 0)],
+        "localScale.x": steps(9, 1.8, 1, 0.8) + [(3.0, 1)],
+        "localEulerAngles.z": [(0, 0), (1.5, -6), (2.2, 6), (3.0, 0)]},
+     "flourish": {"startColor": [1, 0.98, 0.75, 1], "endColor": [0.8, 0.85, 1, 0], "acceleration": [0, -0.1, 0],
+                  "startSpeed": 0.5, "startSize": 0.3, "rateOverTime": 8, "sprite": "TouchSparkle"}},
+}
+# The outro's friend appears (and cheers) this long after the outro starts, and cheers again at the second time.
+CHEERS = (0.3, 3.3)
+
+
+def celebration_objects(friend, portrait, machines):
+    """The outro's friend: its picture moving as it celebrates, its cheer, and what it throws into the air."""
+    flourish = dict(CELEBRATIONS[friend]["flourish"])
+    sprite = asset(f"Pictures/Common/{flourish.pop('sprite')}.png")
+    return {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
+            "components": [sound_source(f"Friends/{friend}Cheer")],
+            "children": [{"name": "Dancer", "components": [sprite_renderer(portrait, "First Plan", 20),
+                                                           {"type": "Animator", "runtimeAnimatorController": machines[f"celebration {friend}"]}]},
+                         {"name": "Flourish", "transform": {"position": [0, 0.4, 0.1]},
+                          "components": [{"type": "ParticleSystem", "loop": True, "duration": 1, "startLifetime": 1.8,
+                                          "maxParticles": 40, "shapeRadius": 1.5, **flourish, "sprite": sprite,
+                                          "sortingLayerName": "First Plan", "sortingOrder": 21}]}]}
 
 
 def common_templates(machines, popups):
@@ -1153,8 +1239,9 @@ def act_scene(story, act, machines, templates, popups):
         {"name": "Outro", "active": False,
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
-                                         {"target": "Outro/Hero", "start": 0.3, "end": OUTRO_LENGTH}],
-                         "signals": [{"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
+                                         {"target": "Outro/Hero", "start": CHEERS[0], "end": OUTRO_LENGTH}],
+                         "signals": [{"time": CHEERS[1], "calls": [call("Outro/Hero", "AudioSource", "Play")]},
+                                     {"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
                         sound_source(SOUNDS["victory"])],
          "children": [
              {"name": "Confetti", "active": False, "transform": {"position": [0, 5.5, -3]},
@@ -1162,9 +1249,7 @@ def act_scene(story, act, machines, templates, popups):
                               "startSize": 0.45, "startColor": [1, 0.55, 0.75, 1], "endColor": [0.45, 0.8, 1, 0.2],
                               "rateOverTime": 70, "maxParticles": 240, "acceleration": [0, -2.5, 0], "shapeRadius": 8,
                               "sprite": asset("Pictures/Common/SoftParticle.png")}]},
-             {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
-              "children": [{"name": "Dancer", "components": [sprite_renderer(portrait, "First Plan", 20),
-                                                             {"type": "Animator", "runtimeAnimatorController": machines["dance"]}]}]}]},
+             celebration_objects(story[2], portrait, machines)]},
         # The grown-up way back: the back key asks "back to the menu?".
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["backToMenu"]["asset"]},
