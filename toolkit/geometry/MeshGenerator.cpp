@@ -22,6 +22,7 @@ using Engine::Vector3;
 
 const auto registration =
     Engine::Reflect<MeshGenerator>("MeshGenerator")
+        .Base<Engine::Component>()
         .Field("points", &MeshGenerator::points)
         .Field("meshFilter", &MeshGenerator::meshFilter)
         .Field("linkedToClones", &MeshGenerator::linkedToClones)
