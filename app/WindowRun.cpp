@@ -1,5 +1,7 @@
 #include "app/WindowRun.hpp"
 
+#include "app/ActOnItsOwn.hpp"
+
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
@@ -122,6 +124,9 @@ int RunWindow(const CommandLine& line) {
     (*graphics)->Attach(runtime);
     // Real speakers when there are any; otherwise one warning and silence with the same timing.
     Engine::AudioSystem::Open(Engine::AudioSystem::Mode::Auto);
+    if (!line.scene.empty()) {
+        StartActOnItsOwn(line.scene, runtime.scenes());
+    }
     Engine::Result<Engine::Scene*> first =
         line.scene.empty() ? runtime.scenes().LoadScene(0) : runtime.scenes().LoadScene(line.scene);
     if (!first) {
