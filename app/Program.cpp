@@ -2,6 +2,7 @@
 
 #include "app/ActOnItsOwn.hpp"
 #include "app/AutoplayCommand.hpp"
+#include "app/BuildCommit.hpp"
 #include "app/CheckContentCommand.hpp"
 #include "app/CommandLine.hpp"
 #include "app/MonkeyCommand.hpp"
@@ -68,7 +69,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     CommandLine line = *parsed;
     if (line.command == "--version") {
-        std::printf("nookfinder %s\n", NOOKFINDER_VERSION);
+        std::printf("nookfinder %s (commit %s)\n", NOOKFINDER_VERSION, kBuildCommit);
         return 0;
     }
     if (line.command == "--help") {
@@ -84,6 +85,12 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (line.command == "progress") {
         return RunProgress(line);
+    }
+    // Everything else reads the content: without it the run stops at the one message of where it looked.
+    Engine::Paths::SetIdentity(RuntimeOptionsOf(line).identity); // whose content, before it is looked for
+    if (Engine::Result<std::filesystem::path> content = Engine::Paths::FindContent(); !content) {
+        Engine::Log::Error(content.error());
+        return 1;
     }
     if (line.command == "check-content") {
         return RunCheckContent(line);

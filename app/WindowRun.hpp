@@ -1,6 +1,5 @@
 #pragma once
-// Playing in a real window: SDL events in, frames at the display's rate out, quitting when the window
-// closes, and standing still while the application is in the background.
+// Playing in a real window until it closes (the frames themselves are WindowSession's).
 
 #include "app/CommandLine.hpp"
 

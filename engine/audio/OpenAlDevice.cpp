@@ -20,15 +20,15 @@ std::string AlcError(ALCdevice* device) {
     return text != nullptr ? std::string(text) : "error " + std::to_string(code);
 }
 
-Result<ALCdevice*> OpenLoopback(LPALCRENDERSAMPLESSOFT& render) {
+Result<ALCdevice*> OpenLoopback(AlLoopback::RenderSamples& render) {
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
         return Fail("this OpenAL has no loopback devices (ALC_SOFT_loopback)");
     }
-    const auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-    const auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+    const auto open =
+        reinterpret_cast<AlLoopback::OpenDevice>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto supported = reinterpret_cast<AlLoopback::IsRenderFormatSupported>(
         alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-    render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    render = reinterpret_cast<AlLoopback::RenderSamples>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (open == nullptr || supported == nullptr || render == nullptr) {
         return Fail("the OpenAL loopback functions are missing");
     }
@@ -36,7 +36,8 @@ Result<ALCdevice*> OpenLoopback(LPALCRENDERSAMPLESSOFT& render) {
     if (device == nullptr) {
         return Fail("cannot open a loopback device");
     }
-    if (supported(device, OpenAlDevice::kLoopbackFrequency, ALC_STEREO_SOFT, ALC_FLOAT_SOFT) != ALC_TRUE) {
+    if (supported(device, OpenAlDevice::kLoopbackFrequency, AlLoopback::kStereo, AlLoopback::kFloat) !=
+        ALC_TRUE) {
         alcCloseDevice(device);
         return Fail("the loopback device cannot render stereo floats");
     }
@@ -70,7 +71,7 @@ ALCdevice* OpenSpeakersQuietly() {
 OpenAlDevice::OpenAlDevice(Kind kind, ALCdevice* device) : kind_(kind), device_(device) {}
 
 Result<std::unique_ptr<OpenAlDevice>> OpenAlDevice::Open(Kind kind, int sourceCount) {
-    LPALCRENDERSAMPLESSOFT render = nullptr;
+    AlLoopback::RenderSamples render = nullptr;
     ALCdevice* device = nullptr;
     if (kind == Kind::Loopback) {
         Result<ALCdevice*> loopback = OpenLoopback(render);
@@ -86,9 +87,15 @@ Result<std::unique_ptr<OpenAlDevice>> OpenAlDevice::Open(Kind kind, int sourceCo
     }
     std::unique_ptr<OpenAlDevice> opened(new OpenAlDevice(kind, device));
     opened->render_ = render;
-    const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackFrequency,
-                                         ALC_MONO_SOURCES,         sourceCount,     0};
+    const ALCint loopbackAttributes[] = {AlLoopback::kFormatChannels,
+                                         AlLoopback::kStereo,
+                                         AlLoopback::kFormatType,
+                                         AlLoopback::kFloat,
+                                         ALC_FREQUENCY,
+                                         kLoopbackFrequency,
+                                         ALC_MONO_SOURCES,
+                                         sourceCount,
+                                         0};
     const ALCint speakerAttributes[] = {ALC_MONO_SOURCES, sourceCount, 0};
     opened->context_ =
         alcCreateContext(device, kind == Kind::Loopback ? loopbackAttributes : speakerAttributes);

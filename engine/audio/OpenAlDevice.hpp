@@ -3,10 +3,10 @@
 // one buffer per clip made on its first play. Either the default output device or a loopback device
 // whose mix the caller renders itself (tests, captures).
 
+#include "engine/audio/OpenAlLoopback.hpp"
 #include "engine/core/Result.hpp"
 
 #include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <cstdint>
 #include <memory>
@@ -54,7 +54,7 @@ private:
     ALCcontext* context_ = nullptr;
     std::vector<unsigned> sources_;
     std::unordered_map<std::uint64_t, unsigned> buffers_; // by clip instance id
-    LPALCRENDERSAMPLESSOFT render_ = nullptr;
+    AlLoopback::RenderSamples render_ = nullptr;
 };
 
 } // namespace Engine

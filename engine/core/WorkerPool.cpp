@@ -1,5 +1,7 @@
 #include "engine/core/WorkerPool.hpp"
 
+#include "engine/platform/Threads.hpp"
+
 #include <algorithm>
 
 namespace Engine {
@@ -28,9 +30,23 @@ void WorkerPool::Task::Wait() {
 }
 
 WorkerPool::WorkerPool(unsigned threads, std::function<void()> onStop)
-    : threadCount_(std::max(threads, 1u)), onStop_(std::move(onStop)) {}
+    : threadCount_(threads), onStop_(std::move(onStop)) {}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) {
+        thread.join();
+    }
+}
 
 unsigned WorkerPool::DefaultThreads() {
+    if (!ThreadsAvailable()) {
+        return 0;
+    }
     // Eight at most: the menu and an act hold about that many large pictures, and each worker
     // decodes one at a time.
     return std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
@@ -38,12 +54,15 @@ unsigned WorkerPool::DefaultThreads() {
 
 std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work) {
     auto task = std::make_shared<Task>(std::move(work));
+    if (threadCount_ == 0) {
+        return task;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(task);
         if (threads_.empty()) {
             for (unsigned index = 0; index < threadCount_; ++index) {
-                threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+                threads_.emplace_back([this] { Work(); });
             }
         }
     }
@@ -51,12 +70,13 @@ std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work)
     return task;
 }
 
-void WorkerPool::Work(const std::stop_token& stop) {
+void WorkerPool::Work() {
     while (true) {
         std::shared_ptr<Task> task;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
                 break;
             }
             task = std::move(queue_.front());

@@ -1,7 +1,8 @@
 #pragma once
 // A few threads for work that may leave the main thread, such as decoding the pictures a scene names
 // while the scene itself is being read. Whoever needs a task's outcome waits for it; a task no worker
-// has picked up yet runs on the waiting thread instead, so a wait never idles behind the queue.
+// has picked up yet runs on the waiting thread instead, so a wait never idles behind the queue. With no
+// workers at all (a target without threads) every task runs on the thread that waits for it.
 
 #include <atomic>
 #include <condition_variable>
@@ -34,30 +35,31 @@ public:
         std::atomic<bool> done_ = false;
     };
 
-    // `threads` workers, started on the first submitted task. Each worker calls `onStop` (when given) as
-    // it ends, to free what the libraries its tasks used keep per thread.
+    // `threads` workers (none is allowed), started on the first submitted task. Each worker calls
+    // `onStop` (when given) as it ends, to free what the libraries its tasks used keep per thread.
     explicit WorkerPool(unsigned threads, std::function<void()> onStop = nullptr);
     // Lets running tasks finish (the threads stop and join); tasks never started stay unrun until
     // someone waits for them.
-    ~WorkerPool() = default;
+    ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The number of workers that suits this machine: one core stays with the main thread.
+    // The number of workers that suits this machine: one core stays with the main thread; none where
+    // the target cannot start threads.
     static unsigned DefaultThreads();
 
     std::shared_ptr<Task> Submit(std::function<void()> work);
 
 private:
-    void Work(const std::stop_token& stop);
+    void Work();
 
     unsigned threadCount_;
     std::function<void()> onStop_;
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::deque<std::shared_ptr<Task>> queue_;
-    // Last, so that the workers stop and join before the queue they read goes away.
-    std::vector<std::jthread> threads_;
+    bool stopping_ = false; // under mutex_
+    std::vector<std::thread> threads_;
 };
 
 } // namespace Engine

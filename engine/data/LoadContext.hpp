@@ -5,6 +5,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Result.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,11 @@ struct LoadContext {
     std::string Where(std::string_view field) const;
 };
 
+// Both halves count where `size_t` has only 32 bits (the browser build).
 struct ObjectIdHash {
-    std::size_t operator()(ObjectId id) const { return (std::size_t{id.generation} << 32) ^ id.index; }
+    std::size_t operator()(ObjectId id) const {
+        return std::hash<std::uint64_t>{}((std::uint64_t{id.generation} << 32) | id.index);
+    }
 };
 
 // Copies made by instantiation: references into the copied tree point into the copy.

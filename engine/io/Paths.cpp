@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -66,25 +67,57 @@ std::filesystem::path DefaultDataFolder() {
     return pref;
 }
 
-std::filesystem::path DefaultContentFolder() {
-    const std::filesystem::path fromEnvironment =
-        Environment(Cased(CurrentIdentity().application, ::toupper) + "_CONTENT");
-    if (!fromEnvironment.empty()) {
-        return fromEnvironment;
-    }
-    // An installed layout: <prefix>/bin/PROGRAM beside <prefix>/content.
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// An installed layout: <prefix>/bin/PROGRAM beside <prefix>/share/<application>.
+std::filesystem::path InstalledContentFolder() {
     std::filesystem::path executableFolder = FromSdl(SDL_GetBasePath());
     if (!executableFolder.has_filename()) {
         executableFolder = executableFolder.parent_path(); // SDL ends the folder with a separator
     }
-    if (!executableFolder.empty()) {
-        const std::filesystem::path installed = executableFolder.parent_path() / "content";
-        std::error_code error;
-        if (std::filesystem::is_directory(installed, error)) {
-            return installed;
+    if (executableFolder.empty()) {
+        return {};
+    }
+    return executableFolder.parent_path() / "share" / Cased(CurrentIdentity().application, ::tolower);
+}
+
+// The content folder, or the first place looked at and why it is none.
+struct ContentLookup {
+    std::filesystem::path folder;
+    std::string failure;
+};
+
+ContentLookup LookUpContent() {
+    if (!contentOverride.empty()) {
+        Result<std::filesystem::path> checked = Paths::CheckContentFolder(contentOverride);
+        return {contentOverride, checked ? "" : checked.error()};
+    }
+    const std::string variable = Cased(CurrentIdentity().application, ::toupper) + "_CONTENT";
+    if (std::filesystem::path fromEnvironment = Environment(variable); !fromEnvironment.empty()) {
+        // A folder the user names must be there; a typing mistake is never passed over.
+        Result<std::filesystem::path> checked = Paths::CheckContentFolder(fromEnvironment);
+        return {fromEnvironment, checked ? "" : checked.error() + " (it comes from $" + variable + ")"};
+    }
+    std::vector<std::filesystem::path> places;
+    for (std::filesystem::path folder : {InstalledContentFolder(), CurrentIdentity().sourceContent}) {
+        if (IsFolder(folder)) {
+            return {folder, ""};
+        }
+        if (!folder.empty()) {
+            places.push_back(std::move(folder));
         }
     }
-    return CurrentIdentity().sourceContent;
+    std::string looked;
+    for (const std::filesystem::path& place : places) {
+        looked += (looked.empty() ? "" : ", ") + place.string();
+    }
+    // A place that is not a folder, so that nothing is read from the working folder instead.
+    return {places.empty() ? std::filesystem::path("/nonexistent") : places.front(),
+            "No content folder: $" + variable + " is not set, and there is none at " +
+                (looked.empty() ? "the program's folder" : looked)};
 }
 
 } // namespace
@@ -118,8 +151,23 @@ void Paths::SetPersistentDataPath(const std::filesystem::path& path) {
     persistentOverride = path;
 }
 
+Result<std::filesystem::path> Paths::CheckContentFolder(const std::filesystem::path& folder) {
+    if (IsFolder(folder)) {
+        return folder;
+    }
+    std::error_code error;
+    return Fail("The content folder " + folder.string() +
+                (std::filesystem::exists(folder, error) ? " is not a folder" : " does not exist"));
+}
+
+Result<std::filesystem::path> Paths::FindContent() {
+    ContentLookup lookup = LookUpContent();
+    return lookup.failure.empty() ? Result<std::filesystem::path>(std::move(lookup.folder))
+                                  : Fail(std::move(lookup.failure));
+}
+
 std::filesystem::path Paths::ContentPath() {
-    return contentOverride.empty() ? DefaultContentFolder() : contentOverride;
+    return LookUpContent().folder;
 }
 
 void Paths::SetContentPath(const std::filesystem::path& path) {

@@ -1,6 +1,8 @@
 #pragma once
 // Where things live: the per-user data folder (save file, stored settings) and the authored content folder.
 
+#include "engine/core/Result.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -26,8 +28,14 @@ public:
     // Overrides the data folder (--data-dir); an empty path goes back to the default.
     static void SetPersistentDataPath(const std::filesystem::path& path);
 
-    // The authored content folder: the override, else $<APPLICATION>_CONTENT (upper case), else the
-    // installed `content` folder beside the executable's folder, else the identity's source content.
+    // The authored content folder, looked for in order: the override, $<APPLICATION>_CONTENT (upper
+    // case), <executable's folder>/../share/<application> (an installed program), the identity's source
+    // content (a developer's build). The first two are taken as given; the last two only when they are
+    // folders. Fails with one message that names every place it looked.
+    static Result<std::filesystem::path> FindContent();
+    // The folder itself when it is one; else the message that says what is there instead.
+    static Result<std::filesystem::path> CheckContentFolder(const std::filesystem::path& folder);
+    // FindContent's folder, or an empty path when it fails.
     static std::filesystem::path ContentPath();
     // Overrides the content folder; an empty path goes back to the default.
     static void SetContentPath(const std::filesystem::path& path);

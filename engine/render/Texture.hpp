@@ -73,6 +73,8 @@ public:
     Result<void> LoadPixels() const;
     // Lets the decoded pixels go when they can be decoded again (nothing happens otherwise).
     void ReleasePixels() const;
+    // Its pixels come from a file or encoded bytes, and so never change.
+    bool fromSource() const { return source_ != nullptr; }
 
 private:
     Texture(SDL_Surface* pixels, bool opaque);

@@ -25,17 +25,17 @@ std::filesystem::path ContentFolder(const RuntimeOptions& options) {
     if (!options.identity.application.empty()) {
         Paths::SetIdentity(options.identity);
     }
-    return options.content.empty() ? Paths::ContentPath() : options.content;
+    Result<std::filesystem::path> found =
+        options.content.empty() ? Paths::FindContent() : Paths::CheckContentFolder(options.content);
+    if (!found) {
+        Log::Error(found.error());
+        return options.content.empty() ? Paths::ContentPath() : options.content;
+    }
+    return *found;
 }
 
 // The build list names the scenes by build index: {"scenes": ["Scenes/Start.json", ...]}.
 std::vector<std::string> ReadBuildList(const std::filesystem::path& content) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(content, error)) {
-        Log::Error("The content folder " + content.string() +
-                   (std::filesystem::exists(content, error) ? " is not a folder" : " does not exist"));
-        return {};
-    }
     const std::filesystem::path file = content / "BuildList.json";
     if (!FileExists(file)) {
         return {};

@@ -70,9 +70,10 @@ void MenuManager::CheckStateOfOneStory(Engine::GameObject* pStory, const ActStat
             index = act + 1;
         }
     }
-    const bool allOpen = std::ranges::all_of(pStoryStatuses, [](SaveManager::ActStatus status) {
-        return status == SaveManager::ActStatus::AVAILABLE;
-    });
+    const bool allOpen =
+        std::all_of(pStoryStatuses.begin(), pStoryStatuses.end(), [](SaveManager::ActStatus status) {
+            return status == SaveManager::ActStatus::AVAILABLE;
+        });
     if (Tools::InteractionController* controller = ControllerOf(pStory)) {
         controller->Play(allOpen ? AllOpenInteraction : index);
     }

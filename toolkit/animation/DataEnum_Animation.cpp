@@ -23,8 +23,8 @@ const auto registration = Engine::Reflect<DataEnum_Animation>("DataEnum_Animatio
 
 // Compared in invariant (ASCII) lower case, without making lowered copies.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 } // namespace

@@ -11,8 +11,11 @@ namespace Brambleton::Tools {
 namespace {
 namespace fs = std::filesystem;
 
+// The engine's clock (which tests may set) on the file clock's scale, through the two clocks' present.
 fs::file_time_type FileTimeNow() {
-    return std::chrono::file_clock::from_sys(Engine::UtcClock::Now());
+    const auto sinceSystemNow = Engine::UtcClock::Now() - std::chrono::system_clock::now();
+    return fs::file_time_type::clock::now() +
+           std::chrono::duration_cast<fs::file_time_type::duration>(sinceSystemNow);
 }
 } // namespace
 

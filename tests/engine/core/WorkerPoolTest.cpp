@@ -59,6 +59,16 @@ TEST(WorkerPoolTest, AWaitDoesNotQueueBehindABusyWorkerAndCancelledWorkNeverRuns
     EXPECT_FALSE(cancelledRan);
 }
 
+// A target without threads: nothing runs until someone waits, and then on the waiting thread.
+TEST(WorkerPoolTest, WithoutWorkersEachTaskRunsOnTheThreadThatWaitsForIt) {
+    WorkerPool pool(0);
+    std::thread::id ranOn;
+    auto task = pool.Submit([&ranOn] { ranOn = std::this_thread::get_id(); });
+    EXPECT_EQ(ranOn, std::thread::id());
+    task->Wait();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
 // What a library keeps per thread is freed by the thread that holds it: each worker, not the pool's owner.
 TEST(WorkerPoolTest, EachWorkerCallsItsStopHookOnItsOwnThreadAsThePoolGoes) {
     std::mutex mutex;

@@ -409,6 +409,29 @@ TEST_F(SpriteRenderingTest, SpritesAtAFractionOfAPixelKeepTheirWidthInWholePixel
     }
 }
 
+TEST_F(SpriteRenderingTest, PicturesDrawnSmallerAreShrunkByAreaAveragingOnceTheirSizeHolds) {
+    // Columns of black and white a pixel wide, drawn at half and at a quarter of their size: averaged, every
+    // pixel is grey, where sampling one pixel of two would show stripes or a single colour.
+    std::vector<Color32> stripes;
+    for (int pixel = 0; pixel < 40 * 40; ++pixel) {
+        stripes.push_back(pixel % 2 == 0 ? kBackground : kWhite);
+    }
+    WritePicture(content.root() / "Pictures/stripes.png", 40, 40, stripes);
+    content.Write("Sprites/Stripes.json",
+                  R"({"type": "Sprite", "texture": {"asset": "Pictures/stripes.png"}, "pixelsPerUnit": 20})");
+    LoadScene("");
+    SpriteRenderer* sprite = AddSprite("Sprites/Stripes.json", {0, 0, 0});
+    const Color32 grey{128, 128, 128, 255};
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        sprite->transform()->SetLocalScale({scale, scale, 1});
+        harness.Step(3);
+        for (const float x : {-0.75f * scale, -0.25f * scale, 0.25f * scale, 0.65f * scale}) {
+            ExpectAt(x, 0.3f * scale, grey);
+        }
+    }
+}
+
 TEST_F(SpriteRenderingTest, PicturesLargerThanTheLargestTextureAreDrawnInTilesThatMeet) {
     // Sixty by forty pixels, each its own colour changing a little from one to the next, a pixel to a
     // screen pixel.

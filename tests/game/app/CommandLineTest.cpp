@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/Program.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 namespace {
 
 using Brambleton::Nookfinder::App::ParseCommandLine;
+using ::testing::MatchesRegex;
 using Language = Engine::SystemLanguage;
 
 TEST(CommandLineTest, LanguageCodesStandInForTheDevicesLanguage) {
@@ -70,6 +72,14 @@ TEST(CommandLineTest, EveryHelpSpellingPrintsTheUsageWithEverySubcommand) {
             EXPECT_NE(outcome.out.find(command), std::string::npos) << command;
         }
     }
+}
+
+TEST(CommandLineTest, VersionNamesTheVersionAndTheCommitOfTheBuild) {
+    const Outcome outcome = RunNookfinder({"--version"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.out,
+                MatchesRegex(R"(nookfinder [0-9]+\.[0-9]+\.[0-9]+ \(commit [0-9a-f]{12}(-dirty)?\))"
+                             "\n"));
 }
 
 TEST(CommandLineTest, WhatASubcommandDoesNotTakeIsRefusedWithExitTwo) {

@@ -1,0 +1,9 @@
+#include "engine/platform/Threads.hpp"
+
+namespace Engine {
+
+bool ThreadsAvailable() {
+    return true;
+}
+
+} // namespace Engine
