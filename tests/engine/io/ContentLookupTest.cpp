@@ -23,9 +23,9 @@ class ContentLookupTest : public testing::Test {
 protected:
     ContentLookupTest() : saved_(Engine::Paths::Identity()) {
         const std::string number = std::to_string(::getpid());
-        Engine::Paths::SetIdentity({.organisation = "Brambleton",
-                                    .application = "LookupTest" + number,
-                                    .sourceContent = source.path()});
+        application_ = "LookupTest" + number;
+        Engine::Paths::SetIdentity(
+            {.organisation = "Brambleton", .application = application_, .sourceContent = source.path()});
         variable_ = "LOOKUPTEST" + number + "_CONTENT";
         ::unsetenv(variable_.c_str());
         char* base = SDL_GetBasePath();
@@ -46,6 +46,7 @@ protected:
     EngineTests::TempFolder source;
     EngineTests::TempFolder chosen;
     std::filesystem::path installed_;
+    std::string application_;
     std::string variable_;
 
 private:
@@ -81,7 +82,7 @@ TEST_F(ContentLookupTest, AFolderTheUserNamesMustBeThere) {
 
 TEST_F(ContentLookupTest, NoContentAnywhereNamesEveryPlaceLookedAt) {
     Engine::Paths::SetIdentity(
-        {.organisation = "Brambleton", .application = "LookupTest", .sourceContent = source.path() / "gone"});
+        {.organisation = "Brambleton", .application = application_, .sourceContent = source.path() / "gone"});
     Engine::Result<std::filesystem::path> found = Engine::Paths::FindContent();
     ASSERT_FALSE(found);
     EXPECT_EQ(found.error(), "No content folder: $" + variable_ + " is not set, and there is none at " +
