@@ -1,11 +1,12 @@
 #include "engine/render/RenderTarget.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/io/FileIO.hpp"
 #include "engine/render/AreaScale.hpp"
+#include "engine/render/PictureEncoder.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
@@ -449,8 +450,10 @@ Result<void> RenderTarget::SavePng(const std::filesystem::path& path) const {
     Result<void> saved;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
         saved = SdlFailure("cannot read the frame for " + path.string());
-    } else if (IMG_SavePNG(frame, path.string().c_str()) != 0) {
-        saved = Fail("cannot write " + path.string() + ": " + IMG_GetError());
+    } else if (Result<std::vector<std::uint8_t>> png = EncodePng(*frame); !png) {
+        saved = Fail("cannot write " + path.string() + ": " + png.error());
+    } else {
+        saved = WriteAllBytesAtomic(path, *png);
     }
     SDL_FreeSurface(frame);
     return saved;

@@ -22,13 +22,12 @@ public:
     void PlayCollectionDoneSound();
     void PlayUniqueSound();
     static const Tools::AudioPlayer* PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
+    // PlayClip under which the music is ducked for the clip's length; nothing without a clip.
+    static void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
     // The music is ducked under the outro's fanfare (its AudioSource) as under a find.
     static void DuckUnderFanfare(const Engine::GameObject& outro);
 
 private:
-    // PlayClip under which the music is ducked for the clip's length.
-    static void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
-
     GameManager& act_;
 };
 
