@@ -10,10 +10,10 @@
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Transform.hpp"
 #include "support/FrameCompare.hpp"
+#include "support/PictureFiles.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ void WritePicture(const std::filesystem::path& file, int width, int height,
             std::memcpy(static_cast<Uint8*>(surface->pixels) + row * surface->pitch + column * 4, &pixel, 4);
         }
     }
-    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(TestSupport::WritePng(*surface, file));
     SDL_FreeSurface(surface);
 }
 
