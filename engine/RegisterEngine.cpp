@@ -59,6 +59,7 @@ void RegisterRectTransform();
 void RegisterRichText();
 void RegisterScrollRect();
 void RegisterSelectable();
+void RegisterSlider();
 void RegisterText();
 void RegisterVerticalLayoutGroup();
 void RegisterVideoPlayer();
@@ -150,6 +151,7 @@ void RegisterEngine() {
     RegisterRichText();
     RegisterScrollRect();
     RegisterSelectable();
+    RegisterSlider();
     RegisterText();
     RegisterVerticalLayoutGroup();
 

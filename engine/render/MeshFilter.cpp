@@ -5,7 +5,7 @@
 namespace Engine {
 
 Mesh* MeshFilter::NewMesh() {
-    ownMesh_ = std::make_unique<Mesh>();
+    ownMesh_ = std::make_shared<Mesh>();
     ownMesh_->SetName(name() + " mesh");
     sharedMesh = ownMesh_.get();
     return ownMesh_.get();

@@ -49,6 +49,7 @@ std::string PathViewer::Describe() const {
 
 void RegisterPathViewer() {
     Engine::Reflect<PathViewer>("PathViewer")
+        .Base<Engine::Component>()
         .Field("path", &PathViewer::path)
         .Field("alwaysVisible", &PathViewer::alwaysVisible)
         .Field("showPath", &PathViewer::showPath)

@@ -129,6 +129,7 @@ void RegisterLayerSorting() {
         .Field("renderer", &LayerSorting::SpriteOrderChild::renderer)
         .Field("order", &LayerSorting::SpriteOrderChild::order);
     Engine::Reflect<LayerSorting>("LayerSorting")
+        .Base<Engine::Component>()
         .Field("sortingLayer", &LayerSorting::sortingLayer)
         .Field("direction", &LayerSorting::direction)
         .Field("selfDestructAfterInit", &LayerSorting::selfDestructAfterInit)

@@ -11,7 +11,7 @@ using Self = RemoteSoundEmmiter;
 } // namespace
 
 void RemoteSoundEmmiter::PlayAudioBank() {
-    resource.Play(transform()->position(), gameObject());
+    resource.Play(gameObject());
 }
 
 void RemoteSoundEmmiter::PlayAudio3D(Engine::AudioClip* clip) {

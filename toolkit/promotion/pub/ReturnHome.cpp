@@ -7,6 +7,8 @@ namespace Brambleton::TovelPub {
 
 void ReturnHome::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+        // The press is answered: the back-button stack must not see it too in this frame.
+        Engine::Input::ResetInputAxes();
         OnTouch();
     }
 }
