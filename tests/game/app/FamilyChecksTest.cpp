@@ -1,12 +1,12 @@
 // check-content's rules for what a family would notice: each fixture act breaks one rule and fails.
 
 #include "app/Program.hpp"
+#include "support/PictureFiles.hpp"
 
 #include "engine/io/Paths.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -171,14 +171,14 @@ protected:
         SDL_Surface* cover = SDL_CreateRGBSurfaceWithFormat(0, 80, 30, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(cover, nullptr, SDL_MapRGBA(cover->format, 60, 120, 40, 255));
         std::filesystem::create_directories(content.root() / "Pictures");
-        IMG_SavePNG(cover, (content.root() / "Pictures/Cover.png").c_str());
+        TestSupport::WritePng(*cover, content.root() / "Pictures/Cover.png");
         SDL_FreeSurface(cover);
         SDL_Surface* arrow = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(arrow, nullptr, SDL_MapRGBA(arrow->format, 250, 140, 40, 255));
-        IMG_SavePNG(arrow, (content.root() / "Pictures/Arrow.png").c_str());
+        TestSupport::WritePng(*arrow, content.root() / "Pictures/Arrow.png");
         SDL_FreeSurface(arrow);
-        IMG_SavePNG(thing, (content.root() / "Pictures/Thing.png").c_str());
-        IMG_SavePNG(background, (content.root() / "Pictures/Background.png").c_str());
+        TestSupport::WritePng(*thing, content.root() / "Pictures/Thing.png");
+        TestSupport::WritePng(*background, content.root() / "Pictures/Background.png");
         SDL_FreeSurface(thing);
         SDL_FreeSurface(background);
         const Json image = {
