@@ -187,7 +187,7 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
     options.identity = {.organisation = "Brambleton",
                         .application = "Nookfinder",
                         .identifier = "com.brambleton.nookfinder",
-                        .sourceContent = NOOKFINDER_SOURCE_CONTENT};
+                        .sourceContent = NOOKFINDER_FALLBACK_CONTENT};
     options.content = line.content;
     options.seed = line.seed.value_or(1);
     options.systemLanguage = line.language;

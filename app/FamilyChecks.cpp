@@ -171,14 +171,36 @@ void CheckDecoys(const View& view, const std::vector<Thing>& things, std::vector
 
 // ---- Touch size ----
 
-void CheckTouchSize(const View& view, const std::vector<Thing>& things, std::vector<std::string>& problems) {
+// How far from its centre a thing answers a tap, in world units: the farthest of 16 directions.
+float TouchExtent(const Engine::Collider2D& collider, Engine::Vector3 centre) {
+    constexpr int kDirections = 16;
+    constexpr float kStep = 0.02f;
+    constexpr float kFarthest = 5.0f;
+    float extent = 0;
+    for (int i = 0; i < kDirections; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+        for (float distance = extent + kStep; distance < kFarthest; distance += kStep) {
+            if (!collider.OverlapPoint(
+                    {centre.x + distance * std::cos(angle), centre.y + distance * std::sin(angle)})) {
+                break;
+            }
+            extent = distance;
+        }
+    }
+    return extent;
+}
+
+void CheckTouchSize(const GameManager& act, const View& view, const std::vector<Thing>& things,
+                    std::vector<std::string>& problems) {
     const float reach = kTouchReachPixels / view.PixelsPerUnit();
+    std::vector<float> extents(HotspotKinds().size(), 0.0f);
     for (const Thing& thing : things) {
         const auto* collider = thing.object->GetComponent<Engine::Collider2D>();
         if (collider == nullptr) {
             continue; // the solvability check names it
         }
         const Engine::Vector3 centre = thing.object->transform()->position();
+        extents[thing.kind] = std::max(extents[thing.kind], TouchExtent(*collider, centre));
         constexpr int kDirections = 16;
         for (int i = 0; i < kDirections; ++i) {
             const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
@@ -188,6 +210,33 @@ void CheckTouchSize(const View& view, const std::vector<Thing>& things, std::vec
                                    std::to_string(static_cast<int>(kTouchReachPixels)) +
                                    " px from its centre: its touch area is too small for a child's finger");
                 break;
+            }
+        }
+    }
+    // Any two spots may be taken at once: their things' touch areas must stay apart.
+    struct Spot {
+        const char* name;
+        Engine::Vector3 at;
+        float extent;
+    };
+    std::vector<Spot> spots;
+    for (std::size_t index = 0; index < HotspotKinds().size(); ++index) {
+        for (const auto& hotspot : act.*HotspotKinds()[index].list) {
+            if (const Engine::GameObject* spot = hotspot.get()) {
+                spots.push_back(
+                    {HotspotKinds()[index].objectName, spot->transform()->position(), extents[index]});
+            }
+        }
+    }
+    for (std::size_t a = 0; a < spots.size(); ++a) {
+        for (std::size_t b = a + 1; b < spots.size(); ++b) {
+            const float apart =
+                Engine::Vector2::Distance({spots[a].at.x, spots[a].at.y}, {spots[b].at.x, spots[b].at.y});
+            if (apart < spots[a].extent + spots[b].extent) {
+                problems.push_back(std::string("the touch areas of \"") + spots[a].name + "\" at " +
+                                   Place(spots[a].at.x, spots[a].at.y) + " and \"" + spots[b].name +
+                                   "\" at " + Place(spots[b].at.x, spots[b].at.y) +
+                                   " overlap: a tap between them finds either by chance");
             }
         }
     }
@@ -438,7 +487,7 @@ std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Sc
         CheckDecoys(view, things, problems);
         CheckViewStaysOnPicture(view, problems);
     }
-    CheckTouchSize(view, things, problems);
+    CheckTouchSize(act, view, things, problems);
     CheckSpotsClear(act, scene, view, things, problems);
     CheckCoverage(act, scene, things, problems);
     return problems;

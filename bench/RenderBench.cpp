@@ -10,6 +10,7 @@
 #include "game/act/GameManager.hpp"
 #include "game/progress/SaveManager.hpp"
 
+#include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -23,7 +24,6 @@
 #include "bench/support/AllocationCounter.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -82,7 +82,9 @@ public:
 private:
     static void Save(const Engine::Texture& texture, const std::filesystem::path& file) {
         if (texture.LoadPixels()) {
-            IMG_SavePNG(texture.surface(), file.string().c_str());
+            if (Engine::Result<std::vector<std::uint8_t>> png = texture.EncodeToPNG()) {
+                [[maybe_unused]] const Engine::Result<void> written = Engine::WriteAllBytesAtomic(file, *png);
+            }
         }
     }
 

@@ -24,6 +24,9 @@ public:
         void Wait();
         // Drops the work if no thread has started it; work under way goes on to its end unseen.
         void Cancel();
+        // The work has run (or was dropped): a routine on the main thread can wait for this without
+        // blocking the frame.
+        bool done() const { return done_; }
 
     private:
         friend class WorkerPool;

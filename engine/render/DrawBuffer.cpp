@@ -222,6 +222,9 @@ void DrawBuffer::AddTriangles(const Texture* texture, std::span<const DrawVertex
     if (clipEmpty_) {
         return;
     }
+    if (texture != nullptr && indices.size() >= 3) {
+        target_->NoteDrawnScale(*texture, DrawnScale(*texture, vertices, indices));
+    }
     if (gathering_) {
         Gather(texture, vertices, indices);
         return;
@@ -486,14 +489,33 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
         ++drawCalls_;
         return SDL_RenderFillRect(renderer, &shown) == 0;
     }
-    const auto width = static_cast<float>(texture_->width());
-    const auto height = static_cast<float>(texture_->height());
-    const SDL_Rect source = WholePixels(extent.uvLow.x * width, extent.uvLow.y * height,
-                                        extent.uvHigh.x * width, extent.uvHigh.y * height);
+    const SDL_Point size = target_->GpuSize(*texture_);
+    const auto width = static_cast<float>(size.x);
+    const auto height = static_cast<float>(size.y);
+    SDL_Rect source = WholePixels(extent.uvLow.x * width, extent.uvLow.y * height, extent.uvHigh.x * width,
+                                  extent.uvHigh.y * height);
     if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) {
         return true;
     }
-    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
+    // A picture drawn at its copy's size may round to a pixel more or less there than on the target: copied
+    // one to one all the same, rather than scaled for that pixel.
+    if (std::abs(source.w - area.w) <= 1 && std::abs(source.h - area.h) <= 1) {
+        source.w = area.w;
+        source.h = area.h;
+        source.x = std::clamp(source.x, 0, std::max(0, size.x - source.w));
+        source.y = std::clamp(source.y, 0, std::max(0, size.y - source.h));
+    }
+    // Drawn smaller, a piece shrunk to its size once is copied one to one.
+    if (area.w <= source.w && area.h <= source.h && (area.w < source.w || area.h < source.h)) {
+        if (SDL_Texture* piece = target_->ShrunkPiece(*texture_, source, {area.w, area.h});
+            piece != nullptr) {
+            if (!SDL_IntersectRect(&area, &visible, &shown)) {
+                return true;
+            }
+            const SDL_Rect cut{shown.x - area.x, shown.y - area.y, shown.w, shown.h};
+            return Copy(piece, cut, shown, color);
+        }
+    }
     bool copied = true;
     for (const GpuTile& tile : tiles) {
         SDL_Rect part;
@@ -510,18 +532,24 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
         }
         cut.x -= tile.area.x;
         cut.y -= tile.area.y;
-        SetBlending(tile.texture, !texture_->opaque() || color.a != 255);
-        if (tinted) {
-            SDL_SetTextureColorMod(tile.texture, color.r, color.g, color.b);
-        }
-        SDL_SetTextureAlphaMod(tile.texture, color.a);
-        ++drawCalls_;
-        copied &= SDL_RenderCopy(renderer, tile.texture, &cut, &shown) == 0;
-        if (tinted) {
-            SDL_SetTextureColorMod(tile.texture, 255, 255, 255);
-        }
-        SDL_SetTextureAlphaMod(tile.texture, 255);
+        copied &= Copy(tile.texture, cut, shown, color);
     }
+    return copied;
+}
+
+bool DrawBuffer::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color) {
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
+    SetBlending(texture, !texture_->opaque() || color.a != 255);
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    }
+    SDL_SetTextureAlphaMod(texture, color.a);
+    ++drawCalls_;
+    const bool copied = SDL_RenderCopy(target_->renderer(), texture, &from, &to) == 0;
+    if (tinted) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+    }
+    SDL_SetTextureAlphaMod(texture, 255);
     return copied;
 }
 
@@ -553,8 +581,9 @@ bool DrawBuffer::DrawTriangles(std::span<const GpuTile> tiles, std::span<const i
                                   callIndices_.data(), static_cast<int>(callIndices_.size())) == 0;
     }
     // Each tile draws the part of every triangle that falls on it, in its own texture coordinates.
-    const auto width = static_cast<float>(texture_->width());
-    const auto height = static_cast<float>(texture_->height());
+    const SDL_Point size = target_->GpuSize(*texture_);
+    const auto width = static_cast<float>(size.x);
+    const auto height = static_cast<float>(size.y);
     bool drawn = true;
     for (const GpuTile& tile : tiles) {
         const float uLow = static_cast<float>(tile.area.x) / width;
@@ -627,6 +656,30 @@ bool DrawBuffer::DrawPlainTriangles(std::span<const int> indices, bool seeThroug
     ++drawCalls_;
     return SDL_RenderGeometry(target_->renderer(), white, callVertices_.data(),
                               static_cast<int>(callVertices_.size()), nullptr, 0) == 0;
+}
+
+float DrawBuffer::DrawnScale(const Texture& texture, std::span<const DrawVertex> vertices,
+                             std::span<const int> indices) const {
+    // The triangle's map from texture pixels to target pixels: its columns are how far one step along u
+    // and along v goes on the target.
+    const DrawVertex& a = vertices[static_cast<std::size_t>(indices[0])];
+    const DrawVertex& b = vertices[static_cast<std::size_t>(indices[1])];
+    const DrawVertex& c = vertices[static_cast<std::size_t>(indices[2])];
+    const Vector2 pa = ToPixels(a.position);
+    const Vector2 pb = pa - ToPixels(b.position);
+    const Vector2 pc = pa - ToPixels(c.position);
+    const auto width = static_cast<float>(texture.width());
+    const auto height = static_cast<float>(texture.height());
+    const Vector2 tb{(a.uv.x - b.uv.x) * width, (a.uv.y - b.uv.y) * height};
+    const Vector2 tc{(a.uv.x - c.uv.x) * width, (a.uv.y - c.uv.y) * height};
+    const float area = tb.x * tc.y - tb.y * tc.x;
+    if (std::abs(area) < 1e-6f) {
+        return 0.0f;
+    }
+    // The inverse of the texture's 2x2 matrix [tb tc], times the target's [pb pc].
+    const Vector2 alongU = (pb * tc.y - pc * tb.y) / area;
+    const Vector2 alongV = (pc * tb.x - pb * tc.x) / area;
+    return std::max(alongU.magnitude(), alongV.magnitude());
 }
 
 SDL_Vertex DrawBuffer::ToTarget(const DrawVertex& vertex) const {

@@ -98,6 +98,10 @@ private:
     static constexpr std::size_t kMaxBatches = 64;
 
     Vector2 ToPixels(Vector3 world) const;
+    // Target pixels to one of the texture's, along the way the first triangle draws it largest (0 when
+    // the triangle has no area in the picture); the target keeps pictures at the scale they are drawn.
+    float DrawnScale(const Texture& texture, std::span<const DrawVertex> vertices,
+                     std::span<const int> indices) const;
     SDL_Vertex ToTarget(const DrawVertex& vertex) const;
     // On a GPU: keeps a draw for the camera's batches, and sends them in order.
     void Gather(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
@@ -112,6 +116,8 @@ private:
     // Copies an upright rectangle with whole-pixel edges, only its visible part, a piece per tile it
     // covers; false when SDL failed.
     bool CopyQuad(std::span<const GpuTile> tiles, const int* indices, const SDL_Rect& visible);
+    // One copy of a texture of the current picture, tinted and see-through as `color` says.
+    bool Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, SDL_Color color);
     // Draws triangles (indices into the batch's vertices) in one call per tile; false when SDL failed.
     bool DrawTriangles(std::span<const GpuTile> tiles, std::span<const int> indices);
     // Triangles of plain colour, in software: drawn as a white picture their colours tint, as SDL fills

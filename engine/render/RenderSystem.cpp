@@ -65,19 +65,20 @@ void RenderSystem::Attach(Runtime& runtime) {
 }
 
 void RenderSystem::RenderFrame() {
-    // Drawing costs far more than finding out what to draw (in software above all): a window keeps
-    // showing its frame while the next one would look the same.
-    if (!target_->offscreen()) {
-        buffer_.SetFingerprinting(true);
-        DrawFrame();
-        buffer_.SetFingerprinting(false);
-        if (shown_ == buffer_.fingerprint()) {
-            return;
-        }
-        shown_ = buffer_.fingerprint();
+    // Finding out what a frame draws costs far less than drawing it (in software above all). It tells the
+    // target at what scale each picture is drawn before any is uploaded, and a window keeps showing its
+    // frame while the next one would look the same.
+    buffer_.SetFingerprinting(true);
+    DrawFrame();
+    buffer_.SetFingerprinting(false);
+    if (!target_->offscreen() && shown_ == buffer_.fingerprint()) {
+        target_->EndFrame();
+        return;
     }
+    shown_ = buffer_.fingerprint();
     DrawFrame();
     target_->Present();
+    target_->EndFrame();
 }
 
 void RenderSystem::Redraw() {

@@ -1,10 +1,12 @@
 #include "engine/render/RenderTarget.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/io/FileIO.hpp"
+#include "engine/render/AreaScale.hpp"
+#include "engine/render/PictureEncoder.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
@@ -41,6 +43,28 @@ bool OpenGlDrawsInSoftware(const SDL_RendererInfo& info) {
            renderer.find("softpipe") != std::string_view::npos ||
            renderer.find("Software Rasterizer") != std::string_view::npos;
 }
+
+// The size of a picture drawn at `scale`: never more than its own.
+SDL_Point SizeAt(SDL_Point own, float scale) {
+    if (scale <= 0.0f || scale >= 1.0f) {
+        return own;
+    }
+    const auto side = [scale](int pixels) {
+        return std::clamp(static_cast<int>(std::lround(static_cast<double>(pixels) * scale)), 1, pixels);
+    };
+    return {side(own.x), side(own.y)};
+}
+
+bool SameSize(SDL_Point a, SDL_Point b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// A few frames at 60 a second: longer than a tap's bounce, shorter than a child notices.
+constexpr int kSettleFrames = 8;
+// A piece drawn at one size two frames running is drawn so for a while (a picture that grows or shrinks
+// takes a new size every frame); one not drawn for two seconds is let go.
+constexpr int kSettlePieceFrames = 2;
+constexpr std::uint64_t kForgetPieceFrames = 120;
 
 } // namespace
 
@@ -120,25 +144,41 @@ int RenderTarget::height() const {
     return height;
 }
 
+RenderTarget::GpuCopy& RenderTarget::CopyOf(const Texture& texture) {
+    const auto [at, added] = gpuTextures_.try_emplace(texture.GetInstanceID());
+    if (added) {
+        // New textures are rare (scene loads), so this is when copies of destroyed ones are let go.
+        GpuCopy copy;
+        copy.own = copy.size = {texture.width(), texture.height()};
+        at->second = std::move(copy);
+        ForgetDeadTextures();
+        return gpuTextures_.at(texture.GetInstanceID());
+    }
+    return at->second;
+}
+
 std::span<const GpuTile> RenderTarget::GpuTiles(const Texture& texture) {
-    const std::uint64_t key = texture.GetInstanceID();
-    if (const auto found = gpuTextures_.find(key); found != gpuTextures_.end()) {
-        GpuCopy& copy = found->second;
-        // Pictures that change (video frames) are uploaded again when their pixels did.
-        if (copy.revision != texture.revision() && texture.surface() != nullptr) {
-            const SDL_Surface* pixels = texture.surface();
-            for (const GpuTile& tile : copy.tiles) {
-                SDL_UpdateTexture(tile.texture, nullptr, PixelAt(pixels, tile.area), pixels->pitch);
-                SDL_SetTextureBlendMode(tile.texture,
-                                        texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            }
-            copy.revision = texture.revision();
-        }
+    GpuCopy& copy = CopyOf(texture);
+    if (!copy.made) {
+        Upload(texture, copy);
         return copy.tiles;
     }
-    // New textures are rare (scene loads), so this is when copies of destroyed ones are let go.
-    ForgetDeadTextures();
-    return gpuTextures_.emplace(key, GpuCopy{Upload(texture), texture.revision()}).first->second.tiles;
+    // Pictures that change (video frames) are uploaded again when their pixels did; a shrunk one is made
+    // again.
+    if (copy.revision != texture.revision() && !SameSize(copy.size, copy.own)) {
+        DestroyTiles(copy);
+        copy.drawn = 0.0f;
+        Upload(texture, copy);
+    } else if (copy.revision != texture.revision() && texture.surface() != nullptr) {
+        const SDL_Surface* pixels = texture.surface();
+        for (const GpuTile& tile : copy.tiles) {
+            SDL_UpdateTexture(tile.texture, nullptr, PixelAt(pixels, tile.area), pixels->pitch);
+            SDL_SetTextureBlendMode(tile.texture,
+                                    texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
+        copy.revision = texture.revision();
+    }
+    return copy.tiles;
 }
 
 SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
@@ -146,43 +186,155 @@ SDL_Texture* RenderTarget::GpuTexture(const Texture& texture) {
     return tiles.size() == 1 ? tiles.front().texture : nullptr;
 }
 
-std::vector<GpuTile> RenderTarget::Upload(const Texture& texture) {
+SDL_Point RenderTarget::GpuSize(const Texture& texture) const {
+    const auto found = gpuTextures_.find(texture.GetInstanceID());
+    return found != gpuTextures_.end() ? found->second.size : SDL_Point{texture.width(), texture.height()};
+}
+
+void RenderTarget::NoteDrawnScale(const Texture& texture, float scale) {
+    // Pictures that change in place (video frames, drawn texts) keep their own size; in software each
+    // piece drawn smaller is shrunk on its own instead (ShrunkPiece).
+    if (software_ || !texture.fromSource() || texture.revision() != 0) {
+        return;
+    }
+    GpuCopy& copy = CopyOf(texture);
+    copy.drawn = std::max(copy.drawn, scale);
+}
+
+void RenderTarget::EndFrame() {
+    ++frame_;
+    for (auto at = pieces_.begin(); at != pieces_.end();) {
+        if (frame_ - at->second.lastDrawn > kForgetPieceFrames) {
+            SDL_DestroyTexture(at->second.texture);
+            at = pieces_.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    for (auto& [id, copy] : gpuTextures_) {
+        const float drawn = std::exchange(copy.drawn, 0.0f);
+        if (drawn <= 0.0f || !copy.made) {
+            continue;
+        }
+        const SDL_Point wanted = SizeAt(copy.own, drawn);
+        if (SameSize(wanted, copy.size)) {
+            copy.held = 0;
+            continue;
+        }
+        copy.held = SameSize(wanted, copy.next) ? copy.held + 1 : 1;
+        copy.next = wanted;
+        if (copy.held >= kSettleFrames) {
+            // Made again at the new size when next drawn.
+            DestroyTiles(copy);
+            copy.made = false;
+            copy.drawn = drawn;
+            copy.held = 0;
+        }
+    }
+}
+
+std::size_t RenderTarget::PieceKeyHash::operator()(const PieceKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>{}(key.texture);
+    for (const int value : {key.part.x, key.part.y, key.part.w, key.part.h, key.size.x, key.size.y}) {
+        hash = hash * 1000003u ^ static_cast<std::size_t>(value);
+    }
+    return hash;
+}
+
+bool RenderTarget::PieceKey::operator==(const PieceKey& other) const {
+    return texture == other.texture && std::memcmp(&part, &other.part, sizeof part) == 0 &&
+           SameSize(size, other.size);
+}
+
+SDL_Texture* RenderTarget::ShrunkPiece(const Texture& texture, const SDL_Rect& part, SDL_Point size) {
+    if (!software_ || (maxTextureSize_ > 0 && std::max(size.x, size.y) > maxTextureSize_)) {
+        return nullptr;
+    }
+    Piece& piece = pieces_[PieceKey{texture.GetInstanceID(), part, size}];
+    piece.held = piece.lastDrawn + 1 == frame_ ? piece.held + 1 : 1;
+    piece.lastDrawn = frame_;
+    const std::span<const GpuTile> tiles = GpuTiles(texture);
+    if (piece.texture != nullptr || piece.held < kSettlePieceFrames || tiles.size() != 1) {
+        return piece.texture;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tiles.front().texture, nullptr, &pixels, &pitch) != 0) {
+        return nullptr;
+    }
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormatFrom(pixels, texture.width(), texture.height(), 32,
+                                                          pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* shrunk = own != nullptr ? ScaleByArea(*own, part, size.x, size.y) : nullptr;
+    SDL_FreeSurface(own);
+    SDL_UnlockTexture(tiles.front().texture);
+    if (shrunk != nullptr) {
+        piece.texture = SDL_CreateTextureFromSurface(renderer_, shrunk);
+        SDL_FreeSurface(shrunk);
+    }
+    if (piece.texture != nullptr) {
+        SDL_SetTextureBlendMode(piece.texture, texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    return piece.texture;
+}
+
+void RenderTarget::DestroyTiles(GpuCopy& copy) {
+    for (const GpuTile& tile : copy.tiles) {
+        SDL_DestroyTexture(tile.texture);
+    }
+    copy.tiles.clear();
+}
+
+void RenderTarget::Upload(const Texture& texture, GpuCopy& copy) {
+    copy.made = true;
+    copy.revision = texture.revision();
+    copy.size = copy.own;
     if (Result<void> pixels = texture.LoadPixels(); !pixels) {
         Log::Error("cannot upload the texture " + texture.name() + ": " + pixels.error());
-        return {};
+        return;
     }
-    const SDL_Surface* pixels = texture.surface();
+    SDL_Point size = SizeAt(copy.own, copy.drawn);
+    SDL_Surface* scaled = nullptr;
+    if (!SameSize(size, copy.own)) {
+        scaled = ScaleByArea(*texture.surface(), {0, 0, copy.own.x, copy.own.y}, size.x, size.y);
+        if (scaled == nullptr) {
+            Log::Warning("cannot shrink the texture " + texture.name() +
+                         ", drawing it at its own size: " + SDL_GetError());
+            size = copy.own;
+        }
+    }
+    const SDL_Surface* pixels = scaled != nullptr ? scaled : texture.surface();
     // Tiles as even as the limit allows, so that none is a sliver.
-    const int side = maxTextureSize_ > 0 ? maxTextureSize_ : std::max(texture.width(), texture.height());
-    const int columns = (texture.width() + side - 1) / side;
-    const int rows = (texture.height() + side - 1) / side;
-    std::vector<GpuTile> tiles;
+    const int side = maxTextureSize_ > 0 ? maxTextureSize_ : std::max(size.x, size.y);
+    const int columns = (size.x + side - 1) / side;
+    const int rows = (size.y + side - 1) / side;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const int left = texture.width() * column / columns;
-            const int top = texture.height() * row / rows;
-            const SDL_Rect area{left, top, texture.width() * (column + 1) / columns - left,
-                                texture.height() * (row + 1) / rows - top};
-            SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                  area.w, area.h);
+            const int left = size.x * column / columns;
+            const int top = size.y * row / rows;
+            const SDL_Rect area{left, top, size.x * (column + 1) / columns - left,
+                                size.y * (row + 1) / rows - top};
+            // In software a texture that can be locked lends its pixels to the pieces shrunk from it.
+            SDL_Texture* made = SDL_CreateTexture(
+                renderer_, SDL_PIXELFORMAT_RGBA32,
+                software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, area.w, area.h);
             if (made == nullptr ||
                 SDL_UpdateTexture(made, nullptr, PixelAt(pixels, area), pixels->pitch) != 0) {
                 Log::Error("cannot upload the texture " + texture.name() + ": " + SDL_GetError());
                 if (made != nullptr) {
                     SDL_DestroyTexture(made);
                 }
-                for (const GpuTile& tile : tiles) {
-                    SDL_DestroyTexture(tile.texture);
-                }
-                return {};
+                DestroyTiles(copy);
+                SDL_FreeSurface(scaled);
+                return;
             }
             // Opaque pictures are copied without blending unless they are drawn see-through.
             SDL_SetTextureBlendMode(made, texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            tiles.push_back({made, area});
+            copy.tiles.push_back({made, area});
         }
     }
+    SDL_FreeSurface(scaled);
+    copy.size = size;
     texture.ReleasePixels();
-    return tiles;
 }
 
 SDL_Texture* RenderTarget::WhitePixels() {
@@ -201,14 +353,16 @@ SDL_Texture* RenderTarget::WhitePixels() {
 }
 
 void RenderTarget::ForgetGpuTextures() {
+    for (const auto& [key, piece] : pieces_) {
+        SDL_DestroyTexture(piece.texture);
+    }
+    pieces_.clear();
     if (whitePixels_ != nullptr) {
         SDL_DestroyTexture(whitePixels_);
         whitePixels_ = nullptr;
     }
-    for (const auto& [id, copy] : gpuTextures_) {
-        for (const GpuTile& tile : copy.tiles) {
-            SDL_DestroyTexture(tile.texture);
-        }
+    for (auto& [id, copy] : gpuTextures_) {
+        DestroyTiles(copy);
     }
     gpuTextures_.clear();
 }
@@ -226,21 +380,24 @@ std::size_t RenderTarget::textureBytes() const {
             bytes += static_cast<std::size_t>(tile.area.w) * static_cast<std::size_t>(tile.area.h) * 4;
         }
     }
+    for (const auto& [key, piece] : pieces_) {
+        if (piece.texture != nullptr) {
+            bytes += static_cast<std::size_t>(key.size.x) * static_cast<std::size_t>(key.size.y) * 4;
+        }
+    }
     return bytes;
 }
 
 void RenderTarget::ForgetDeadTextures() {
-    std::erase_if(gpuTextures_, [](const auto& entry) {
-        const ObjectId id{static_cast<std::uint32_t>(entry.first),
-                          static_cast<std::uint32_t>(entry.first >> 32)};
+    for (auto at = gpuTextures_.begin(); at != gpuTextures_.end();) {
+        const ObjectId id{static_cast<std::uint32_t>(at->first), static_cast<std::uint32_t>(at->first >> 32)};
         if (Object::Find(id) != nullptr) {
-            return false;
+            ++at;
+            continue;
         }
-        for (const GpuTile& tile : entry.second.tiles) {
-            SDL_DestroyTexture(tile.texture);
-        }
-        return true;
-    });
+        DestroyTiles(at->second);
+        at = gpuTextures_.erase(at);
+    }
 }
 
 void RenderTarget::Present() {
@@ -264,8 +421,10 @@ Result<void> RenderTarget::SavePng(const std::filesystem::path& path) const {
     Result<void> saved;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) != 0) {
         saved = SdlFailure("cannot read the frame for " + path.string());
-    } else if (IMG_SavePNG(frame, path.string().c_str()) != 0) {
-        saved = Fail("cannot write " + path.string() + ": " + IMG_GetError());
+    } else if (Result<std::vector<std::uint8_t>> png = EncodePng(*frame); !png) {
+        saved = Fail("cannot write " + path.string() + ": " + png.error());
+    } else {
+        saved = WriteAllBytesAtomic(path, *png);
     }
     SDL_FreeSurface(frame);
     return saved;

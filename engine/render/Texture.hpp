@@ -6,6 +6,8 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Result.hpp"
+#include "engine/render/PictureDecoder.hpp"
+#include "engine/render/PictureEncoder.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +26,7 @@ public:
     explicit Texture(SDL_Surface* pixels);
     ~Texture() override;
 
-    // A picture file's pixels, decoded and waiting to become a texture.
+    // A picture's pixels, decoded and waiting to become a texture, with what they can be decoded from again.
     class Decoded {
     public:
         Decoded(Decoded&& other) noexcept;
@@ -33,21 +35,25 @@ public:
 
     private:
         friend class Texture;
-        Decoded(SDL_Surface* pixels, bool opaque, std::filesystem::path file);
+        struct Source;
+        Decoded(DecodedPicture picture, std::unique_ptr<Source> source);
+        static Result<Decoded> Read(std::unique_ptr<Source> source);
 
-        SDL_Surface* pixels_;
-        bool opaque_;
-        std::filesystem::path file_;
+        DecodedPicture picture_;
+        std::unique_ptr<Source> source_;
     };
 
-    // Decodes a picture file; the error names the file and what went wrong. Touches nothing shared,
-    // so it may run on a worker thread while the main thread goes on.
+    // Decodes a content picture file; the error names the file and what went wrong. Touches nothing
+    // shared, so it may run on a worker thread while the main thread goes on.
     static Result<Decoded> DecodeFile(const std::filesystem::path& file);
-    // The texture of a decoded file, on the main thread (textures are engine objects).
+    // Decodes the bytes of a picture from outside (a download, a package, a stored download) under the
+    // limits for such pictures, keeping the bytes to decode them again; `name` is used in messages. May
+    // run on a worker thread too.
+    static Result<Decoded> DecodeBytes(std::vector<std::uint8_t> bytes, std::string name);
+    // The texture of a decoded picture, on the main thread (textures are engine objects).
     static std::unique_ptr<Texture> FromDecoded(Decoded decoded);
-    // Both at once.
+    // Decoding and making the texture at once.
     static Result<std::unique_ptr<Texture>> Load(const std::filesystem::path& file);
-    // Decodes picture bytes (a download, a stored file); `name` is used in messages.
     static Result<std::unique_ptr<Texture>> Decode(std::span<const std::uint8_t> bytes,
                                                    const std::string& name);
 
@@ -56,7 +62,7 @@ public:
 
     // The picture as the bytes of a PNG file, or of a JPEG file of that quality (1 to 100).
     Result<std::vector<std::uint8_t>> EncodeToPNG() const;
-    Result<std::vector<std::uint8_t>> EncodeToJPG(int quality = 75) const;
+    Result<std::vector<std::uint8_t>> EncodeToJPG(int quality = kJpegQuality) const;
 
     // Called after the pixels of surface() were changed in place (a video frame): render targets upload
     // them again.
@@ -73,22 +79,17 @@ public:
     Result<void> LoadPixels() const;
     // Lets the decoded pixels go when they can be decoded again (nothing happens otherwise).
     void ReleasePixels() const;
+    // Its pixels come from a file or encoded bytes, and so never change.
+    bool fromSource() const { return source_ != nullptr; }
 
 private:
     Texture(SDL_Surface* pixels, bool opaque);
-
-    // Where the pixels can be decoded from again: a file, or the encoded bytes kept.
-    struct Source {
-        std::filesystem::path file;
-        std::vector<std::uint8_t> bytes;
-        std::string name;
-    };
 
     mutable SDL_Surface* surface_;
     int width_;
     int height_;
     bool opaque_;
-    std::unique_ptr<Source> source_;
+    std::unique_ptr<Decoded::Source> source_;
     std::uint32_t revision_ = 0;
 };
 

@@ -46,6 +46,14 @@ Kind KindOf(std::string_view name) {
 struct ArchiveReader {
     archive* handle = archive_read_new();
     ~ArchiveReader() { archive_read_free(handle); }
+
+    // libarchive's reason for its last failure; it gives none for some damaged archives.
+    std::string Error() const {
+        const char* text = archive_error_string(handle);
+        return text != nullptr
+                   ? std::string(text)
+                   : "a damaged archive (libarchive error " + std::to_string(archive_errno(handle)) + ")";
+    }
 };
 
 // The plain file name of an entry of the package's folder, or an error naming what is wrong with it.
@@ -81,7 +89,7 @@ Result<std::unique_ptr<AssetPackage>> AssetPackage::Open(const std::filesystem::
     archive_read_support_format_zip(reader.handle);
     archive_read_support_filter_gzip(reader.handle);
     if (archive_read_open_filename(reader.handle, file.string().c_str(), 64 * 1024) != ARCHIVE_OK) {
-        return refuse(archive_error_string(reader.handle));
+        return refuse(reader.Error());
     }
     std::unique_ptr<AssetPackage> package(new AssetPackage());
     package->SetName(name);
@@ -115,13 +123,13 @@ Result<std::unique_ptr<AssetPackage>> AssetPackage::Open(const std::filesystem::
             bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + read);
         }
         if (read < 0) {
-            return refuse(archive_error_string(reader.handle));
+            return refuse(reader.Error());
         }
         package->names_.push_back(*fileName);
         package->files_.emplace(*fileName, std::move(bytes));
     }
     if (status != ARCHIVE_EOF) {
-        return refuse(archive_error_string(reader.handle));
+        return refuse(reader.Error());
     }
     return package;
 }

@@ -49,6 +49,8 @@ public:
     static bool RegisterHolder(Holder holder);
 
     const std::filesystem::path& root() const { return root_; }
+    // The decoding threads, for other decoding that must not hold up a frame (a downloaded picture).
+    WorkerPool& workers() { return workers_; }
     // The asset at the content-relative path (with its extension), loading it on first use.
     Result<Object*> Load(std::string_view path);
     // Starts decoding on worker threads the assets of these paths that have a decoder and are neither

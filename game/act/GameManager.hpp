@@ -1,12 +1,18 @@
 #pragma once
-// The heart of an act scene: it hides the character, the unique items and the collectibles on random
-// hotspots, fills the bookmark tabs, keeps touch locked until the intro is over, runs the finds, the hints
-// and the victory, and holds every piece of the act's state. Other components reach it through Instance().
+// The heart of an act scene: it holds every piece of the act's state and the calls other components make,
+// keeps touch locked until the intro is over, and hands the work to its parts: the placement
+// (ActPlacement), the finds and tabs (ActFinds), their sounds (ActSounds), the hint timer (HintTimer)
+// and the victory (ActVictory). Other components reach it through Instance().
+
+#include "game/act/ActFinds.hpp"
+#include "game/act/ActPlacement.hpp"
+#include "game/act/ActSounds.hpp"
+#include "game/act/ActVictory.hpp"
+#include "game/act/HintTimer.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Component.hpp"
-#include "toolkit/audio/AudioPlayer.hpp"
 #include "toolkit/audio/DataEnum_AudioClipBank.hpp"
 
 #include <string>
@@ -122,45 +128,65 @@ public:
 
     bool Inputlocked() const { return inputLocked; }
     // The character's find has started (its touch counted); it ignores further touches.
-    bool CharacterTouched() const { return characterTouched_; }
+    bool CharacterTouched() const { return finds_.CharacterTouched(); }
     // Every write pauses or resumes the touch dispatcher, also when the value does not change.
     void SetInputlocked(bool value);
     void SetGameStarted(bool pGamestarted);
     void LoadNextSceneProperly() { ActFinished = true; }
 
     // Finds.
-    void HandleCharacterTouch();
-    void HandleUniqueTouch(Engine::GameObject* pUniqueObject);
-    void HandleCollectionTouch(Engine::GameObject* pCollectionObject);
-    void CollectionToFirstPlan(UniqueObjectScript* pCollection);
-    void UniqueToFirstPlan(UniqueObjectScript* pUniqueObject);
-    void HandleTraveling(Engine::GameObject* pObject);
-    void HandleUniqueTraveling(Engine::GameObject* pObject);
-    void HandleCount(Engine::GameObject* pObject);
-    float GetSoundPitchForCollection(Engine::GameObject* pObject);
+    void HandleCharacterTouch() { finds_.HandleCharacterTouch(); }
+    void HandleUniqueTouch(Engine::GameObject* pUniqueObject) { finds_.HandleUniqueTouch(pUniqueObject); }
+    void HandleCollectionTouch(Engine::GameObject* pCollectionObject) {
+        finds_.HandleCollectionTouch(pCollectionObject);
+    }
+    void CollectionToFirstPlan(UniqueObjectScript* pCollection) { finds_.CollectionToFirstPlan(pCollection); }
+    void UniqueToFirstPlan(UniqueObjectScript* pUniqueObject) { finds_.UniqueToFirstPlan(pUniqueObject); }
+    void HandleTraveling(Engine::GameObject* pObject) { finds_.HandleTraveling(pObject); }
+    void HandleUniqueTraveling(Engine::GameObject* pObject) { finds_.HandleUniqueTraveling(pObject); }
+    void HandleCount(Engine::GameObject* pObject) { finds_.HandleCount(pObject); }
+    void CreateTouchFx() { finds_.CreateTouchFx(); }
+    // A tap that no hidden thing, scenery or button took, answered at its release; a pan is no miss.
+    void AnswerMissedTouch() { finds_.AnswerMissedTouch(); }
+    Engine::Routine CollectionTouch(Engine::GameObject* pObject) { return finds_.CollectionTouch(pObject); }
+    Engine::Routine UniqueTouch(Engine::GameObject* pObject) { return finds_.UniqueTouch(pObject); }
+    Engine::Routine CharacterTouch() { return finds_.CharacterTouch(); }
+
+    // Sounds of the finds.
+    float GetSoundPitchForCollection(Engine::GameObject* pObject) {
+        return sounds_.GetSoundPitchForCollection(*pObject);
+    }
+    void PlayCollectibleSound(float pPitch, Engine::GameObject* pCollectionObject) {
+        sounds_.PlayCollectibleSound(pPitch, *pCollectionObject);
+    }
+    void PlayCollectionDoneSound() { sounds_.PlayCollectionDoneSound(); }
+    void PlayUniqueSound() { sounds_.PlayUniqueSound(); }
+
+    // Hints.
+    void FindHidenObject() { hints_.FindHidenObject(); }
+    void ResetHintDisplay() { hints_.ResetHintDisplay(); }
+    void StopHintTimer() { hints_.StopHintTimer(); }
+    Engine::Routine UnlockGameInput() { return hints_.UnlockGameInput(); }
+    Engine::Routine DisplayHint() { return hints_.DisplayHint(); }
+    // Touches for tests and autoplay: the next thing to find, or all of them.
+    void TouchARandomItem() { finds_.TouchARandomItem(); }
+    void TouchAllItems() { finds_.TouchAllItems(); }
+
+    // Victory.
+    void LaunchVictoryAnimation() { StartCoroutine(victory_.VictoryAnimation()); }
+    bool CheckVictory() { return victory_.CheckVictory(); }
+    Engine::Routine DelayedCheckForVictory(float pdelay) { return victory_.DelayedCheckForVictory(pdelay); }
+    Engine::Routine VictoryAnimation() { return victory_.VictoryAnimation(); }
+
+    // Lookups over the act's state.
     int GetCollectibleIndexFromName(const std::string& pName) const;
     OngletScript* GetUniqueOngletFromName(const std::string& pName) const;
-    void PlayCollectibleSound(float pPitch, Engine::GameObject* pCollectionObject);
-    void PlayCollectionDoneSound();
-    void PlayUniqueSound();
-    void CreateTouchFx();
-    // A tap that no hidden thing, scenery or button took.
-    void AnswerMissedTouch();
-    Engine::Routine CollectionTouch(Engine::GameObject* pObject);
-    Engine::Routine UniqueTouch(Engine::GameObject* pObject);
-    Engine::Routine CharacterTouch();
-
-    // Hints and victory.
-    void FindHidenObject();
-    void TouchARandomItem();
-    void TouchAllItems();
-    void ResetHintDisplay();
-    void LaunchVictoryAnimation();
-    bool CheckVictory();
-    Engine::Routine UnlockGameInput();
-    Engine::Routine DisplayHint();
-    Engine::Routine DelayedCheckForVictory(float pdelay);
-    Engine::Routine VictoryAnimation();
+    // The collection of a placed collectible (by its name without the instance suffix), or -1.
+    int CollectionIndexOf(const Engine::GameObject& thing) const;
+    OngletScript* UniqueOngletOf(const Engine::GameObject& thing) const;
+    OngletScript* CollectionOnglet(int index) const;
+    // The next thing a hint or a test touch points at: the character, a unique item, a collectible.
+    Engine::GameObject* NextToFind() const;
 
 protected:
     void Awake() override;
@@ -168,34 +194,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadCharacterPrefab();
-    void LoadUniqueItemPrefab(int pNumber);
-    void LoadItemCollectionPrefab(int pNumber);
-    int DrawCollectionCount(int pNumber) const;
-    // Takes a random hotspot out of the list, so that no hotspot is used twice in an act.
-    static Engine::GameObject* TakeHotspot(std::vector<Engine::Ref<Engine::GameObject>>& hotspots);
-    std::vector<Engine::Ref<Engine::GameObject>>& CollectionHotspots(int pNumber);
-    Engine::Ref<Engine::GameObject>& CollectionTemplate(int pNumber);
-    OngletScript* CollectionOnglet(int index) const;
-    // The tab a found thing is re-parented under: its collection's, or its unique item's.
-    void ToFirstPlan(UniqueObjectScript& thing, OngletScript* onglet);
-    // Flies the object on its tab's origin over speed_easeOut_linearMovement, then runs `landed`.
-    void FlyHome(Engine::GameObject& object, void (GameManager::*landed)(Engine::GameObject*));
-    void LandCollectible(Engine::GameObject* pObject);
-    void LandUnique(Engine::GameObject* pObject);
-    void LandCharacter(Engine::GameObject* pObject);
-    // The next thing a hint or a test touch points at: the character, a unique item, a collectible.
-    Engine::GameObject* NextToFind() const;
-    const Tools::AudioPlayer* PlayClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
-    // PlayClip under which the music is ducked for the clip's length.
-    void PlayFindClip(const Tools::DataEnum_AudioClipBank& clip, float pitch);
-    // The music is ducked under the outro's fanfare (its AudioSource) as under a find.
-    void DuckUnderFanfare(const Engine::GameObject& outro);
-    void Validate(OngletScript& onglet);
-    void StopHintTimer();
-
     static inline Engine::Ref<GameManager> instance_;
-    bool characterTouched_ = false;
+    ActPlacement placement_{*this};
+    ActFinds finds_{*this};
+    ActSounds sounds_{*this};
+    HintTimer hints_{*this};
+    ActVictory victory_{*this};
 };
 
 } // namespace Brambleton::Nookfinder

@@ -1,5 +1,6 @@
 #include "game/act/MainCharacterScript.hpp"
 
+#include "game/act/ActSounds.hpp"
 #include "game/act/GameManager.hpp"
 
 #include "engine/data/Reflect.hpp"
@@ -13,13 +14,20 @@ const auto registration = Engine::Reflect<MainCharacterScript>("MainCharacterScr
                               .Base<Engine::Component>()
                               .Field("gameManager", &MainCharacterScript::gameManager)
                               .Field("imageSpriteRenderer", &MainCharacterScript::imageSpriteRenderer)
+                              .Field("sound_Discovery", &MainCharacterScript::sound_Discovery)
                               .Method("ActionOnTouch", &MainCharacterScript::ActionOnTouch);
 
 } // namespace
 
 void MainCharacterScript::ActionOnTouch() {
-    if (GameManager* manager = gameManager.get()) {
-        manager->HandleCharacterTouch();
+    GameManager* manager = gameManager.get();
+    if (manager == nullptr || manager->CharacterTouched()) {
+        return;
+    }
+    manager->HandleCharacterTouch();
+    // Only a touch that found it: not one while input is locked.
+    if (manager->CharacterTouched()) {
+        ActSounds::PlayFindClip(sound_Discovery, 1);
     }
 }
 

@@ -1,7 +1,8 @@
 #include "support/PackageWriter.hpp"
 
+#include "engine/render/PictureEncoder.hpp"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -39,13 +40,9 @@ std::string WritePackage(const std::vector<PackageEntry>& entries) {
 std::string TinyPng(unsigned char r, unsigned char g, unsigned char b) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
-    std::vector<char> bytes(4096);
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(surface, out, 0);
-    const auto size = static_cast<std::size_t>(SDL_RWtell(out));
-    SDL_RWclose(out);
+    const Engine::Result<std::vector<std::uint8_t>> png = Engine::EncodePng(*surface);
     SDL_FreeSurface(surface);
-    return std::string(bytes.data(), size);
+    return png ? std::string(png->begin(), png->end()) : std::string();
 }
 
 } // namespace TestSupport

@@ -1,7 +1,8 @@
 #include "tools/make/ContentBuilder.hpp"
 
+#include "engine/render/PictureDecoder.hpp"
+
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -73,13 +74,18 @@ TEST_F(MakeContentBuilder, SameDescriptionsGiveSameBytes) {
     EXPECT_EQ(first.outputs[0].bytes, second.outputs[0].bytes);
 }
 
+// A picture file read as the game reads it; null when it cannot be.
+SDL_Surface* ReadRgba(const std::filesystem::path& file) {
+    Engine::Result<Engine::DecodedPicture> picture =
+        Engine::DecodePictureFile(file, Engine::PictureLimits::Content());
+    return picture ? picture->pixels.release() : nullptr;
+}
+
 // The pixels of a picture file, rows from the top.
 std::vector<std::uint32_t> ReadPixels(const std::filesystem::path& file, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr)
+    SDL_Surface* rgba = ReadRgba(file);
+    if (rgba == nullptr)
         return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
     width = rgba->w;
     height = rgba->h;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
@@ -175,9 +181,7 @@ TEST_F(MakeContentBuilder, AJpegPictureKeepsTheColourOfThinLines) {
           R"({"size": [32, 32], "background": "#f4f0e0", "format": "jpeg", )" + shapes);
     ASSERT_TRUE(Builder().Build(false).ok());
     const auto read = [this](const char* name) {
-        SDL_Surface* decoded = IMG_Load((root_ / "Out/Pictures" / name).string().c_str());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(decoded);
+        SDL_Surface* rgba = ReadRgba(root_ / "Out/Pictures" / name);
         const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
         std::vector<std::uint8_t> pixels(bytes, bytes + rgba->h * rgba->pitch);
         SDL_FreeSurface(rgba);

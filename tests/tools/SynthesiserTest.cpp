@@ -102,7 +102,7 @@ TEST(MakeSynthesiser, FaultsAreNamedByFileAndPlace) {
         {R"({"notes": [{"note": "C5", "duration": 1, "wave": "pulse"}]})", "notes[0].wave must be sine,"},
         {R"({"defaults": {"sustain": 2}, "notes": [{"note": "C5", "duration": 1}]})",
          "defaults.sustain must be from 0 to 1"},
-        {R"({"notes": []})", "notes must hold at least one note"},
+        {R"({"notes": []})", "needs \"notes\" or \"sections\" that hold at least one note"},
     };
     for (const auto& [json, message] : cases) {
         auto result = ReadSoundDescription(nlohmann::json::parse(json), "test.sound.json");

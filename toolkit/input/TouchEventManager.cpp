@@ -14,6 +14,7 @@
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/ui/EventSystem.hpp"
 
+#include <algorithm>
 #include <exception>
 
 namespace Brambleton::Tools {
@@ -55,6 +56,7 @@ private:
 } // namespace
 
 void TouchEventManager::OnEnable() {
+    untakenPresses.reserve(16);
     Launch();
 }
 
@@ -88,7 +90,8 @@ void TouchEventManager::ResetAll() {
     for (std::size_t order = 0; order < typeCount; ++order) {
         numInput[Index(typeOrder[order])] = 0;
     }
-    missedPresses = 0;
+    missedTaps = 0;
+    untakenPresses.clear();
 }
 
 void TouchEventManager::ReleaseAll() {
@@ -108,7 +111,7 @@ bool TouchEventManager::IsInputDown() const {
 }
 
 bool TouchEventManager::IsInputMissed() const {
-    return missedPresses > 0;
+    return missedTaps > 0;
 }
 
 bool TouchEventManager::IsInputDrag() const {
@@ -255,7 +258,7 @@ void TouchEventManager::Cache(Engine::Vector2 position, TypeEvent type, int poin
 }
 
 void TouchEventManager::DispatchFrame() {
-    missedPresses = 0;
+    missedTaps = 0;
     for (std::size_t order = 0; order < typeCount; ++order) {
         const std::size_t type = Index(typeOrder[order]);
         std::vector<PointerData>& records = cachedDatas[type].records;
@@ -275,10 +278,12 @@ void TouchEventManager::Dispatch(const PointerData& data) {
         break;
     case TypeEvent::Drag:
     case TypeEvent::Stay:
+        FollowUntakenPress(data);
         OnDrag.Invoke(data);
         break;
     case TypeEvent::Release:
     case TypeEvent::Cancel:
+        FollowUntakenPress(data);
         OnRelease.Invoke(data);
         break;
     case TypeEvent::ForcePress:
@@ -313,7 +318,26 @@ void TouchEventManager::PointerDown(PointerData data) {
         taken = Cast3D(data) || taken;
     }
     if (!taken) {
-        ++missedPresses;
+        std::erase_if(untakenPresses,
+                      [&](const UntakenPress& press) { return press.pointerId == data.idPointer; });
+        untakenPresses.push_back({data.idPointer, data.pointerPos, false});
+    }
+}
+
+void TouchEventManager::FollowUntakenPress(const PointerData& data) {
+    const auto press = std::find_if(untakenPresses.begin(), untakenPresses.end(),
+                                    [&](const UntakenPress& one) { return one.pointerId == data.idPointer; });
+    if (press == untakenPresses.end()) {
+        return;
+    }
+    press->panned = press->panned || data.type == TypeEvent::Drag ||
+                    Engine::Vector2::Distance(data.pointerPos, press->at) > deadZone;
+    if (data.type == TypeEvent::Release && !press->panned) {
+        ++missedTaps;
+        missedTapPosition = data.pointerPos;
+    }
+    if (data.type == TypeEvent::Release || data.type == TypeEvent::Cancel) {
+        untakenPresses.erase(press);
     }
 }
 

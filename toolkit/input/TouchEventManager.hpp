@@ -79,9 +79,12 @@ public:
     bool IsInputDragOrStay() const;
     // A Release or a Cancel.
     bool IsInputUp() const;
-    // A press of the last dispatched frame that no touchable took, away from the user interface: a tap on
-    // nothing, which deserves an answer of its own.
+    // A tap on nothing ended in the last dispatched frame: a press that no touchable took, away from the
+    // user interface, released within the dead zone of where it began and never dragged. A press that
+    // becomes a pan is no miss, whatever lies under it.
     bool IsInputMissed() const;
+    // Where the last tap on nothing was released, in screen pixels.
+    Engine::Vector2 MissedTapPosition() const { return missedTapPosition; }
 
     // The screen position (x, y, 0) of the current touch with this finger id, else of the mouse.
     static Engine::Vector3 GetInputPosition(int pointerID);
@@ -101,6 +104,13 @@ protected:
 private:
     using TypeEvent = PointerData::TypeEvent;
 
+    // A press that nothing took, followed until its pointer lets go.
+    struct UntakenPress {
+        int pointerId = 0;
+        Engine::Vector2 at;
+        bool panned = false;
+    };
+
     struct TypeList {
         std::vector<PointerData> records;
         bool made = false;
@@ -116,6 +126,8 @@ private:
     void DispatchFrame();
     void Dispatch(const PointerData& data);
     void UpdateLastInputPosition();
+    // Follows the untaken presses through their pointer's drags, stays and releases.
+    void FollowUntakenPress(const PointerData& data);
 
     void PointerDown(PointerData data);
     // Each returns whether a touchable took the press.
@@ -131,7 +143,10 @@ private:
     bool _paused = false;
     bool _abort = false;
     std::array<int, PointerData::TypeEventCount> numInput{};
-    int missedPresses = 0;
+    int missedTaps = 0;
+    Engine::Vector2 missedTapPosition;
+    // Room for ten fingers and the mouse is made when enabled, so a frame does not allocate.
+    std::vector<UntakenPress> untakenPresses;
     std::array<TypeList, PointerData::TypeEventCount> cachedDatas;
     // The types in the order they first occurred: the order in which a frame's lists are dispatched.
     std::array<TypeEvent, PointerData::TypeEventCount> typeOrder{};

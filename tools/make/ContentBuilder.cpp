@@ -6,6 +6,7 @@
 #include "tools/make/PngEncoder.hpp"
 #include "tools/make/SoundDescription.hpp"
 #include "tools/make/Synthesiser.hpp"
+#include "tools/make/VorbisEncoder.hpp"
 #include "tools/make/WavEncoder.hpp"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace {
 constexpr std::string_view kPicture = ".picture.json";
 constexpr std::string_view kSound = ".sound.json";
 constexpr std::string_view kAtlas = ".atlas.json";
+// Vorbis quality of the music: about 45 kbit/s for mono, where soft synthesised tunes sound as made.
+constexpr float kMusicQuality = 0.1f;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -94,7 +97,15 @@ ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& descri
     auto sound = ReadSoundDescription(*json, name);
     if (!sound)
         return {{}, sound.error()};
-    return {{{OutputName(description, ".wav"), EncodeWav(Synthesise(*sound), kSampleRate), {}}}, {}};
+    const std::vector<std::int16_t> samples = Synthesise(*sound);
+    if (sound->format == SoundFormat::Wav)
+        return {{{OutputName(description, ".wav"), EncodeWav(samples, kSampleRate),
+                  OutputName(description, ".ogg")}},
+                {}};
+    auto encoded = EncodeVorbis(samples, kSampleRate, kMusicQuality);
+    if (!encoded)
+        return {{}, name + ": " + encoded.error()};
+    return {{{OutputName(description, ".ogg"), std::move(*encoded), OutputName(description, ".wav")}}, {}};
 }
 
 BuildReport ContentBuilder::Build(bool checkOnly) const {

@@ -90,7 +90,7 @@ bool Description::Bool(std::string_view key, bool fallback) const {
     return found ? found->AsBool() : fallback;
 }
 
-void Description::AllowOnly(std::initializer_list<std::string_view> keys) const {
+void Description::AllowOnly(std::span<const std::string_view> keys) const {
     if (!value_->is_object())
         Fail("must be an object");
     for (const auto& [key, unused] : value_->items()) {

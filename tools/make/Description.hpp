@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,7 +47,10 @@ public:
     bool Bool(std::string_view key, bool fallback) const;
 
     // Fails on any member not named here ("note" is always allowed, for the writer's own remarks).
-    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    void AllowOnly(std::initializer_list<std::string_view> keys) const {
+        AllowOnly(std::span<const std::string_view>(keys.begin(), keys.size()));
+    }
+    void AllowOnly(std::span<const std::string_view> keys) const;
 
     [[noreturn]] void Fail(std::string_view message) const;
 

@@ -34,9 +34,19 @@ struct Note {
     std::uint32_t seed = 1; // noise
 };
 
+// The longest sound a description may make, in seconds.
+inline constexpr double kLongestSound = 300;
+
+// WAV for short sounds; Ogg Vorbis for music, a tenth of the size.
+enum class SoundFormat { Wav, Ogg };
+
 struct SoundDescription {
     double length = 0; // seconds; 0: until the last release ends
     double volume = 0.8;
+    // The sound goes round: what sounds past its end is heard again from its start, so that a player that
+    // loops it has no seam.
+    bool loop = false;
+    SoundFormat format = SoundFormat::Wav;
     std::vector<Note> notes;
 };
 

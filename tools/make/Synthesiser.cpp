@@ -56,14 +56,16 @@ double Oscillator(Waveform wave, double phase, double step, Random& noise) {
     return 0.0;
 }
 
-void AddNote(const Note& note, std::vector<double>& mix) {
+// A looping sound's notes that sound past its end go on from its start, as the player will hear them.
+void AddNote(const Note& note, bool loop, std::vector<double>& mix) {
     const auto first = static_cast<std::size_t>(std::llround(note.start * kSampleRate));
     const auto count = static_cast<std::size_t>(std::llround((note.duration + note.release) * kSampleRate));
     Random noise(note.seed);
     std::vector<double> phases(note.partials.size(), 0.0);
     const double smoothing = note.lowpass > 0 ? 1.0 - std::exp(-kTwoPi * note.lowpass / kSampleRate) : 1.0;
     double filtered = 0.0;
-    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    const std::size_t end = loop ? count : std::min(count, mix.size() - std::min(first, mix.size()));
+    for (std::size_t i = 0; i < end; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         const double progress = note.duration > 0 ? std::min(t / note.duration, 1.0) : 1.0;
         const double semitones =
@@ -80,7 +82,7 @@ void AddNote(const Note& note, std::vector<double>& mix) {
             phases[p] = std::fmod(phases[p] + step, 1.0);
         }
         filtered += (value - filtered) * smoothing;
-        mix[first + i] += filtered * note.volume * EnvelopeAt(note, t);
+        mix[(first + i) % mix.size()] += filtered * note.volume * EnvelopeAt(note, t);
     }
 }
 
@@ -103,8 +105,10 @@ std::vector<std::int16_t> Synthesise(const SoundDescription& sound) {
             length = std::max(length, note.start + note.duration + note.release);
     }
     std::vector<double> mix(static_cast<std::size_t>(std::llround(length * kSampleRate)), 0.0);
+    if (mix.empty())
+        return {};
     for (const Note& note : sound.notes)
-        AddNote(note, mix);
+        AddNote(note, sound.loop, mix);
 
     // Loud mixes are scaled down as a whole rather than clipped, which would crackle; then the volume
     // applies.

@@ -280,7 +280,9 @@ def localised(category, entry):
 COLLECTIONS = ["primary", "secondary", "tertiary", "quaternary"]
 SOUNDS = {"chimes": ["CollectionChime1", "CollectionChime2", "CollectionChime3", "CollectionChime4"],
           "collectionDone": "CollectionDone", "objectDone": "ObjectDone", "click": "MenuClick", "locked": "Locked",
-          "victory": "Victory", "miss": "Miss"}
+          "victory": "Victory", "miss": "Miss", "hintShown": "HintShown", "hintTapped": "HintTapped"}
+# Each story's friend answers its finding with its own voice (Sounds/Friends/<Friend>Giggle.wav), from this bank.
+FRIEND_SOUNDS = "Banks/FriendSounds.json"
 
 
 def use_content(root):
@@ -486,8 +488,9 @@ def spots_of(story_name, act, size):
 
 # The act is authored for a 1280×720 screen at the camera's default zoom: this many screen pixels a unit.
 SCREEN_PIXELS_PER_UNIT = 720 / 10
-# A child's fingertip: every thing to find answers a tap this many screen pixels from its centre.
-TOUCH_REACH = 32
+# A child's fingertip: every thing to find answers a tap this many screen pixels from its centre, a touch
+# area 1.5 cm across on a 10-inch tablet.
+TOUCH_REACH = 45
 # How far the view may be dragged past its limits before it springs back, in units; the limits stand this
 # far inside the picture, so that the spring never shows what lies beyond it.
 ELASTIC_MARGIN = 0.5
@@ -551,13 +554,19 @@ def shared_act_machines():
         {"name": "Add", "clip": add, "transitions": [after("Idle"), on("Validation", "Validated")]},
         {"name": "Validated", "clip": validated}], "Idle")
     hidden = clip("Clips/Act/IconHidden.json", 0.1, [curve("", f"localScale.{a}", [(0, 0)]) for a in "xy"])
+    # The icon pops up with a soft chime (its SoundEmitter's first sound), once each time it appears.
+    appear = clip("Clips/Act/IconAppear.json", 0.3, [curve("", f"localScale.{a}", [(0, 0), (0.18, 1.25), (0.3, 1)]) for a in "xy"],
+                  [{"time": 0, "functionName": "PlayAudioClipAtIndex", "intParameter": 0}])
     # The shown icon pulses and wiggles, so that a child's eye finds it.
     wiggle = [(0, 0), (0.1, 14), (0.2, -12), (0.3, 9), (0.4, -6), (0.5, 0), (1.4, 0)]
     shown = clip("Clips/Act/IconShown.json", 1.4, [curve("", f"localScale.{a}", [(0, 1), (0.25, 1.2), (0.5, 1), (1.4, 1)]) for a in "xy"] +
                  [curve("", "localEulerAngles.z", wiggle)], loop=True)
+    # A "Show" while the icon is already up is taken at once, so that it cannot bring the icon back (and chime)
+    # right after the "Hide" of the next find.
     machines["icon"] = controller("Controllers/Act/HintIcon.json", ["Show", "Hide"], [
-        {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Shown")]},
-        {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden")]}], "Hidden")
+        {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Appear")]},
+        {"name": "Appear", "clip": appear, "transitions": [on("Hide", "Hidden"), on("Show", "Appear"), after("Shown")]},
+        {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden"), on("Show", "Shown")]}], "Hidden")
     # The found character dances through the outro: two hops a second, swaying, squashed as it lands.
     hop = [(0, 0), (0.25, 0.35), (0.5, 0), (0.75, 0.35), (1.0, 0)]
     squash = {"x": [(0, 1.08), (0.12, 1), (0.5, 1.08), (0.62, 1), (1.0, 1.08)],
@@ -614,6 +623,9 @@ def common_templates(machines, popups):
     write("Resources/AudioPool.json", {"object": {"name": "AudioPool", "components": [sound_source(playOnAwake=False)]}})
     write("Banks/ActSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{name}.wav") for name in SOUNDS["chimes"] + [SOUNDS["collectionDone"], SOUNDS["objectDone"], SOUNDS["miss"]]]})
+    write(FRIEND_SOUNDS, {"type": "AudioClipBank", "audioClips": [asset(f"Sounds/Friends/{story[2]}Giggle.wav") for story in STORIES]})
+    write("Banks/HintSounds.json", {"type": "ClipBank", "audioClips": [
+        asset(f"Sounds/{SOUNDS[name]}.wav") for name in ("hintShown", "hintTapped")]})
     write("Banks/MenuSounds.json", {"type": "AudioClipBank", "audioClips": [
         asset(f"Sounds/{SOUNDS['click']}.wav"), asset(f"Sounds/{SOUNDS['locked']}.wav"), asset(f"Sounds/{SOUNDS['objectDone']}.wav")]})
 
@@ -637,9 +649,21 @@ THING_ORDER = 1
 COVER_ORDER = 5
 
 
-def touch_radius(drawn):
-    """The collider's radius: the thing's own size, or a fingertip's reach when the thing is smaller."""
-    return round(max(drawn, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
+# The share of its picture's width that a thing draws round its centre: the character's picture has room
+# round it for the found ring.
+DRAWN_SHARE = {"character": 0.42, "unique": 0.5, "collectible": 0.5}
+
+
+def touch_radius(kind, picture):
+    """The collider's radius in units: a little more than the thing draws, and a fingertip's reach at least."""
+    drawn = picture_size(picture)[0] * DRAWN_SHARE[kind] * THING_SCALE[kind] / PIXELS_PER_UNIT
+    return round(max(drawn * 1.1, TOUCH_REACH / SCREEN_PIXELS_PER_UNIT), 3)
+
+
+def touch_area(key, templates):
+    """The largest touch radius of the things that may hide on spots of this kind, in picture pixels."""
+    kind = key if key in ("character", "unique") else "collectible"
+    return max(touch_radius(kind, picture) for picture, _ in drawn_things(key, templates)) * PIXELS_PER_UNIT
 
 
 def hidden_thing(name, controller_asset, script, collider, scale, children):
@@ -657,7 +681,7 @@ def thing_template(story, kind, name, machines):
     script = {"type": "UniqueObjectScript", "isUnique": kind == "unique", "delay_timerTraveltoThumbnail": 0.35,
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", hidden_thing(
-        name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(width * 0.5)}, scale,
+        name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(kind, picture)}, scale,
         [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
     return asset(f"Templates/{story}/{name}.json"), picture
 
@@ -682,9 +706,11 @@ def character_template(story, name, machines):
     eyes = {"type": "FollowTarget", "follow": 0.02, "limit": 0.035, "distanceActivation": 100, "stayActiveFor": 100,
             "toFollow_Show": [f"Body/Image/Pupil{i}" for i in range(len(pupils))]} if pupils else None
     image_components = [sprite_renderer(picture, order=THING_ORDER)] + ([eyes] if eyes else [])
+    voice = {"item": asset(FRIEND_SOUNDS), "index": [friend for _, _, friend, _, _ in STORIES].index(name)}
     write(f"Templates/{story}/{name}.json", hidden_thing(
-        name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer"},
-        {"type": "CircleCollider2D", "radius": touch_radius(width * 0.42 * THING_SCALE["character"] / PIXELS_PER_UNIT)},
+        name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer",
+                                      "sound_Discovery": voice},
+        {"type": "CircleCollider2D", "radius": touch_radius("character", picture)},
         THING_SCALE["character"], [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
@@ -900,10 +926,17 @@ def reveal_spot(portrait):
 
 
 def hint_button(icon, controller_asset):
-    """The hint icon in the bottom-left corner: it shows after a while without a find, and a tap asks for a hint."""
+    """The hint icon in the bottom-left corner: it shows after a while without a find, with a soft chime, and a tap
+    asks for a hint, with a twinkle."""
+    chimes = [{"_name": name, "play": {"item": asset("Banks/HintSounds.json"), "index": index},
+               "with": {"item": asset("Banks/ScenerySources.json"), "trigger": "SoftEmitter"}}
+              for index, name in enumerate(("shown", "tapped"))]
     return {"name": "HintButton", "transform": rect(anchorMin=[0, 0], anchorMax=[0, 0], anchoredPosition=[85, 85], sizeDelta=[120, 120]),
-            "components": [icon, {"type": "Button", "transition": "None", "onClick": [call("GameManager", "GameManager", "FindHidenObject")]},
-                           {"type": "Animator", "runtimeAnimatorController": controller_asset}]}
+            "components": [icon, {"type": "Button", "transition": "None", "onClick": [
+                               call("GameManager", "GameManager", "FindHidenObject"),
+                               call("HUD/HintButton", "SoundEmitter", "PlayAudioClipAtIndex", 1)]},
+                           {"type": "Animator", "runtimeAnimatorController": controller_asset},
+                           {"type": "SoundEmitter", "playMode": "Position", "resource": chimes}]}
 
 
 def hint_pointer(controller_asset, arrow, height=1.0):
@@ -1052,15 +1085,21 @@ def act_scene(story, act, machines, templates, popups):
         (name, f"Hotspot_{field}Collectible", f"Hotspot{field}Collectible")
         for name, field in zip(COLLECTIONS, ["Primary", "Secondary", "Tertiary", "Quaternary"])]
     taken = []  # the boxes of the spots kept and of their covers, in picture pixels
+    areas = []  # the touch areas of the spots kept: centre and radius, in picture pixels
     for key, object_name, field in kinds:
         room = room_for(key, templates)
+        reach = touch_area(key, templates)
         for point in (p for p in spots.get(key, []) if reachable(p, size, room)):
             piece = cover(story_name, len(groups), point, size, key, (story_name, act), ground_at(point, spots))
             boxes = (spot_box(point, room), cover_box(piece, size))
             # A spot under another's cover, or whose cover would lie over another spot, would hide its thing whole.
             if any(overlap(boxes[0], other[1]) or overlap(boxes[1], other[0]) for other in taken):
                 continue
+            # Two touch areas over each other would leave a tap between two things to chance.
+            if any(math.dist(point, centre) < reach + radius for centre, radius in areas):
+                continue
             taken.append(boxes)
+            areas.append((point, reach))
             groups.append(spot_group(len(groups), object_name, world(point, size), piece))
             lists.setdefault(field, []).append(f"Hotspots/{groups[-1]['name']}/{object_name}")
     character, character_picture = templates["character"]
@@ -1636,9 +1675,9 @@ def trophy():
 
 
 def music_object(name):
-    """The scene's looping music (Sounds/Music/NAME.wav), ducked under the finds' sounds."""
+    """The scene's looping music (Sounds/Music/NAME.ogg, a minute or more round), ducked under the finds' sounds."""
     return {"name": "Music", "components": [
-        {"type": "AudioSource", "clip": asset(f"Sounds/Music/{name}.wav"), "loop": True, "playOnAwake": False},
+        {"type": "AudioSource", "clip": asset(f"Sounds/Music/{name}.ogg"), "loop": True, "playOnAwake": False},
         {"type": "BackgroundMusic", "volume": 0.6, "duckedVolume": 0.2, "fadeSpeed": 2.5}]}
 
 

@@ -8,10 +8,10 @@
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "support/PictureFiles.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #if defined(__has_feature)
@@ -45,7 +45,7 @@ void WritePicture(const std::filesystem::path& file, Color32 color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(TestSupport::WritePng(*surface, file));
     SDL_FreeSurface(surface);
 }
 
@@ -136,10 +136,8 @@ TEST_P(DrawBatchingTest, DrawsOfOneTextureShareACallUnlessSomethingBetweenCovers
     // Reading a window's pixels is valid before it is shown: draw the frame again without showing it.
     const std::filesystem::path shot = content_.root() / "frame.png";
     ASSERT_TRUE(graphics_->SaveScreenshot(shot));
-    SDL_Surface* frame = IMG_Load(shot.string().c_str());
-    ASSERT_NE(frame, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(frame);
+    SDL_Surface* rgba = TestSupport::ReadPicture(shot);
+    ASSERT_NE(rgba, nullptr);
     for (const auto& [x, expected] : check.seen) {
         Color32 pixel;
         std::memcpy(&pixel,

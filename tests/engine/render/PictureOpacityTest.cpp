@@ -3,64 +3,105 @@
 
 #include "support/TempContent.hpp"
 
+#include "engine/io/FileIO.hpp"
+#include "engine/render/PictureEncoder.hpp"
 #include "engine/render/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <spng.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
-SDL_Surface* Filled(Uint32 format, Uint8 alpha) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, format);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 120, 200, 255));
-    const SDL_Rect corner{7, 7, 1, 1};
-    SDL_FillRect(surface, &corner, SDL_MapRGBA(surface->format, 40, 120, 200, alpha));
-    return surface;
+constexpr int kSide = 8;
+
+// A PNG of 8 x 8 pixels in one layout (the engine itself writes only RGBA), every pixel `fill` but the
+// last one, `corner`; pixels are as many bytes as the layout has channels.
+std::vector<std::uint8_t> Png(std::uint8_t colourType, std::vector<std::uint8_t> fill,
+                              std::vector<std::uint8_t> corner, const spng_plte* palette = nullptr,
+                              const spng_trns* transparency = nullptr) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const auto& pixel = i + 1 < kSide * kSide ? fill : corner;
+        pixels.insert(pixels.end(), pixel.begin(), pixel.end());
+    }
+    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{kSide, kSide, 8, colourType, 0, 0, 0};
+    spng_set_ihdr(png.get(), &header);
+    if (palette != nullptr) {
+        spng_set_plte(png.get(), const_cast<spng_plte*>(palette));
+    }
+    if (transparency != nullptr) {
+        spng_set_trns(png.get(), const_cast<spng_trns*>(transparency));
+    }
+    EXPECT_EQ(spng_encode_image(png.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE),
+              0);
+    std::size_t size = 0;
+    int error = 0;
+    std::unique_ptr<void, decltype(&std::free)> bytes(spng_get_png_buffer(png.get(), &size, &error),
+                                                      std::free);
+    const auto* from = static_cast<const std::uint8_t*>(bytes.get());
+    return {from, from + size};
 }
 
-// Two colours in a palette, the second one see-through when `clear`.
-SDL_Surface* Paletted(bool clear) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 8, SDL_PIXELFORMAT_INDEX8);
-    const SDL_Color colours[] = {{40, 120, 200, 255}, {250, 250, 250, static_cast<Uint8>(clear ? 0 : 255)}};
-    SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
-    SDL_FillRect(surface, nullptr, 0);
-    const SDL_Rect corner{7, 7, 1, 1};
-    SDL_FillRect(surface, &corner, 1);
-    return surface;
+std::vector<std::uint8_t> Jpeg() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 120, 200, 255));
+    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::EncodeJpeg(*surface, 90);
+    SDL_FreeSurface(surface);
+    return bytes ? *bytes : std::vector<std::uint8_t>();
 }
 
 TEST(PictureOpacityTest, OnlyPicturesWithoutATransparentPixelAreOpaque) {
+    const spng_plte palette{2, {{40, 120, 200, 0}, {250, 250, 250, 0}}};
+    const spng_trns clearSecond{0, 0, 0, 0, 2, {255, 0}};
+    const spng_trns solidSecond{0, 0, 0, 0, 2, {255, 255}};
     struct Case {
         const char* name;
-        std::function<SDL_Surface*()> make;
-        bool jpeg;
+        std::function<std::vector<std::uint8_t>()> make;
         bool opaque;
     };
     const Case cases[] = {
-        {"rgba.png", [] { return Filled(SDL_PIXELFORMAT_RGBA32, 255); }, false, true},
-        {"rgba-hole.png", [] { return Filled(SDL_PIXELFORMAT_RGBA32, 0); }, false, false},
-        {"rgba-faint.png", [] { return Filled(SDL_PIXELFORMAT_RGBA32, 254); }, false, false},
-        {"rgb.png", [] { return Filled(SDL_PIXELFORMAT_RGB888, 255); }, false, true},
-        {"palette.png", [] { return Paletted(false); }, false, true},
-        {"palette-clear.png", [] { return Paletted(true); }, false, false},
-        {"photo.jpg", [] { return Filled(SDL_PIXELFORMAT_RGB888, 255); }, true, true},
+        {"rgba.png",
+         [] {
+             return Png(SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, {40, 120, 200, 255}, {1, 2, 3, 255});
+         },
+         true},
+        {"rgba-hole.png",
+         [] {
+             return Png(SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, {40, 120, 200, 255}, {1, 2, 3, 0});
+         },
+         false},
+        {"rgba-faint.png",
+         [] {
+             return Png(SPNG_COLOR_TYPE_TRUECOLOR_ALPHA, {40, 120, 200, 255}, {1, 2, 3, 254});
+         },
+         false},
+        {"rgb.png",
+         [] {
+             return Png(SPNG_COLOR_TYPE_TRUECOLOR, {40, 120, 200}, {1, 2, 3});
+         },
+         true},
+        {"palette.png", [&] { return Png(SPNG_COLOR_TYPE_INDEXED, {0}, {1}, &palette); }, true},
+        {"palette-solid.png", [&] { return Png(SPNG_COLOR_TYPE_INDEXED, {0}, {1}, &palette, &solidSecond); },
+         true},
+        {"palette-clear.png", [&] { return Png(SPNG_COLOR_TYPE_INDEXED, {0}, {1}, &palette, &clearSecond); },
+         false},
+        {"photo.jpg", Jpeg, true},
     };
     TestSupport::TempContent content;
     for (const Case& each : cases) {
-        SDL_Surface* surface = each.make();
-        ASSERT_NE(surface, nullptr) << each.name;
-        const std::string file = (content.root() / each.name).string();
-        const int saved =
-            each.jpeg ? IMG_SaveJPG(surface, file.c_str(), 90) : IMG_SavePNG(surface, file.c_str());
-        SDL_FreeSurface(surface);
-        ASSERT_EQ(saved, 0) << each.name << ": " << IMG_GetError();
+        const std::filesystem::path file = content.root() / each.name;
+        ASSERT_TRUE(Engine::WriteAllBytesAtomic(file, each.make())) << each.name;
         Engine::Result<std::unique_ptr<Engine::Texture>> texture = Engine::Texture::Load(file);
         ASSERT_TRUE(texture) << texture.error();
         EXPECT_EQ((*texture)->opaque(), each.opaque) << each.name;
-        EXPECT_EQ((*texture)->width(), 8) << each.name;
+        EXPECT_EQ((*texture)->width(), kSide) << each.name;
     }
 }
 

@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "support/PictureFiles.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,7 +40,7 @@ void WritePicture(const std::filesystem::path& file, const std::vector<Color32>&
                         &columns[static_cast<std::size_t>(column / columnWidth)], 4);
         }
     }
-    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(TestSupport::WritePng(*surface, file));
     SDL_FreeSurface(surface);
 }
 

@@ -10,10 +10,10 @@
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Transform.hpp"
 #include "support/FrameCompare.hpp"
+#include "support/PictureFiles.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ void WritePicture(const std::filesystem::path& file, int width, int height,
             std::memcpy(static_cast<Uint8*>(surface->pixels) + row * surface->pitch + column * 4, &pixel, 4);
         }
     }
-    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(TestSupport::WritePng(*surface, file));
     SDL_FreeSurface(surface);
 }
 
@@ -406,6 +406,29 @@ TEST_F(SpriteRenderingTest, SpritesAtAFractionOfAPixelKeepTheirWidthInWholePixel
             white += pixel && Near(*pixel, kWhite) ? 1 : 0;
         }
         EXPECT_EQ(white, 40);
+    }
+}
+
+TEST_F(SpriteRenderingTest, PicturesDrawnSmallerAreShrunkByAreaAveragingOnceTheirSizeHolds) {
+    // Columns of black and white a pixel wide, drawn at half and at a quarter of their size: averaged, every
+    // pixel is grey, where sampling one pixel of two would show stripes or a single colour.
+    std::vector<Color32> stripes;
+    for (int pixel = 0; pixel < 40 * 40; ++pixel) {
+        stripes.push_back(pixel % 2 == 0 ? kBackground : kWhite);
+    }
+    WritePicture(content.root() / "Pictures/stripes.png", 40, 40, stripes);
+    content.Write("Sprites/Stripes.json",
+                  R"({"type": "Sprite", "texture": {"asset": "Pictures/stripes.png"}, "pixelsPerUnit": 20})");
+    LoadScene("");
+    SpriteRenderer* sprite = AddSprite("Sprites/Stripes.json", {0, 0, 0});
+    const Color32 grey{128, 128, 128, 255};
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        sprite->transform()->SetLocalScale({scale, scale, 1});
+        harness.Step(3);
+        for (const float x : {-0.75f * scale, -0.25f * scale, 0.25f * scale, 0.65f * scale}) {
+            ExpectAt(x, 0.3f * scale, grey);
+        }
     }
 }
 

@@ -11,11 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 using namespace Engine;
 using TestSupport::PackageEntry;
 
 namespace {
+
+const std::filesystem::path kFixtures =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures";
 
 std::filesystem::path Save(const EngineTests::TempFolder& folder, const std::string& bytes) {
     const std::filesystem::path file = folder.path() / "pkg";
@@ -84,6 +88,30 @@ TEST(AssetPackage, AnythingButDataInItsOwnFolderIsRefused) {
         EXPECT_NE(package.error().find(c.says), std::string::npos) << c.name << ": " << package.error();
     }
     EXPECT_EQ(folder.Names(), std::set<std::string>{"pkg"}) << "nothing was unpacked";
+}
+
+// Damaged packages from a server, as files: each is refused with its reason, nothing thrown or aborted.
+TEST(AssetPackage, ADamagedPackageOrPictureIsRefusedWithItsReason) {
+    Harness harness;
+    EngineTests::TempFolder folder;
+    // 30 bytes of a zip entry header that libarchive fails without a reason of its own.
+    Result<std::unique_ptr<AssetPackage>> nameless =
+        AssetPackage::Open(kFixtures / "packages" / "no-reason.zip", "entry");
+    ASSERT_FALSE(nameless.ok());
+    EXPECT_NE(nameless.error().find("package entry ("), std::string::npos) << nameless.error();
+    EXPECT_NE(nameless.error().find("a damaged archive"), std::string::npos) << nameless.error();
+
+    std::ifstream cut(kFixtures / "pictures" / "cut-before-end.png", std::ios::binary);
+    const std::string picture((std::istreambuf_iterator<char>(cut)), std::istreambuf_iterator<char>());
+    const auto file = Save(folder, TestSupport::WritePackage({{"entry/Entry.template.json", kTemplate},
+                                                              {"entry/icon.png", picture}}));
+    Result<std::unique_ptr<AssetPackage>> package = AssetPackage::Open(file, "entry");
+    ASSERT_TRUE(package.ok()) << package.error();
+    Result<GameObject*> root = (*package)->LoadTemplate("Entry.template.json");
+    ASSERT_FALSE(root.ok());
+    EXPECT_NE(root.error().find("cannot read the picture entry/icon.png: the file ends too early"),
+              std::string::npos)
+        << root.error();
 }
 
 TEST(AssetPackage, ATemplateOfUnknownTypesOrPathsOutsideThePackageDoesNotBuild) {

@@ -1,6 +1,7 @@
 // Pictures that only the scenes left behind used are freed when another scene replaces them; those a
 // template holds, or the new scene uses, stay; a freed one loads again when a later scene asks for it.
 
+#include "support/PictureFiles.hpp"
 #include "support/TempContent.hpp"
 
 #include "engine/render/Sprite.hpp"
@@ -10,7 +11,6 @@
 #include "engine/scene/SceneManager.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +20,7 @@ void WritePicture(const std::filesystem::path& file) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     SDL_FillRect(surface, nullptr, 0xFFFFFFFF);
-    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0) << IMG_GetError();
+    ASSERT_TRUE(TestSupport::WritePng(*surface, file));
     SDL_FreeSurface(surface);
 }
 

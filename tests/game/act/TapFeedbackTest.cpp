@@ -1,5 +1,6 @@
 // Every tap of a child gets an answer in the game's own acts: a sparkle from the first frame of the intro,
-// a soft puff and sound on nothing, and no puff where a tap finds something.
+// a soft puff and sound on nothing (once, when the finger lifts), no puff where a tap finds something, and
+// none for a finger that drags to look around.
 
 #include "game/act/GameManager.hpp"
 #include "game/act/UniqueObjectScript.hpp"
@@ -71,6 +72,33 @@ Engine::GameObject* ItemInView(const GameManager& act) {
     return nullptr;
 }
 
+// A drag that starts on nothing and pans the view ends without a word of a miss.
+TEST(TapFeedbackTest, APanGivesNoMissPuffNorSound) {
+    TestSupport::TempContent data;
+    Engine::Paths::SetPersistentDataPath(data.root());
+    Engine::Harness harness(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT, .seed = 2});
+    Brambleton::Nookfinder::SaveManager::Instance();
+    ASSERT_TRUE(harness.LoadScene("Forest_Act_1"));
+    GameManager* act = GameManager::Instance();
+    ASSERT_TRUE(harness.StepUntil([&] { return !act->Inputlocked(); }, 600));
+    harness.StepSeconds(1);
+    const std::optional<Engine::Vector2> start = EmptyPlace();
+    ASSERT_TRUE(start.has_value());
+    const Engine::Vector3 before = Engine::Camera::main()->transform()->position();
+    harness.TouchDown(0, *start);
+    harness.Step();
+    for (int step = 1; step <= 10; ++step) {
+        harness.TouchMove(0, {start->x + 25.0f * static_cast<float>(step), start->y});
+        harness.Step();
+    }
+    harness.TouchUp(0, {start->x + 250.0f, start->y});
+    harness.Step(3);
+    EXPECT_NE(Engine::Camera::main()->transform()->position().x, before.x) << "the drag panned the view";
+    EXPECT_EQ(AliveEffects("Puff"), 0);
+    EXPECT_FALSE(Sounding("Miss"));
+    Engine::Paths::SetPersistentDataPath({});
+}
+
 TEST(TapFeedbackTest, ATapGetsASparkleInTheIntroAPuffAndASoundOnNothingAndNoPuffOnAFind) {
     TestSupport::TempContent data;
     Engine::Paths::SetPersistentDataPath(data.root());
@@ -90,9 +118,13 @@ TEST(TapFeedbackTest, ATapGetsASparkleInTheIntroAPuffAndASoundOnNothingAndNoPuff
         harness.StepSeconds(1);
         const std::optional<Engine::Vector2> nothing = EmptyPlace();
         ASSERT_TRUE(nothing.has_value());
-        harness.Tap(*nothing);
+        harness.TouchDown(0, *nothing);
         harness.Step(3);
-        EXPECT_GT(AliveEffects("Puff"), 0) << "a tap on nothing puffs";
+        EXPECT_EQ(AliveEffects("Puff"), 0) << "a finger still down may yet pan";
+        EXPECT_GT(AliveEffects("Sparkle"), 0) << "yet it sparkles at once";
+        harness.TouchUp(0, *nothing);
+        harness.Step(3);
+        EXPECT_EQ(AliveEffects("Puff"), 1) << "a tap on nothing puffs once, at its release";
         EXPECT_TRUE(Sounding("Miss")) << "and sounds";
 
         harness.StepSeconds(2);

@@ -41,18 +41,18 @@ constexpr const char* kAct = R"({"objects": [
     "OngletCollection": ["Tabs/Collection:OngletScript"]}]},
   {"name": "Spots", "children": [
     {"name": "Chara", "children": [{"name": "Hotspot_Chara", "transform": {"position": [1, 2, 0]}}]},
-    {"name": "U1", "children": [{"name": "Hotspot_Object&Collectible"}]},
-    {"name": "U2", "children": [{"name": "Hotspot_Object&Collectible"}]},
-    {"name": "U3", "children": [{"name": "Hotspot_Object&Collectible"}]},
-    {"name": "U4", "children": [{"name": "Hotspot_Object&Collectible"}]},
-    {"name": "P", "children": [{"name": "Hotspot_PrimaryCollectible"}]},
-    {"name": "S", "children": [{"name": "Hotspot_SecondaryCollectible"}]},
-    {"name": "T", "children": [{"name": "Hotspot_TertiaryCollectible"}]},
-    {"name": "Q", "children": [{"name": "Hotspot_QuaternaryCollectible"}]},
-    {"name": "P2", "children": [{"name": "Hotspot_PrimaryCollectible"}]},
-    {"name": "S2", "children": [{"name": "Hotspot_SecondaryCollectible"}]},
-    {"name": "T2", "children": [{"name": "Hotspot_TertiaryCollectible"}]},
-    {"name": "Q2", "children": [{"name": "Hotspot_QuaternaryCollectible"}]}]},
+    {"name": "U1", "children": [{"name": "Hotspot_Object&Collectible", "transform": {"position": [-6, -1, 0]}}]},
+    {"name": "U2", "children": [{"name": "Hotspot_Object&Collectible", "transform": {"position": [-4.5, -1, 0]}}]},
+    {"name": "U3", "children": [{"name": "Hotspot_Object&Collectible", "transform": {"position": [-3, -1, 0]}}]},
+    {"name": "U4", "children": [{"name": "Hotspot_Object&Collectible", "transform": {"position": [-1.5, -1, 0]}}]},
+    {"name": "P", "children": [{"name": "Hotspot_PrimaryCollectible", "transform": {"position": [0, -1, 0]}}]},
+    {"name": "S", "children": [{"name": "Hotspot_SecondaryCollectible", "transform": {"position": [1.5, -1, 0]}}]},
+    {"name": "T", "children": [{"name": "Hotspot_TertiaryCollectible", "transform": {"position": [3, -1, 0]}}]},
+    {"name": "Q", "children": [{"name": "Hotspot_QuaternaryCollectible", "transform": {"position": [4.5, -1, 0]}}]},
+    {"name": "P2", "children": [{"name": "Hotspot_PrimaryCollectible", "transform": {"position": [-6, -3.5, 0]}}]},
+    {"name": "S2", "children": [{"name": "Hotspot_SecondaryCollectible", "transform": {"position": [-4.5, -3.5, 0]}}]},
+    {"name": "T2", "children": [{"name": "Hotspot_TertiaryCollectible", "transform": {"position": [-3, -3.5, 0]}}]},
+    {"name": "Q2", "children": [{"name": "Hotspot_QuaternaryCollectible", "transform": {"position": [-1.5, -3.5, 0]}}]}]},
   {"name": "Tabs", "children": [
     {"name": "Collection", "components": [{"type": "OngletScript", "OngletType": "Collection",
       "bookmarkImage": "Tabs/Collection/Frame/Ctrl_Image/Picture:Image",
@@ -79,7 +79,7 @@ protected:
     CheckContentTest() {
         content.Write("Pictures/Dot.png", kDotPng);
         content.Write("Templates/Thing.json", R"({"object": {"name": "Thing", "components": [
-            {"type": "CircleCollider2D", "radius": 0.5}, {"type": "OnTouch", "onPress": [{}]}], "children": [{"name": "Look",
+            {"type": "CircleCollider2D", "radius": 0.65}, {"type": "OnTouch", "onPress": [{}]}], "children": [{"name": "Look",
             "children": [{"name": "Image", "components": [{"type": "SpriteRenderer",
                                                            "sprite": {"asset": "Pictures/Dot.png"}}]}]}]}})");
         content.Write("BuildList.json", R"({"scenes": ["Scenes/Act.json"]})");
@@ -257,7 +257,7 @@ TEST_F(CheckContentTest, FixWritesAFileThatPassesAndKeepsEverythingElse) {
         Manager(act).erase("HotspotUniqueItem");
         Manager(act)["HotspotCharacter"] = Json::array({"Spots/U1/Hotspot_Object&Collectible"});
         Spot(act, 0)["transform"]["scale"] = {-2, 3, 5};
-        Spot(act, 5)["transform"] = {{"position", {3, 0, 0}}, {"rotation", {30, 20, 10}}};
+        Spot(act, 5)["transform"] = {{"position", {0, -1, 0}}, {"rotation", {30, 20, 10}}};
         Tab(act)["components"][0].erase("bookmarkImage");
         Tab(act)["components"][0].erase("collectionCounter");
     });
@@ -272,7 +272,7 @@ TEST_F(CheckContentTest, FixWritesAFileThatPassesAndKeepsEverythingElse) {
     EXPECT_EQ(Manager(act)["HotspotUniqueItem"].size(), 4u);
     EXPECT_EQ(Manager(act)["delayBeforeShowingHint"], 7);
     EXPECT_EQ(Spot(act, 0)["transform"], Json::parse(R"({"position": [1, 2, 0], "scale": [-1, 1, 1]})"));
-    EXPECT_EQ(Spot(act, 5)["transform"], Json::parse(R"({"position": [3, 0, 0], "rotation": [0, 0, 10]})"));
+    EXPECT_EQ(Spot(act, 5)["transform"], Json::parse(R"({"position": [0, -1, 0], "rotation": [0, 0, 10]})"));
     EXPECT_EQ(Tab(act)["components"][0]["collectionCounter"],
               "Tabs/Collection/Frame/Ctrl_Counter/Digits:Text");
     // Key order is the authored one; new keys come last.

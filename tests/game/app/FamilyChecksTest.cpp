@@ -1,12 +1,12 @@
 // check-content's rules for what a family would notice: each fixture act breaks one rule and fails.
 
 #include "app/Program.hpp"
+#include "support/PictureFiles.hpp"
 
 #include "engine/io/Paths.hpp"
 #include "support/TempContent.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -156,10 +156,10 @@ protected:
         SDL_Surface* cover = SDL_CreateRGBSurfaceWithFormat(0, 80, 30, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(cover, nullptr, SDL_MapRGBA(cover->format, 60, 120, 40, 255));
         std::filesystem::create_directories(content.root() / "Pictures");
-        IMG_SavePNG(cover, (content.root() / "Pictures/Cover.png").c_str());
+        TestSupport::WritePng(*cover, content.root() / "Pictures/Cover.png");
         SDL_FreeSurface(cover);
-        IMG_SavePNG(thing, (content.root() / "Pictures/Thing.png").c_str());
-        IMG_SavePNG(background, (content.root() / "Pictures/Background.png").c_str());
+        TestSupport::WritePng(*thing, content.root() / "Pictures/Thing.png");
+        TestSupport::WritePng(*background, content.root() / "Pictures/Background.png");
         SDL_FreeSurface(thing);
         SDL_FreeSurface(background);
         const Json image = {
@@ -201,47 +201,53 @@ TEST_F(FamilyChecksTest, AFairActPassesAndEachRuleBrokenFailsNamingWhatIsWrong) 
         std::string expected; // empty: the act passes
     };
     const std::vector<Case> cases = {
-        {"a fair act", {}, false, 0.45, ""},
+        {"a fair act", {}, false, 0.7, ""},
         {"a painted copy of a thing",
          {},
          true,
-         0.45,
+         0.7,
          "Act: the picture paints a look-alike of Thing at (3.30, -2.30) (picture pixel 1530, 930)"},
         {"a touch area smaller than a fingertip",
          {},
          false,
-         0.3,
-         "Act: Thing does not answer a tap 30 px from its centre"},
+         0.5,
+         "Act: Thing does not answer a tap 45 px from its centre"},
+        {"two touch areas over each other",
+         [](Json& act) {
+             FirstSpot(act)["transform"]["position"] = {-5, 1, 0};
+         },
+         false, 0.7,
+         "Act: the touch areas of \"Hotspot_Chara\" at (-5.00, 1.00) and \"Hotspot_Object&Collectible\" at "
+         "(-4.50, 1.00) overlap"},
         {"limits whose spring shows beyond the picture",
          [](Json& act) {
              Delimitor(act)["bounds"] = {-12, -7, 24, 14};
          },
-         false, 0.45,
+         false, 0.7,
          "Act: the camera's limits show 0.50 units beyond the picture's left edge, elastic margin included"},
         {"limits smaller than the view",
          [](Json& act) {
              Delimitor(act)["bounds"] = {-4, -4, 8, 8};
          },
-         false, 0.45, "Act: the camera's limits are smaller than the view"},
+         false, 0.7, "Act: the camera's limits are smaller than the view"},
         {"a spot in the hint icon's corner",
          [](Json& act) {
              FirstSpot(act)["transform"]["position"] = {-11, -6, 0};
          },
-         false, 0.45, "Act: \"Hotspot_Chara\" at (-11.00, -6.00) stays under Hint wherever the camera goes"},
-        {"a thing in plain sight", [](Json& act) { FirstCover(act)["active"] = false; }, false, 0.45,
+         false, 0.7, "Act: \"Hotspot_Chara\" at (-11.00, -6.00) stays under Hint wherever the camera goes"},
+        {"a thing in plain sight", [](Json& act) { FirstCover(act)["active"] = false; }, false, 0.7,
          "Act: Thing shows 100 % of itself at \"Hotspot_Chara\" (-6.00, 1.00): between 33 % and 67 % should "
          "peek out"},
         {"a thing hidden whole",
          [](Json& act) {
              FirstCover(act)["transform"]["scale"] = {1, 3, 1};
          },
-         false, 0.45, "Act: Thing shows 0 % of itself at \"Hotspot_Chara\" (-6.00, 1.00)"},
+         false, 0.7, "Act: Thing shows 0 % of itself at \"Hotspot_Chara\" (-6.00, 1.00)"},
         {"a spot at the picture's right edge",
          [](Json& act) {
              FirstSpot(act)["transform"]["position"] = {11.5, 0, 0};
          },
-         false, 0.45,
-         "Act: \"Hotspot_Chara\" at (11.50, 0.00) stays under the tabs wherever the camera goes"},
+         false, 0.7, "Act: \"Hotspot_Chara\" at (11.50, 0.00) stays under the tabs wherever the camera goes"},
     };
     for (const Case& test : cases) {
         Json act = Act();

@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -140,6 +141,68 @@ TEST_F(MusicTest, TheMenuAndEveryActLoopTheirTune) {
         EXPECT_TRUE(Music()->loop);
         harness->StepSeconds(Music()->clip.get()->length() + 1);
         EXPECT_TRUE(Playing(c.tune)) << "the tune goes round again";
+    }
+}
+
+// Each tune as heard through the loopback device: loud enough to be heard, a minute or more before it
+// repeats, and round without a seam.
+TEST_F(MusicTest, EveryTuneRunsAMinuteBeforeItRepeatsAndGoesRoundWithoutASeam) {
+    AudioSystem::Open(AudioSystem::Mode::Loopback);
+    if (AudioSystem::output() != AudioSystem::Output::Loopback) {
+        GTEST_SKIP() << "this OpenAL has no loopback device (ALC_SOFT_loopback), so nothing can be heard";
+    }
+    // The loudness of every 10 ms of the mix: the tunes' lengths are whole numbers of such blocks.
+    constexpr int kBlock = AudioSystem::kLoopbackFrequency / 100;
+    for (const char* scene :
+         {"Main_Menu", "Forest_Act_1", "Seaside_Act_2", "Farm_Act_3", "City_Act_1", "NightSky_Act_2"}) {
+        SCOPED_TRACE(scene);
+        Run(scene);
+        ASSERT_NE(Music(), nullptr);
+        const Engine::AudioClip& tune = *Music()->clip.get();
+        const int loop = static_cast<int>(std::lround(tune.length() * 100));
+        // Past the fade-in, two rounds and a little more.
+        const int blocks = 2 * loop + 300;
+        std::vector<float> stereo(static_cast<std::size_t>(kBlock) * 2);
+        std::vector<float> loudness;
+        for (int block = 0; block < blocks + 200; ++block) {
+            ASSERT_TRUE(AudioSystem::RenderLoopback(stereo));
+            double sum = 0;
+            for (std::size_t frame = 0; frame < stereo.size(); frame += 2) {
+                sum += static_cast<double>(stereo[frame]) * stereo[frame];
+            }
+            if (block >= 200) {
+                loudness.push_back(static_cast<float>(std::sqrt(sum / kBlock)));
+            }
+        }
+        double mean = 0;
+        for (const float level : loudness) {
+            mean += level / static_cast<double>(loudness.size());
+        }
+        EXPECT_GT(mean, 0.01) << "heard, well above silence";
+
+        // The first shift (above a second) at which a whole round of the heard loudness comes again.
+        const int window = loop + 100;
+        int repeatsAfter = 0;
+        for (int lag = 100; lag <= loop + 150 && repeatsAfter == 0; ++lag) {
+            double difference = 0;
+            for (int block = 0; block < window; ++block) {
+                difference += std::abs(loudness[static_cast<std::size_t>(block)] -
+                                       loudness[static_cast<std::size_t>(block + lag)]);
+            }
+            repeatsAfter = difference / window < 0.02 * mean ? lag : 0;
+        }
+        std::printf("%s: %s repeats after %.2f s (its clip %.2f s), loudness %.3f\n", scene,
+                    tune.name().c_str(), repeatsAfter / 100.0, tune.length(), mean);
+        EXPECT_GE(repeatsAfter, 6000) << "a minute before it repeats";
+        EXPECT_EQ(repeatsAfter, loop) << "and it repeats whole, as the clip goes round";
+
+        // Round without a seam: from its last sample to its first it steps no more than its notes do.
+        const std::span<const std::int16_t> samples = tune.data();
+        int largestStep = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_LT(std::abs(samples.front() - samples.back()), largestStep / 4);
     }
 }
 

@@ -28,8 +28,9 @@ namespace {
 constexpr int kApps = 7;
 constexpr int kOwnGroup = 3;
 
-const fs::path kPromo = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" /
-                        "promotion" / "Videos" / "promo.mp4";
+const fs::path kFixtures = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures";
+const fs::path kPromo = kFixtures / "promotion" / "Videos" / "promo.mp4";
+const fs::path kPictures = kFixtures / "pictures";
 
 std::string FileText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -121,7 +122,11 @@ protected:
         NewRun();
         AdsDownloader& ads = Panel();
         ads.StartCoroutine(ads.DownloadManifest());
-        StepUntil([&] { return ads.isReady || Engine::Http::PendingCount() == 0; });
+        // Every download done and its picture decoded: only the wait for all of them is left.
+        StepUntil([&] {
+            return ads.isReady ||
+                   (Engine::Http::PendingCount() == 0 && harness->runtime().routines().RunningCount() <= 1);
+        });
         harness->Step(2);
         return ads;
     }
@@ -225,6 +230,16 @@ TEST_F(AdsDownloaderTest, AFailedDownloadIsLoggedLeavesNoFileAndThePanelNotReady
         {"body cut short", "/video1.mp4", {FileText(kPromo), 200, {}, true}, "transfer closed"},
         {"body over the cap", "/video1.mp4", {std::string(200000, 'v')}, "size cap"},
         {"not a picture", "/icon1.png", {"<html>no picture</html>"}, "cannot read the picture"},
+        {"a picture cut short", "/icon1.png", {FileText(kPictures / "cut-in-pixels.png")}, "ends too early"},
+        {"a picture cut before its end",
+         "/icon1.png",
+         {FileText(kPictures / "cut-before-end.png")},
+         "ends too early"},
+        {"a small file of a huge picture",
+         "/icon1.png",
+         {FileText(kPictures / "huge.png")},
+         "16000 x 16000 pixels, more than"},
+        {"another format", "/icon1.png", {FileText(kPictures / "huge.bmp")}, "neither a PNG nor a JPEG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

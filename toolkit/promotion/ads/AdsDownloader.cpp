@@ -10,6 +10,9 @@
 #include "engine/io/SafeNames.hpp"
 #include "engine/io/StoredSettings.hpp"
 #include "engine/platform/Application.hpp"
+#include "engine/render/PictureDecoder.hpp"
+#include "engine/render/PictureEncoder.hpp"
+#include "engine/resources/AssetStore.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
@@ -54,6 +57,24 @@ void MakeFolder(const fs::path& folder) {
     if (error) {
         Engine::Log::Error("AdsDownloader: cannot make " + folder.string() + ": " + error.message());
     }
+}
+
+// Decodes a downloaded picture and stores it in the format its name asks for; the error, or nothing.
+// Touches nothing shared, so that it runs on a worker.
+std::string KeepPicture(std::span<const std::uint8_t> bytes, const fs::path& file, const std::string& name) {
+    Engine::Result<Engine::DecodedPicture> picture =
+        Engine::DecodePicture(bytes, name, Engine::PictureLimits::Downloaded());
+    if (!picture) {
+        return picture.error();
+    }
+    // The extension is compared as written: only ".jpg" and ".jpeg" are stored as JPEG.
+    const std::string extension = file.extension().string();
+    Engine::Result<std::vector<std::uint8_t>> encoded = extension == ".jpg" || extension == ".jpeg"
+                                                            ? Engine::EncodeJpeg(*picture->pixels)
+                                                            : Engine::EncodePng(*picture->pixels);
+    Engine::Result<void> written = encoded ? Engine::WriteAllBytesAtomic(file, *encoded)
+                                           : Engine::Result<void>(Engine::Fail(encoded.error()));
+    return written ? std::string() : written.error();
 }
 
 // A store link from the server, or empty when it is not one that may open.
@@ -230,22 +251,16 @@ Engine::Routine AdsDownloader::DownloadTexture(fs::path pPath, std::string pName
     co_await done;
     std::string error = request->response().error;
     if (error.empty()) {
-        Engine::Result<std::unique_ptr<Engine::Texture>> texture =
-            Engine::Texture::Decode(request->response().body, pLink);
-        if (!texture) {
-            error = texture.error();
-        } else {
-            // The extension is compared as written: only ".jpg" and ".jpeg" are stored as JPEG.
-            const std::string extension = fs::path(pName).extension().string();
-            Engine::Result<std::vector<std::uint8_t>> bytes = extension == ".jpg" || extension == ".jpeg"
-                                                                  ? (*texture)->EncodeToJPG()
-                                                                  : (*texture)->EncodeToPNG();
-            Engine::Result<void> written = bytes ? Engine::WriteAllBytesAtomic(pPath / pName, *bytes)
-                                                 : Engine::Result<void>(Engine::Fail(bytes.error()));
-            if (!written) {
-                error = written.error();
-            }
-        }
+        // Decoding and encoding a picture from outside take as long as its size: a worker does them, and
+        // the frame goes on.
+        auto kept = std::make_shared<std::string>();
+        const std::shared_ptr<Engine::WorkerPool::Task> task =
+            Engine::AssetStore::Current().workers().Submit([request, kept, file = pPath / pName, pLink] {
+                *kept = KeepPicture(request->response().body, file, pLink);
+            });
+        Engine::WaitUntil decoded{[task] { return task->done(); }};
+        co_await decoded;
+        error = *kept;
     }
     if (!error.empty()) {
         Engine::Log::Error("Error: " + error + ", " + pLink);
