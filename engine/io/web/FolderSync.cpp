@@ -9,7 +9,7 @@ namespace {
 // one sync in flight: a save during a sync is taken by a second one as soon as the first ends. A
 // refused or full storage is told once by the page; the files stay in memory meanwhile.
 EM_JS(void, SyncPersistentStorage, (), {
-    if (typeof Module.syncPersistentStorage === "function") {
+    if (Module.syncPersistentStorage) {
         Module.syncPersistentStorage();
     }
 });
