@@ -7,32 +7,38 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* kVariable = "LOOKUPTEST_CONTENT";
-
-// An application of its own, whose installed folder is <test program's folder>/../share/lookuptest.
+// An application of its own for each test, whose installed folder is <test program's folder>/../share/
+// lookuptest<N>: ctest runs the tests side by side, and one test's installed folder must not come or go
+// under another.
 class ContentLookupTest : public testing::Test {
 protected:
     ContentLookupTest() : saved_(Engine::Paths::Identity()) {
+        const std::string number = std::to_string(::getpid());
+        application_ = "LookupTest" + number;
         Engine::Paths::SetIdentity(
-            {.organisation = "Brambleton", .application = "LookupTest", .sourceContent = source.path()});
-        ::unsetenv(kVariable);
+            {.organisation = "Brambleton", .application = application_, .sourceContent = source.path()});
+        variable_ = "LOOKUPTEST" + number + "_CONTENT";
+        ::unsetenv(variable_.c_str());
         char* base = SDL_GetBasePath();
-        installed_ = std::filesystem::path(base).parent_path().parent_path() / "share" / "lookuptest";
+        installed_ =
+            std::filesystem::path(base).parent_path().parent_path() / "share" / ("lookuptest" + number);
         SDL_free(base);
     }
     ~ContentLookupTest() override {
-        ::unsetenv(kVariable);
+        ::unsetenv(variable_.c_str());
         Engine::Paths::SetContentPath({});
         Engine::Paths::SetIdentity(saved_);
         std::error_code ignored;
         std::filesystem::remove_all(installed_, ignored);
-        std::filesystem::remove(installed_.parent_path(), ignored); // only when nothing else is there
     }
 
     void Install() { std::filesystem::create_directories(installed_); }
@@ -40,6 +46,8 @@ protected:
     EngineTests::TempFolder source;
     EngineTests::TempFolder chosen;
     std::filesystem::path installed_;
+    std::string application_;
+    std::string variable_;
 
 private:
     Engine::AppIdentity saved_;
@@ -51,7 +59,7 @@ TEST_F(ContentLookupTest, TakesTheFirstPlaceInOrder) {
     Install();
     EXPECT_EQ(Engine::Paths::FindContent().value(), installed_) << "installed beats the source tree";
 
-    ::setenv(kVariable, chosen.path().c_str(), 1);
+    ::setenv(variable_.c_str(), chosen.path().c_str(), 1);
     EXPECT_EQ(Engine::Paths::FindContent().value(), chosen.path()) << "the variable beats the installed";
 
     EngineTests::TempFolder option;
@@ -61,11 +69,11 @@ TEST_F(ContentLookupTest, TakesTheFirstPlaceInOrder) {
 
 TEST_F(ContentLookupTest, AFolderTheUserNamesMustBeThere) {
     Install();
-    ::setenv(kVariable, (chosen.path() / "typo").c_str(), 1);
+    ::setenv(variable_.c_str(), (chosen.path() / "typo").c_str(), 1);
     Engine::Result<std::filesystem::path> found = Engine::Paths::FindContent();
     ASSERT_FALSE(found);
     EXPECT_EQ(found.error(), "The content folder " + (chosen.path() / "typo").string() +
-                                 " does not exist (it comes from $LOOKUPTEST_CONTENT)");
+                                 " does not exist (it comes from $" + variable_ + ")");
 
     Engine::Paths::SetContentPath(chosen.path() / "typo");
     EXPECT_EQ(Engine::Paths::FindContent().error(),
@@ -74,10 +82,10 @@ TEST_F(ContentLookupTest, AFolderTheUserNamesMustBeThere) {
 
 TEST_F(ContentLookupTest, NoContentAnywhereNamesEveryPlaceLookedAt) {
     Engine::Paths::SetIdentity(
-        {.organisation = "Brambleton", .application = "LookupTest", .sourceContent = source.path() / "gone"});
+        {.organisation = "Brambleton", .application = application_, .sourceContent = source.path() / "gone"});
     Engine::Result<std::filesystem::path> found = Engine::Paths::FindContent();
     ASSERT_FALSE(found);
-    EXPECT_EQ(found.error(), "No content folder: $LOOKUPTEST_CONTENT is not set, and there is none at " +
+    EXPECT_EQ(found.error(), "No content folder: $" + variable_ + " is not set, and there is none at " +
                                  installed_.string() + ", " + (source.path() / "gone").string());
     EXPECT_EQ(Engine::Paths::ContentPath(), installed_)
         << "a place that is not a folder, never the working one";
