@@ -84,7 +84,7 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (line.command != "check-content") {
         // What a killed run was writing (the save, the settings, a download) left its temporary behind.
-        Engine::RemoveWriteLeftovers(Engine::Paths::PersistentDataPath());
+        Engine::RemoveWriteLeftovers(Engine::Paths::PersistentDataFolder());
     }
     if (line.command == "progress") {
         return RunProgress(line);
