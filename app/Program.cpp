@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include "app/ActOnItsOwn.hpp"
 #include "app/AutoplayCommand.hpp"
 #include "app/BuildCommit.hpp"
 #include "app/CheckContentCommand.hpp"
@@ -8,6 +9,7 @@
 #include "app/ProgressCommand.hpp"
 #include "app/WindowRun.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -38,6 +40,7 @@ int RunHeadless(const CommandLine& line) {
             graphics->target().LimitTextureSize(line.maxTexture);
         }
     }
+    StartActOnItsOwn(line.scene, runtime.scenes());
     Engine::Result<Engine::Scene*> scene = runtime.scenes().LoadScene(line.scene);
     if (!scene) {
         Engine::Log::Error(scene.error());
@@ -80,6 +83,10 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (!line.dataDir.empty()) {
         Engine::Paths::SetPersistentDataPath(line.dataDir);
+    }
+    if (line.command != "check-content") {
+        // What a killed run was writing (the save, the settings, a download) left its temporary behind.
+        Engine::RemoveWriteLeftovers(Engine::Paths::PersistentDataFolder());
     }
     if (line.command == "progress") {
         return RunProgress(line);

@@ -4,7 +4,25 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
+namespace {
+
+// Workers decode pictures of several megabytes each. glibc gives each thread its own arena and raises
+// the size from which blocks are mapped on their own each time such a block is freed, so that the next
+// pictures come from the arenas, which keep them once freed: every worker would hold the largest
+// pictures it ever decoded. A fixed threshold keeps each block of a picture's size mapped on its own
+// and given back to the system when it is freed.
+void GiveBackFreedPictures() {
+#if defined(__GLIBC__)
+    [[maybe_unused]] static const int set = mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+} // namespace
 
 void WorkerPool::Task::RunOnce() {
     if (taken_.exchange(true)) {
@@ -30,7 +48,9 @@ void WorkerPool::Task::Wait() {
 }
 
 WorkerPool::WorkerPool(unsigned threads, std::function<void()> onStop)
-    : threadCount_(threads), onStop_(std::move(onStop)) {}
+    : threadCount_(threads), onStop_(std::move(onStop)) {
+    GiveBackFreedPictures();
+}
 
 WorkerPool::~WorkerPool() {
     {

@@ -95,18 +95,47 @@ Result<std::unique_ptr<RenderTarget>> RenderTarget::OpenWindow(const std::string
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return SdlFailure("cannot start SDL video");
     }
-    SDL_Window* window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    const auto openWindow = [&] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                    (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    };
+    SDL_Window* window = openWindow();
     if (window == nullptr) {
         Error error = SdlFailure("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return error;
     }
+    // Drawn in software, a frame goes to the window as it is (X11's shared memory, say), not through a
+    // texture of a GPU renderer, which with a driver that draws with the processor costs more than the
+    // drawing itself.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer == nullptr) {
+    SDL_RendererInfo info{};
+    // Unless a driver was asked for, one that draws every pixel of every frame with the processor (Mesa's
+    // llvmpipe) gives way to our software drawing, which copies pictures one to one; in a window of its
+    // own, as the GPU's would take its frames with an alpha channel, through SDL's slowest blending.
+    // SDL's off-screen video driver has no one looking: it is there to measure and test GPU drawing.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (renderer != nullptr && (asked == nullptr || *asked == '\0') &&
+        (video == nullptr || std::strcmp(video, "offscreen") != 0) &&
+        SDL_GetRendererInfo(renderer, &info) == 0 && OpenGlDrawsInSoftware(info)) {
+        Log::Info("the GPU driver draws with the processor: drawing in software");
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        renderer = nullptr;
+        window = openWindow();
+        if (window == nullptr) {
+            Error error = SdlFailure("cannot open a window");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return error;
+        }
+    } else if (renderer == nullptr) {
         Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    }
+    if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (renderer == nullptr) {
