@@ -1,10 +1,10 @@
 #include "app/AutoplayCommand.hpp"
 
+#include "app/ActOnItsOwn.hpp"
 #include "app/AutoPlayer.hpp"
 #include "app/CommandLine.hpp"
 #include "app/ScratchDataFolder.hpp"
 #include "app/WindowRun.hpp"
-#include "game/progress/SaveManager.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -12,7 +12,6 @@
 #include "engine/scene/SceneManager.hpp"
 
 #include <cstdio>
-#include <regex>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -24,25 +23,6 @@ std::string StartScene(const CommandLine& line, const Engine::SceneManager& scen
     }
     const std::vector<std::string>& list = scenes.buildList();
     return list.empty() ? std::string{} : std::filesystem::path(list.front()).stem().string();
-}
-
-// An act started on its own plays for its own story. The build list holds the acts in the menu's
-// order, three to a story, named STORY_Act_N.
-void FocusOnTheStoryOf(const std::string& act, const std::vector<std::string>& buildList) {
-    static const std::regex actName(R"(.+_Act_\d+)");
-    int position = 0;
-    for (const std::string& entry : buildList) {
-        const std::string name = std::filesystem::path(entry).stem().string();
-        if (!std::regex_match(name, actName)) {
-            continue;
-        }
-        if (name == act) {
-            SaveManager::focusedOnStory = position / 3;
-            SaveManager::focusedOnAct = position % 3;
-            return;
-        }
-        ++position;
-    }
 }
 
 AutoPlayer::Until UntilOf(const std::string& until) {
@@ -72,10 +52,8 @@ int RunAutoplay(const CommandLine& line) {
         }
         graphics = std::move(*made);
     }
-    // An act played on its own loads the progress first, as the start scene would.
     if (!line.scene.empty()) {
-        SaveManager::Instance();
-        FocusOnTheStoryOf(line.scene, harness.runtime().scenes().buildList());
+        StartActOnItsOwn(line.scene, harness.runtime().scenes());
     }
     const std::string start = StartScene(line, harness.runtime().scenes());
     if (Engine::Result<Engine::Scene*> loaded = harness.LoadScene(start); !loaded) {

@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include "app/ActOnItsOwn.hpp"
 #include "app/AutoplayCommand.hpp"
 #include "app/BuildCommit.hpp"
 #include "app/CheckContentCommand.hpp"
@@ -38,6 +39,7 @@ int RunHeadless(const CommandLine& line) {
             graphics->target().LimitTextureSize(line.maxTexture);
         }
     }
+    StartActOnItsOwn(line.scene, runtime.scenes());
     Engine::Result<Engine::Scene*> scene = runtime.scenes().LoadScene(line.scene);
     if (!scene) {
         Engine::Log::Error(scene.error());

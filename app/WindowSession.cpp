@@ -1,5 +1,6 @@
 #include "app/WindowSession.hpp"
 
+#include "app/ActOnItsOwn.hpp"
 #include "app/WindowRun.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
@@ -83,6 +84,9 @@ Engine::Result<std::unique_ptr<WindowSession>> WindowSession::Open(const Command
     Engine::AudioSystem::Open(Engine::AudioSystem::Mode::Auto);
     std::unique_ptr<WindowSession> session(new WindowSession(std::move(runtime), std::move(*graphics)));
     Engine::SceneManager& scenes = session->runtime_->scenes();
+    if (!line.scene.empty()) {
+        StartActOnItsOwn(line.scene, scenes);
+    }
     Engine::Result<Engine::Scene*> first =
         line.scene.empty() ? scenes.LoadScene(0) : scenes.LoadScene(line.scene);
     if (!first) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -70,6 +71,13 @@ void InputState::BeginFrame() {
         }
     }
     queue_.swap(deferred_);
+}
+
+void InputState::ResetAxes() {
+    mouseDown_ = {};
+    mouseUp_ = {};
+    keyDown_ = {};
+    keyUp_ = {};
 }
 
 Touch* InputState::FindTouch(int fingerId) {
@@ -195,6 +203,24 @@ bool GetKey(KeyCode key) {
 }
 bool GetKeyUp(KeyCode key) {
     return InputState::Current().keyUp(key);
+}
+
+bool GetKeyDown(std::string_view name) {
+    static constexpr std::pair<std::string_view, KeyCode> kNames[] = {{"escape", KeyCode::Escape},
+                                                                      {"space", KeyCode::Space},
+                                                                      {"return", KeyCode::Return},
+                                                                      {"backspace", KeyCode::Backspace},
+                                                                      {"f12", KeyCode::F12}};
+    for (const auto& [keyName, key] : kNames) {
+        if (keyName == name) {
+            return GetKeyDown(key);
+        }
+    }
+    return false;
+}
+
+void ResetInputAxes() {
+    InputState::Current().ResetAxes();
 }
 
 bool GetButtonDown(std::string_view button) {

@@ -41,6 +41,9 @@ public:
     void QueueMouseMove(Vector2 position);
     void QueueKey(KeyCode key, bool down);
     void BeginFrame();
+    // Forgets what went down or up in this frame (keys and mouse buttons), so that input one component
+    // has answered is not seen again by another in the same frame. What is held stays held.
+    void ResetAxes();
 
     const std::vector<Touch>& touches() const { return touches_; }
     bool mouseDown(int button) const { return Valid(button) && mouseDown_[button]; }
@@ -89,10 +92,14 @@ Vector2 mousePosition();
 bool GetKeyDown(KeyCode key);
 bool GetKey(KeyCode key);
 bool GetKeyUp(KeyCode key);
+// Keys by name: "escape", "space", "return", "backspace", "f12"; false for any other name.
+bool GetKeyDown(std::string_view name);
 // Virtual buttons: "Cancel" is the Escape key (the device back key).
 bool GetButtonDown(std::string_view button);
 bool GetButton(std::string_view button);
 bool GetButtonUp(std::string_view button);
+// The rest of this frame sees no key or button going down or up (see InputState::ResetAxes).
+void ResetInputAxes();
 
 } // namespace Input
 

@@ -49,6 +49,11 @@ void MeshCollider::OnEnable() {
     }
 }
 
+void MeshCollider::ShareMesh(std::shared_ptr<Mesh> mesh) {
+    sharedMesh = mesh.get();
+    keptMesh_ = std::move(mesh);
+}
+
 bool MeshCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const Mesh* mesh = sharedMesh.get();
     if (mesh == nullptr) {

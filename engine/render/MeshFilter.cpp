@@ -11,7 +11,7 @@ const auto registration =
 } // namespace
 
 Mesh* MeshFilter::NewMesh() {
-    ownMesh_ = std::make_unique<Mesh>();
+    ownMesh_ = std::make_shared<Mesh>();
     ownMesh_->SetName(name() + " mesh");
     sharedMesh = ownMesh_.get();
     return ownMesh_.get();

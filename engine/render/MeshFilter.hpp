@@ -15,11 +15,14 @@ public:
     Ref<Mesh> sharedMesh;
 
     // Gives the holder a new empty mesh of its own and returns it; the mesh it made before goes away
-    // (references to it read as none), an authored one stays.
+    // (references to it read as none) unless another user keeps a share of it; an authored one stays.
     Mesh* NewMesh();
+    // The mesh this holder made, for a user that must keep it past the next NewMesh (a collider made
+    // from it); none when the holder shows an authored mesh or none.
+    std::shared_ptr<Mesh> OwnMesh() const { return sharedMesh.get() == ownMesh_.get() ? ownMesh_ : nullptr; }
 
 private:
-    std::unique_ptr<Mesh> ownMesh_;
+    std::shared_ptr<Mesh> ownMesh_;
 };
 
 } // namespace Engine

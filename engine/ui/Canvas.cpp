@@ -116,6 +116,14 @@ Camera* Canvas::facingCamera() const {
     return chosen != nullptr ? chosen : Camera::main();
 }
 
+Vector3 Canvas::ScreenToWorld(Vector2 screenPoint) const {
+    const Canvas* root = rootCanvas();
+    if (const Camera* camera = root->facingCamera()) {
+        return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, root->planeDistance});
+    }
+    return {screenPoint.x, screenPoint.y, 0};
+}
+
 void Canvas::FitToCamera(const Camera& camera, Vector2 screen) {
     RectTransform& area = *rectTransform();
     // World units per screen pixel on the canvas plane.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector2.hpp"
+#include "engine/math/Vector3.hpp"
 #include "engine/scene/Component.hpp"
 
 #include <memory>
@@ -56,6 +57,9 @@ public:
     float worldUnitsPerPixel() const { return worldUnitsPerPixel_; }
     // The camera a camera canvas faces, or none for overlays (and camera canvases without a camera).
     Camera* facingCamera() const;
+    // Where a screen point lies in the world of this canvas's elements: the screen itself for overlays,
+    // the point where the pointer's ray meets the plane of a camera canvas.
+    Vector3 ScreenToWorld(Vector2 screenPoint) const;
 
     // Enabled canvases on live objects, in the order they were enabled.
     static const std::vector<Canvas*>& active();

@@ -50,13 +50,9 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     }
     // Overlay canvases place their elements in screen pixels, so world space is screen space; a camera
     // canvas is hit where the pointer's ray meets its plane.
-    Vector3 world{screenPoint.x, screenPoint.y, 0};
-    if (const Canvas* canvas = this->canvas(); canvas != nullptr) {
-        const Canvas* root = canvas->rootCanvas();
-        if (const Camera* camera = root->facingCamera()) {
-            world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, root->planeDistance});
-        }
-    }
+    const Canvas* canvas = this->canvas();
+    const Vector3 world =
+        canvas != nullptr ? canvas->ScreenToWorld(screenPoint) : Vector3{screenPoint.x, screenPoint.y, 0};
     // What a mask hides cannot be touched.
     if (const std::optional<Rect> clip = RectMask2D::ClipRectFor(*gameObject());
         clip && !clip->Contains({world.x, world.y})) {

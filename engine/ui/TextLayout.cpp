@@ -9,16 +9,22 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace Engine {
 namespace {
 
-// A run of one direction with its font, ready to measure and draw.
+// A run of one direction with its font, ready to measure and draw; once drawn, its picture and how far
+// its baseline lies below the picture's top.
 struct Shaped {
     BidiRun run;
     TTF_Font* face = nullptr;
+    SDL_Surface* drawn = nullptr;
+    int baseline = 0;
 };
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 // Sets what HarfBuzz shapes the face's next text as; a face is shared by every text of its font and size.
 void Prepare(TTF_Font* face, std::string_view text, bool rightToLeft) {
@@ -59,6 +65,45 @@ int LineWidth(std::string_view text, const std::vector<Shaped>& runs) {
                          shaped.run.rightToLeft);
     }
     return width;
+}
+
+// The first row in which two pictures of one size differ; -1 when none does.
+int FirstDifferentRow(const SDL_Surface& a, const SDL_Surface& b) {
+    for (int row = 0; row < a.h && row < b.h; ++row) {
+        if (std::memcmp(static_cast<const char*>(a.pixels) + row * a.pitch,
+                        static_cast<const char*>(b.pixels) + row * b.pitch,
+                        static_cast<std::size_t>(a.w) * 4) != 0) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// The row of the face's underline in a picture of the text drawn plain.
+int UnderlineRow(TTF_Font* face, const char* text, const SDL_Surface& plain) {
+    const int style = TTF_GetFontStyle(face);
+    TTF_SetFontStyle(face, style | TTF_STYLE_UNDERLINE);
+    SDL_Surface* underlined = TTF_RenderUTF8_Blended(face, text, kWhite);
+    TTF_SetFontStyle(face, style);
+    const int row = underlined != nullptr ? FirstDifferentRow(plain, *underlined) : -1;
+    SDL_FreeSurface(underlined);
+    return row;
+}
+
+// How far below the top of a run's picture its baseline lies. SDL_ttf makes a picture taller than the
+// font's height when shaped ink (marks stacked above a letter, a tail below the line) goes beyond the
+// font's ascent or descent, and then moves the baseline down by the room it made above; it does not say
+// by how much, but it draws an underline at a fixed distance from the baseline, which shows it.
+int BaselineOf(TTF_Font* face, const std::string& text, const SDL_Surface& drawn) {
+    const int ascent = TTF_FontAscent(face);
+    if (drawn.h <= TTF_FontHeight(face)) {
+        return ascent;
+    }
+    SDL_Surface* reference = TTF_RenderUTF8_Blended(face, "x", kWhite);
+    const int referenceRow = reference != nullptr ? UnderlineRow(face, "x", *reference) : -1;
+    SDL_FreeSurface(reference);
+    const int row = UnderlineRow(face, text.c_str(), drawn);
+    return row >= 0 && referenceRow >= 0 ? ascent + std::max(0, row - referenceRow) : ascent;
 }
 
 bool Wide(char32_t character) {
@@ -140,10 +185,11 @@ SDL_Surface* TextLayout::Draw(std::string_view utf8, const Style& style, std::ve
     if (utf8.empty() || lineFace == nullptr) {
         return nullptr;
     }
+    // A line holds the font's ascent and line skip, and more where a run's ink reaches further.
     struct Line {
         std::vector<Shaped> runs;
         int width = 0;
-        int ascent = 0;
+        int baseline = 0;
         int height = 0;
     };
     std::vector<Line> lines;
@@ -156,12 +202,20 @@ SDL_Surface* TextLayout::Draw(std::string_view utf8, const Style& style, std::ve
             Line line;
             line.runs = ShapeLine(text, start + begin, style, rightToLeft);
             line.width = LineWidth(utf8, line.runs);
-            line.ascent = TTF_FontAscent(lineFace);
-            line.height = TTF_FontLineSkip(lineFace);
-            for (const Shaped& run : line.runs) {
-                line.ascent = std::max(line.ascent, TTF_FontAscent(run.face));
-                line.height = std::max(line.height, TTF_FontLineSkip(run.face));
+            line.baseline = TTF_FontAscent(lineFace);
+            int below = TTF_FontLineSkip(lineFace) - line.baseline;
+            for (Shaped& run : line.runs) {
+                const std::string runText(utf8.substr(run.run.begin, run.run.end - run.run.begin));
+                Prepare(run.face, runText, run.run.rightToLeft);
+                run.drawn = TTF_RenderUTF8_Blended(run.face, runText.c_str(), kWhite);
+                run.baseline = run.drawn != nullptr ? BaselineOf(run.face, runText, *run.drawn)
+                                                    : TTF_FontAscent(run.face);
+                const int height = run.drawn != nullptr ? run.drawn->h : TTF_FontHeight(run.face);
+                line.baseline = std::max(line.baseline, run.baseline);
+                below = std::max(
+                    {below, TTF_FontLineSkip(run.face) - TTF_FontAscent(run.face), height - run.baseline});
             }
+            line.height = line.baseline + below;
             lines.push_back(std::move(line));
         }
         start = feed + 1;
@@ -172,34 +226,30 @@ SDL_Surface* TextLayout::Draw(std::string_view utf8, const Style& style, std::ve
         width = std::max(width, line.width);
         height += line.height;
     }
-    if (width == 0 || height == 0) {
-        return nullptr;
+    SDL_Surface* picture = width > 0 && height > 0
+                               ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                               : nullptr;
+    if (picture != nullptr) {
+        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
     }
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
     int top = 0;
     for (const Line& line : lines) {
         int x = (width - line.width) * style.column / 2;
         for (const Shaped& shaped : line.runs) {
-            const std::string text(utf8.substr(shaped.run.begin, shaped.run.end - shaped.run.begin));
-            Prepare(shaped.face, text, shaped.run.rightToLeft);
-            SDL_Surface* drawn =
-                TTF_RenderUTF8_Blended(shaped.face, text.c_str(), SDL_Color{255, 255, 255, 255});
-            if (drawn == nullptr) {
-                x += WidthOf(shaped.face, text, shaped.run.rightToLeft);
+            if (shaped.drawn == nullptr || picture == nullptr) {
+                x += WidthOf(shaped.face, utf8.substr(shaped.run.begin, shaped.run.end - shaped.run.begin),
+                             shaped.run.rightToLeft);
+                SDL_FreeSurface(shaped.drawn);
                 continue;
             }
-            const int y = top + line.ascent - TTF_FontAscent(shaped.face);
-            SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-            SDL_Rect target{x, y, drawn->w, drawn->h};
-            SDL_BlitSurface(drawn, nullptr, picture, &target);
+            const int y = top + line.baseline - shaped.baseline;
+            SDL_SetSurfaceBlendMode(shaped.drawn, SDL_BLENDMODE_NONE);
+            SDL_Rect target{x, y, shaped.drawn->w, shaped.drawn->h};
+            SDL_BlitSurface(shaped.drawn, nullptr, picture, &target);
             placed.push_back({shaped.run.begin, shaped.run.end, shaped.run.rightToLeft, shaped.face, x, y,
-                              drawn->w, drawn->h});
-            x += drawn->w;
-            SDL_FreeSurface(drawn);
+                              shaped.drawn->w, shaped.drawn->h});
+            x += shaped.drawn->w;
+            SDL_FreeSurface(shaped.drawn);
         }
         top += line.height;
     }

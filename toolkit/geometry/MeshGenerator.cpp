@@ -22,6 +22,7 @@ using Engine::Vector3;
 
 const auto registration =
     Engine::Reflect<MeshGenerator>("MeshGenerator")
+        .Base<Engine::Component>()
         .Field("points", &MeshGenerator::points)
         .Field("meshFilter", &MeshGenerator::meshFilter)
         .Field("linkedToClones", &MeshGenerator::linkedToClones)
@@ -439,7 +440,12 @@ void MeshGenerator::GenerateMeshCollider() {
         return;
     }
     Engine::MeshCollider* collider = gameObject()->AddComponent<Engine::MeshCollider>();
-    collider->sharedMesh = GetMeshFilter()->sharedMesh;
+    Engine::MeshFilter* filter = GetMeshFilter();
+    if (std::shared_ptr<Engine::Mesh> made = filter->OwnMesh()) {
+        collider->ShareMesh(std::move(made)); // an unlinked rebuild replaces the filter's, not this one
+    } else {
+        collider->sharedMesh = filter->sharedMesh;
+    }
 }
 
 } // namespace Brambleton::Tools::PlanarMeshGenerator

@@ -8,6 +8,7 @@ namespace Brambleton::Tools {
 namespace {
 
 const auto registration = Engine::Reflect<PathViewer>("PathViewer")
+                              .Base<Engine::Component>()
                               .Field("path", &PathViewer::path)
                               .Field("alwaysVisible", &PathViewer::alwaysVisible)
                               .Field("showPath", &PathViewer::showPath)

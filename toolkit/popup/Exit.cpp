@@ -57,7 +57,8 @@ void Exit::LateUpdate() {
 }
 
 bool Exit::BackKeyPressed() {
-    return Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || Engine::Input::GetButtonDown("Cancel");
+    return Engine::Input::GetKeyDown(Engine::KeyCode::Escape) || Engine::Input::GetButtonDown("Cancel") ||
+           Engine::Input::GetKeyDown("escape");
 }
 
 void Exit::DropDestroyed() {

@@ -28,6 +28,7 @@ const auto childRegistration = Engine::Reflect<LayerSorting::SpriteOrderChild>("
                                    .Field("order", &LayerSorting::SpriteOrderChild::order);
 
 const auto registration = Engine::Reflect<LayerSorting>("LayerSorting")
+                              .Base<Engine::Component>()
                               .Field("sortingLayer", &LayerSorting::sortingLayer)
                               .Field("direction", &LayerSorting::direction)
                               .Field("selfDestructAfterInit", &LayerSorting::selfDestructAfterInit)

@@ -66,8 +66,13 @@ void LayoutExpander::Resize() {
     if (group == nullptr) {
         return;
     }
-    const float length = LayoutLength::Of(*group, vertical, fixedSize ? itemSize : -1);
     auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
+    if (rect == nullptr) {
+        Engine::Log::Error("LayoutExpander on '" + gameObject()->name() +
+                           "': the object has a plain transform, not a RectTransform; nothing resized");
+        return;
+    }
+    const float length = LayoutLength::Of(*group, vertical, fixedSize ? itemSize : -1);
     rect->SetSizeWithCurrentAnchors(vertical ? Engine::RectTransform::Axis::Vertical
                                              : Engine::RectTransform::Axis::Horizontal,
                                     std::trunc(length));

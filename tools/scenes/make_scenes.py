@@ -72,7 +72,7 @@ STORY_TITLES = {
     "Seaside": ["The Seaside", "Le bord de mer", "La playa", "Am Meer", "شاطئ البحر", "שפת הים", "海边"],
     "Farm": ["The Farm", "La ferme", "La granja", "Der Bauernhof", "المزرعة", "החווה", "农场"],
     "City": ["The City", "La ville", "La ciudad", "Die Stadt", "المدينة", "העיר", "城市"],
-    "NightSky": ["The Night Sky", "Le ciel étoilé", "El cielo de noche", "Der Nachthimmel", "سماء الليل", "שמי הלילה", "夜空"],
+    "NightSky": ["The Night Sky", "Le ciel étoilé", "El cielo nocturno", "Der Nachthimmel", "سماء الليل", "שמי הלילה", "夜空"],
 }
 # An act's number on its menu button, and the act's name in the title its intro shows.
 ACT_NUMBERS = [[str(n)] * 4 + ["١٢٣"[n - 1]] + [str(n)] * 2 for n in range(1, ACTS + 1)]
@@ -81,8 +81,8 @@ ACT_NAMES = [[f"Act {n}", f"Acte {n}", f"Acto {n}", f"Akt {n}", f"الفصل {'�
 MENU_TEXTS = {
     # The game's name stays as it is in every language.
     "GameName": ["Nookfinder"] * len(LANGUAGES),
-    "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתח הכול", "全部解锁"],
-    "DeleteSave": ["Delete Save", "Effacer la partie", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
+    "UnlockAll": ["Unlock All", "Tout débloquer", "Desbloquear todo", "Alles freischalten", "فتح الكل", "פתיחת הכול", "全部解锁"],
+    "DeleteSave": ["Delete Save", "Supprimer la progression", "Borrar la partida", "Spielstand löschen", "حذف التقدّم", "מחיקת ההתקדמות",
                    "删除进度"],
     # The grown-ups' corner in the menu, behind the gate.
     "GrownUps": ["Grown-ups", "Adultes", "Adultos", "Eltern", "للكبار", "למבוגרים", "家长"],
@@ -94,7 +94,7 @@ POPUP_TEXTS = {
         "For grown-ups: please enter your year of birth",
         "Pour les adultes : saisissez votre année de naissance",
         "Para adultos: introduce tu año de nacimiento",
-        "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
+        "Für Eltern: Bitte geben Sie Ihr Geburtsjahr ein",
         "للكبار: يُرجى إدخال سنة ميلادك",
         "למבוגרים: נא להזין את שנת הלידה שלכם",
         "家长专用：请输入您的出生年份",
@@ -112,7 +112,7 @@ POPUP_TEXTS = {
         "Leave the game?",
         "Quitter le jeu ?",
         "¿Salir del juego?",
-        "Das Spiel verlassen?",
+        "Spiel beenden?",
         "هل تريد مغادرة اللعبة؟",
         "לצאת מהמשחק?",
         "要退出游戏吗？",
@@ -121,7 +121,7 @@ POPUP_TEXTS = {
         "Do you enjoy Nookfinder? A rating on the store helps us a lot.",
         "Vous aimez Nookfinder ? Une note sur la boutique nous aide beaucoup.",
         "¿Te gusta Nookfinder? Una valoración en la tienda nos ayuda mucho.",
-        "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr.",
+        "Gefällt Ihnen Nookfinder? Eine Bewertung im Store hilft uns sehr.",
         "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا.",
         "נהנים מ־Nookfinder? דירוג בחנות עוזר לנו מאוד.",
         "喜欢 Nookfinder 吗？在应用商店给我们评分会对我们帮助很大。",
@@ -133,7 +133,7 @@ POPUP_TEXTS = {
         "Zurück zum Menü?",
         "العودة إلى القائمة؟",
         "לחזור לתפריט?",
-        "返回菜单吗？",
+        "要返回菜单吗？",
     ],
 }
 
@@ -142,7 +142,7 @@ POPUP_TEXTS = {
 # switches. Left-aligned page texts run and align right to left in Arabic and Hebrew.
 INFO_TEXTS = {
     "AboutTab": ["About", "À propos", "Acerca de", "Info", "حول اللعبة", "אודות", "关于"],
-    "PrivacyTab": ["Privacy", "Vie privée", "Privacidad", "Datenschutz", "الخصوصية", "פרטיות", "隐私"],
+    "PrivacyTab": ["Privacy", "Confidentialité", "Privacidad", "Datenschutz", "الخصوصية", "פרטיות", "隐私"],
     "ContactTab": ["Contact", "Contact", "Contacto", "Kontakt", "اتصل بنا", "צרו קשר", "联系我们"],
     "SoundTab": ["Sound", "Son", "Sonido", "Ton", "الصوت", "שמע", "声音"],
     "About": [
@@ -162,7 +162,7 @@ INFO_TEXTS = {
         "eine große Szene zum Verschieben mit dem Finger, in der sich ein Freund, drei Schätze und vier Sammlungen "
         "jedes Mal an neuen Stellen verstecken.\n\nMitwirkende\nBilder, Töne und Code: das Nookfinder-Team.\n"
         "Schriften: DejaVu Sans, WenQuanYi Micro Hei.\nErstellt mit SDL, OpenAL, libcurl und FFmpeg.",
-        "لعبة Nookfinder لعبة غميضة بالصور للأطفال الصغار: خمس قصص من ثلاثة فصول، كل فصل مشهد كبير يُحرَّك "
+        "لعبة Nookfinder لعبة الغمّيضة بالصور للأطفال الصغار: خمس قصص من ثلاثة فصول، كل فصل مشهد كبير يُحرَّك "
         "بالإصبع، يختبئ فيه صديق وثلاثة كنوز وأربع مجموعات في أماكن جديدة في كل مرة.\n\nشكر وتقدير\n"
         "الصور والأصوات والبرمجة: فريق Nookfinder.\nالخطوط: DejaVu Sans و WenQuanYi Micro Hei.\n"
         "صُنعت باستخدام SDL و OpenAL و libcurl و FFmpeg.",
@@ -176,33 +176,33 @@ INFO_TEXTS = {
     ],
     "Privacy": [
         "What the game keeps on this device: the progress file (which acts are open and won) and its settings (the "
-        "language, the music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
+        "music and sound switches, the rating reminder's counters). Deleting the progress in the menu "
         "erases the progress file.\n\nThe game sends nothing: no account, no advertising, no tracking, no "
         "statistics. It opens a web page, the store or your mail program only after the grown-ups' question.",
         "Ce que le jeu garde sur cet appareil\u00a0: le fichier de progression (les actes ouverts et gagnés) et ses "
-        "réglages (la langue, les interrupteurs de la musique et des sons, les compteurs du rappel de notation). "
-        "Effacer la partie dans le menu supprime le fichier de progression.\n\nLe jeu n’envoie rien\u00a0: ni "
+        "réglages (les interrupteurs de la musique et des sons, les compteurs du rappel de notation). "
+        "Supprimer la progression dans le menu efface le fichier de progression.\n\nLe jeu n’envoie rien\u00a0: ni "
         "compte, ni publicité, ni pistage, ni statistiques. Il n’ouvre une page web, la boutique ou votre "
         "messagerie qu’après la question pour les adultes.",
         "Lo que el juego guarda en este dispositivo: el archivo de progreso (qué actos están abiertos y ganados) y "
-        "sus ajustes (el idioma, los interruptores de música y sonidos, los contadores del recordatorio de "
+        "sus ajustes (los interruptores de música y sonidos, los contadores del recordatorio de "
         "valoración). Borrar la partida en el menú elimina el archivo de progreso.\n\nEl juego no envía nada: ni "
         "cuenta, ni publicidad, ni seguimiento, ni estadísticas. Solo abre una página web, la tienda o tu correo "
         "después de la pregunta para adultos.",
         "Was das Spiel auf diesem Gerät speichert: die Fortschrittsdatei (welche Akte offen und gewonnen sind) und "
-        "seine Einstellungen (die Sprache, die Schalter für Musik und Töne, die Zähler der Bewertungserinnerung). "
+        "seine Einstellungen (die Schalter für Musik und Töne, die Zähler der Bewertungserinnerung). "
         "„Spielstand löschen“ im Menü löscht die Fortschrittsdatei.\n\nDas Spiel sendet nichts: kein Konto, "
-        "keine Werbung, kein Tracking, keine Statistiken. Eine Webseite, den Store oder dein Mailprogramm öffnet "
-        "es erst nach der Frage für Erwachsene.",
-        "ما تحفظه اللعبة على هذا الجهاز: ملف التقدّم (الفصول المفتوحة والفصول التي فزت بها) وإعداداتها (اللغة، "
-        "ومفتاحا الموسيقى والأصوات، وعدّادات تذكير التقييم). حذف التقدّم من القائمة يمسح ملف التقدّم.\n\n"
+        "keine Werbung, kein Tracking, keine Statistiken. Eine Webseite, den Store oder Ihr Mailprogramm öffnet "
+        "es erst nach der Frage für Eltern.",
+        "ما تحفظه اللعبة على هذا الجهاز: ملف التقدّم (الفصول المفتوحة والفصول التي فزت بها) وإعداداتها (مفتاحا "
+        "الموسيقى والأصوات، وعدّادات تذكير التقييم). حذف التقدّم من القائمة يمسح ملف التقدّم.\n\n"
         "اللعبة لا ترسل شيئًا: لا حساب ولا إعلانات ولا تتبّع ولا إحصاءات. ولا تفتح صفحة ويب أو المتجر أو "
         "برنامج البريد إلا بعد سؤال الكبار.",
-        "מה שהמשחק שומר במכשיר הזה: קובץ ההתקדמות (אילו מערכות פתוחות והושלמו) וההגדרות שלו (השפה, מתגי "
-        "המוזיקה והצלילים, המונים של תזכורת הדירוג). מחיקת ההתקדמות בתפריט מוחקת את קובץ ההתקדמות.\n\n"
+        "מה שהמשחק שומר במכשיר הזה: קובץ ההתקדמות (אילו מערכות פתוחות והושלמו) וההגדרות שלו (מתגי "
+        "המוזיקה והצלילים, מוני תזכורת הדירוג). מחיקת ההתקדמות בתפריט מוחקת את קובץ ההתקדמות.\n\n"
         "המשחק לא שולח דבר: אין חשבון, אין פרסומות, אין מעקב ואין סטטיסטיקות. הוא פותח דף אינטרנט, את החנות "
         "או את תוכנת הדואר רק אחרי השאלה למבוגרים.",
-        "游戏在本设备上保存的内容：进度文件（哪些幕已打开、已完成）和设置（语言、音乐和音效开关、评分提醒的计数）。"
+        "游戏在本设备上保存的内容：进度文件（哪些幕已打开、已完成）和设置（音乐和音效开关、评分提醒的计数）。"
         "在菜单中删除进度会清除进度文件。\n\n游戏不发送任何信息：没有账号、没有广告、没有跟踪、没有统计。"
         "只有在回答家长的问题之后，它才会打开网页、应用商店或您的邮件程序。",
     ],
@@ -213,8 +213,8 @@ INFO_TEXTS = {
         "votre messagerie avec le modèle de l’appareil et son système déjà remplis.",
         "¿Una pregunta, una idea, algo que no funciona? Escríbenos: el botón de abajo abre tu correo con el modelo "
         "del dispositivo y su sistema ya escritos.",
-        "Eine Frage, eine Idee, etwas funktioniert nicht? Schreib uns: Der Knopf unten öffnet dein Mailprogramm, "
-        "Gerätemodell und System sind schon eingetragen.",
+        "Eine Frage, eine Idee, etwas funktioniert nicht? Schreiben Sie uns: Der Knopf unten öffnet Ihr "
+        "Mailprogramm, Gerätemodell und System sind schon eingetragen.",
         "سؤال أو فكرة أو شيء لا يعمل؟ راسلنا: الزر أدناه يفتح برنامج البريد وفيه طراز الجهاز ونظامه مكتوبان مسبقًا.",
         "שאלה, רעיון, משהו שלא עובד? כתבו לנו: הכפתור למטה פותח את תוכנת הדואר, ודגם המכשיר ומערכת ההפעלה "
         "כבר ממולאים בה.",
@@ -224,14 +224,25 @@ INFO_TEXTS = {
         "Music and sounds: tap a switch to turn it off or on. The game remembers your choice.",
         "Musique et sons\u00a0: touchez un interrupteur pour l’éteindre ou l’allumer. Le jeu retient votre choix.",
         "Música y sonidos: toca un interruptor para apagarlo o encenderlo. El juego recuerda tu elección.",
-        "Musik und Töne: Tippe auf einen Schalter, um ihn aus- oder einzuschalten. Das Spiel merkt sich deine Wahl.",
+        "Musik und Töne: Tippen Sie auf einen Schalter, um ihn aus- oder einzuschalten. Das Spiel merkt sich "
+        "Ihre Wahl.",
         "الموسيقى والأصوات: المس مفتاحًا لإيقافه أو تشغيله. تتذكّر اللعبة اختيارك.",
         "מוזיקה וצלילים: הקישו על מתג כדי לכבות או להדליק אותו. המשחק זוכר את הבחירה שלכם.",
         "音乐和音效：点一下开关就能关闭或打开。游戏会记住您的选择。",
     ],
-    "WriteToUs": ["Write to us", "Nous écrire", "Escríbenos", "Schreib uns", "راسلنا", "כתבו לנו", "给我们写信"],
+    "WriteToUs": ["Write to us", "Nous écrire", "Escríbenos", "Schreiben Sie uns", "راسلنا", "כתבו לנו", "给我们写信"],
     "Music": ["Music", "Musique", "Música", "Musik", "الموسيقى", "מוזיקה", "音乐"],
     "Sounds": ["Sounds", "Sons", "Sonidos", "Töne", "الأصوات", "צלילים", "音效"],
+    # The first line of the mail the contact button writes, above the device's facts.
+    "MailInstruction": [
+        "[Write your message above this line]",
+        "[Écrivez votre message au-dessus de cette ligne]",
+        "[Escribe tu mensaje encima de esta línea]",
+        "[Schreiben Sie Ihre Nachricht über dieser Zeile]",
+        "[اكتب رسالتك فوق هذا السطر]",
+        "[כתבו את ההודעה מעל השורה הזו]",
+        "[请在此行上方写下您的留言]",
+    ],
 }
 
 
@@ -267,6 +278,13 @@ def translations_asset():
                                        for name, texts in entries]})
     write("Resources/Translations/TranslationsAsset.json", {"type": "TranslationAsset", "langs": LANGUAGES,
                                                            "categories": categories})
+
+
+def localized_data(category, entry):
+    """A reference to an entry of the table by its ids, for components that send a text (the mail)."""
+    return {"_reference": {"asset": "Resources/Translations/TranslationsAsset.json"},
+            "_category": {"name": category, "id": stable_id(category)},
+            "_entry": {"name": entry, "id": stable_id(category, entry)}}
 
 
 def localised(category, entry):
@@ -1514,7 +1532,8 @@ def info_template():
                                                                 sizeDelta=[380, 90]),
                              "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
-                                             "platform": "Desktop"}],
+                                             "platform": "Desktop",
+                                             "writingInstructions": localized_data("Info", "MailInstruction")}],
                              "children": [stretch("Label", translated_text("Info", "WriteToUs", 36, [1, 1, 1, 1]))]})
         if name == "Sound":
             content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")

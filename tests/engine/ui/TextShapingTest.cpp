@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -107,6 +108,35 @@ TEST_F(TextShapingTest, ArabicLettersJoin) {
     SDL_Surface* joined = Drawn("Text", "ببب");
     ASSERT_NE(joined, nullptr);
     EXPECT_LT(joined->w, 3 * single * 3 / 4);
+}
+
+// A text's picture holds all the ink its runs have: tails below the line, dots under it, marks stacked
+// above a tall letter, also where they reach past the font's ascent or descent; the baseline stays put.
+TEST_F(TextShapingTest, APictureHoldsTheWholeInkOfEveryRun) {
+    const auto inkOf = [](const SDL_Surface& picture) {
+        long total = 0;
+        for (int row = 0; row < picture.h; ++row) {
+            for (int column = 0; column < picture.w; ++column) {
+                total +=
+                    static_cast<const std::uint8_t*>(picture.pixels)[row * picture.pitch + column * 4 + 3];
+            }
+        }
+        return total;
+    };
+    for (const char* text : {"للكبار", "شاطئ البحر", "لٌّ", "לְךָ"}) {
+        SCOPED_TRACE(text);
+        SDL_Surface* drawn = Drawn("Text", text);
+        ASSERT_NE(drawn, nullptr);
+        Engine::Font* font = FontChain::Choose(nullptr, TextScript::Of(text), text);
+        TTF_Font* face = font->AtSize(48);
+        TTF_SetFontScriptName(face, TextScript::Of(text).tag);
+        TTF_SetFontDirection(face, TTF_DIRECTION_RTL);
+        SDL_Surface* whole = TTF_RenderUTF8_Blended(face, text, SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(inkOf(*drawn), inkOf(*whole));
+        EXPECT_GE(drawn->h, whole->h);
+        SDL_FreeSurface(whole);
+    }
 }
 
 TEST_F(TextShapingTest, EachScriptIsDrawnInAFontThatHasItsLetters) {

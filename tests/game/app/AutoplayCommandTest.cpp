@@ -1,6 +1,9 @@
+#include "app/ActOnItsOwn.hpp"
 #include "app/Program.hpp"
+#include "game/progress/SaveManager.hpp"
 
 #include "engine/io/Paths.hpp"
+#include "engine/runtime/Harness.hpp"
 #include "support/TempContent.hpp"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,20 @@ TEST(AutoplayCommandTest, PlaysTheActToTheNextSceneReportingEachFindAndKeepingTh
     EXPECT_TRUE(std::filesystem::exists(shots / "find_01.png"));
     EXPECT_TRUE(std::filesystem::exists(shots / "victory_Woods_Act_1.png"));
     EXPECT_TRUE(std::filesystem::exists(data.root() / "save" / "Nookfinder_file.dat"));
+}
+
+// An act started on its own (autoplay, run or play with --scene) plays for its own story, so that its
+// win is saved there and not to the first story.
+TEST(AutoplayCommandTest, AnActStartedOnItsOwnPlaysForItsOwnStory) {
+    TestSupport::TempContent data;
+    Engine::Paths::SetPersistentDataPath(data.root());
+    Engine::Harness harness(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
+    using Brambleton::Nookfinder::SaveManager;
+    Brambleton::Nookfinder::App::StartActOnItsOwn("City_Act_2", harness.runtime().scenes());
+    EXPECT_EQ(SaveManager::focusedOnStory, 3);
+    EXPECT_EQ(SaveManager::focusedOnAct, 1);
+    EXPECT_TRUE(SaveManager::isInitialized) << "the progress is loaded first";
+    Engine::Paths::SetPersistentDataPath({});
 }
 
 // Without --data-dir a demo, autoplay or the monkey never touches the player's own progress: each plays

@@ -7,6 +7,7 @@
 #include "toolkit/audio/BackgroundMusic.hpp"
 #include "toolkit/outbound/InfoCaller.hpp"
 #include "toolkit/outbound/InfoMenu.hpp"
+#include "toolkit/outbound/SendMail.hpp"
 #include "toolkit/popup/ParentalCheckManager.hpp"
 
 #include "engine/audio/AudioSource.hpp"
@@ -161,9 +162,12 @@ TEST_F(GrownUpsCornerLanguageTest, EveryPageShowsInTheDevicesLanguage) {
         const char* code;
         const char* soundTab;
         const char* musicSwitch;
-    } cases[] = {{Engine::SystemLanguage::French, "fr", "Son", "Musique"},
-                 {Engine::SystemLanguage::Arabic, "ar", "الصوت", "الموسيقى"},
-                 {Engine::SystemLanguage::ChineseSimplified, "zh", "声音", "音乐"}};
+        const char* mailLine;
+    } cases[] = {
+        {Engine::SystemLanguage::French, "fr", "Son", "Musique",
+         "[Écrivez votre message au-dessus de cette ligne]"},
+        {Engine::SystemLanguage::Arabic, "ar", "الصوت", "الموسيقى", "[اكتب رسالتك فوق هذا السطر]"},
+        {Engine::SystemLanguage::ChineseSimplified, "zh", "声音", "音乐", "[请在此行上方写下您的留言]"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         Engine::Harness speaking(Engine::RuntimeOptions{.systemLanguage = c.device});
@@ -197,6 +201,12 @@ TEST_F(GrownUpsCornerLanguageTest, EveryPageShowsInTheDevicesLanguage) {
         EXPECT_EQ(shown(info._tabsContainer->transform(), "Sound/Label"), c.soundTab);
         EXPECT_EQ(shown(info._pagesContainer->transform(), "Sound/Viewport/Content/Music/Label"),
                   c.musicSwitch);
+        const auto* mail = info._pagesContainer->transform()
+                               ->Find("Contact/Viewport/Content/Mail")
+                               ->gameObject()
+                               ->GetComponent<SendMail>();
+        EXPECT_EQ(mail->infos.substr(0, std::string(c.mailLine).size()), c.mailLine)
+            << "the mail's first line";
     }
 }
 

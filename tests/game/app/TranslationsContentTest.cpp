@@ -118,7 +118,7 @@ TEST(TranslationsContentTest, TheDevelopmentButtonsAreTranslatedToo) {
         }
     }
     Brambleton::Tools::PlatformIdentifier::SetDevelopmentBuild(false);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Tout débloquer", "Effacer la partie"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Tout débloquer", "Supprimer la progression"}));
 }
 
 TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {
@@ -131,8 +131,8 @@ TEST(TranslationsContentTest, ThePopUpsAskTheirQuestionsInTheDevicesLanguage) {
     const Case cases[] = {
         {Language::English, "Leave the game?", "For grown-ups: please enter your year of birth",
          "Do you enjoy Nookfinder? A rating on the store helps us a lot."},
-        {Language::German, "Das Spiel verlassen?", "Für Erwachsene: Bitte gib dein Geburtsjahr ein",
-         "Gefällt dir Nookfinder? Eine Bewertung im Store hilft uns sehr."},
+        {Language::German, "Spiel beenden?", "Für Eltern: Bitte geben Sie Ihr Geburtsjahr ein",
+         "Gefällt Ihnen Nookfinder? Eine Bewertung im Store hilft uns sehr."},
         {Language::Arabic, "هل تريد مغادرة اللعبة؟", "للكبار: يُرجى إدخال سنة ميلادك",
          "هل تستمتع بلعبة Nookfinder؟ تقييمك في المتجر يساعدنا كثيرًا."},
         {Language::ChineseSimplified, "要退出游戏吗？", "家长专用：请输入您的出生年份",
@@ -195,7 +195,8 @@ TEST(TranslationsContentTest, TheInformationPagesSpeakTheDevicesLanguageAndMirro
     };
     const Case cases[] = {
         {Language::English, "Privacy", "What the game keeps", "Music", "Write to us", Alignment::Left},
-        {Language::French, "Vie privée", "Ce que le jeu garde", "Musique", "Nous écrire", Alignment::Left},
+        {Language::French, "Confidentialité", "Ce que le jeu garde", "Musique", "Nous écrire",
+         Alignment::Left},
         {Language::Arabic, "الخصوصية", "ما تحفظه اللعبة", "الموسيقى", "راسلنا", Alignment::Right},
         {Language::Hebrew, "פרטיות", "מה שהמשחק שומר", "מוזיקה", "כתבו לנו", Alignment::Right},
         {Language::ChineseSimplified, "隐私", "游戏在本设备上保存", "音乐", "给我们写信", Alignment::Left},

@@ -164,6 +164,15 @@ TEST_F(LegacySoundTest, AbortWaitsForTheResume) {
 }
 
 // The same clip twice in a row plays once; another one in between lets it play again.
+TEST_F(LegacySoundTest, AnEntryPlayedForAnObjectSoundsAtItsWorldPosition) {
+    Engine::GameObject* tree = emitter->gameObject();
+    SoundContainer* played = emitter->resource[1].Play(tree);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->elements->clip->name(), "B");
+    EXPECT_EQ(played->elements->transform()->position(), (Engine::Vector3{2, 3, 0}));
+    EXPECT_EQ(emitter->resource[1].Play(nullptr), nullptr);
+}
+
 TEST_F(LegacySoundTest, PreventRepeatSkipsTheSameClipTwiceInARow) {
     auto* remote = Engine::SceneManager::Current().FindObjectOfType<RemoteSoundEmmiter>();
     const std::vector<std::string> given = {"A", "A", "B", "A", "A"};

@@ -277,6 +277,24 @@ TEST_F(MeshGeneratorTest, AnUnlinkedGeneratorGetsAFreshMeshAtEveryBuildALinkedOn
     EXPECT_EQ(second->vertices.size(), kEll.size());
 }
 
+// A mesh collider made from an unlinked generator's mesh keeps that shape when the generator rebuilds
+// into a mesh of its own: rays still hit the square it was made from.
+TEST_F(MeshGeneratorTest, AMeshColliderKeepsItsShapeWhenTheGeneratorRebuilds) {
+    MeshGenerator* generator = Make(kSquare, false);
+    generator->GenerateMeshCollider();
+    auto* collider = generator->gameObject()->GetComponent<Engine::MeshCollider>();
+    ASSERT_NE(collider, nullptr);
+    const Engine::Ref<Engine::Mesh> made = collider->sharedMesh;
+    generator->UserRebuildMesh();
+    generator->UserRebuildMesh();
+    EXPECT_NE(generator->meshFilter->sharedMesh, made) << "the generator has a mesh of its own";
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_EQ(collider->sharedMesh, made);
+    EXPECT_EQ(made->vertices.size(), kSquare.size());
+    Engine::RaycastHit hit;
+    EXPECT_TRUE(Engine::Physics::Raycast(Engine::Ray{{0.5f, 0.5f, -5}, {0, 0, 1}}, hit));
+}
+
 TEST_F(MeshGeneratorTest, CollidersFollowTheOutlineOrTheRimAndAreRefusedBesideTheOtherKind) {
     MeshGenerator* rimmed = Make(kSquare, true);
     rimmed->AddEdgeCollider(0, 0);

@@ -68,6 +68,30 @@ TEST_F(PopUpBaseTest, TheBackKeyClosesThePopUpOnTopAndOnlyThat) {
     EXPECT_EQ(PopUpJournal::Entries(), (std::vector<std::string>{"Plain shown", "Plain closing"}));
 }
 
+// A panel that closes itself on the back key (a dialog's ReturnHome) takes the whole press: nothing below
+// it quits or asks to leave in the same frame.
+TEST_F(PopUpBaseTest, OneBackPressClosesAnOpenDialogAndDoesNothingElse) {
+    const std::string dialog = Holder("Dialog", R"({"type": "ReturnHome", "root": "Dialog"})");
+    for (const bool menu : {true, false}) { // the quit request lasts the run: the empty stack last
+        SCOPED_TRACE(menu ? "the menu's caller on the stack" : "an empty stack");
+        if (menu) {
+            LoadMenuLike(dialog);
+        } else {
+            LoadObjects(PopUp("Plain", "PopUpTestPlain") + ", " + dialog);
+        }
+        EXPECT_EQ(TopOfStack(), menu ? "Menu" : "");
+        PressBack();
+        EXPECT_FALSE(Find("Dialog")->activeSelf());
+        EXPECT_FALSE(Quit());
+        if (menu) {
+            EXPECT_FALSE(Confirm().IsDisplayed());
+            EXPECT_EQ(TopOfStack(), "Menu");
+        }
+        PressBack();
+        EXPECT_TRUE(menu ? Confirm().IsDisplayed() : Quit()) << "the next press goes on as before";
+    }
+}
+
 TEST_F(PopUpBaseTest, ThroughTheExitConfirmationASecondPressQuitsAndItsCloseButtonRearmsIt) {
     LoadMenuLike();
     EXPECT_EQ(TopOfStack(), "Menu");

@@ -83,6 +83,36 @@ TEST_F(AdsAssetsLoaderTest, TheFrameTheBadgeAndTheEntriesInListOrder) {
         StepUntil([] { return fs::exists(Engine::Paths::PersistentDataPath() / "Assets" / "clip.mp4"); }));
 }
 
+// The list fails once: the cached one builds the panel meanwhile, and the server's list, when the retry
+// succeeds, builds nothing a second time.
+TEST_F(AdsAssetsLoaderTest, AFailedThenGoodListBuildsOnePanel) {
+    AssetsDownloader::delayTries = 0.05f;
+    server.Put("/list.txt", ListText(1, {{"mainframe", 0}, {"entry1", 1}, {"timbre", 0}}));
+    Serve("mainframe",
+          R"({"name": "Frame", "transform": {"type": "RectTransform"},
+        "children": [{"name": "List", "transform": {"type": "RectTransform"}, "components": [{"type": "VerticalLayoutGroup"}]}]})");
+    Serve("timbre", R"({"name": "Badge"})");
+    Serve("entry1", R"({"name": "Entry"})");
+    AdsAssetsLoader& first = Loader();
+    ASSERT_TRUE(StepUntil([&] { return first.IsReady() && first.content.size() == 1; }));
+    first.gameObject()->SetActive(false);
+    NewRun();
+
+    server.Put("/list.txt", TestSupport::LoopbackServer::Reply{"", 500});
+    AdsAssetsLoader& loader = Loader();
+    ASSERT_TRUE(StepUntil([&] { return server.Hits("/list.txt") == 2; }));
+    server.Put("/list.txt", ListText(1, {{"mainframe", 0}, {"entry1", 1}, {"timbre", 0}}));
+    ASSERT_TRUE(
+        StepUntil([&] { return server.Hits("/list.txt") == 3 && Engine::Http::PendingCount() == 0; }));
+    harness->StepSeconds(0.5f);
+    StepUntil([] { return Engine::Http::PendingCount() == 0; });
+    EXPECT_TRUE(loader.IsReady());
+    EXPECT_EQ(loader.transform()->childCount(), 1) << "one frame";
+    EXPECT_EQ(loader.timbrePlace->childCount(), 1) << "one badge";
+    EXPECT_EQ(loader.comp->transform()->childCount(), 1) << "one entry";
+    AssetsDownloader::delayTries = 2.0f;
+}
+
 TEST_F(AdsAssetsLoaderTest, AFailingListOrPackageIsAskedForAtMostMaxTriesTimes) {
     AssetsDownloader::maxTries = 3;
     AssetsDownloader::delayTries = 0.05f;

@@ -7,6 +7,7 @@
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ protected:
         auto* button = controls->AddComponent<PlayPauseButton>();
         button->playButton = playPicture;
         button->pauseButton = pausePicture;
+        Engine::GameObject* bar = Engine::GameObject::Create("Progress", object->transform());
+        bar->AddComponent<Engine::Slider>()->SetRange(0, 20);
         return {video, controls, button};
     }
 
@@ -74,6 +77,8 @@ TEST_F(VideoPanelTest, AVideoPlaysIntoItsPicturePausesResumesAndHides) {
     EXPECT_FLOAT_EQ(entry.video->ri->color().a, 1.0f);
     EXPECT_TRUE(entry.video->ri->raycastTarget);
     EXPECT_EQ(entry.button->img->sprite.get(), pausePicture);
+    ASSERT_NE(entry.video->slider.get(), nullptr);
+    EXPECT_EQ(entry.video->slider->maxValue, 1.0f) << "the panel's slider runs from 0 to 1";
 
     harness.StepSeconds(0.2f);
     EXPECT_GT(Centre(*entry.video->ri)[0], 200) << "red in the first half second";

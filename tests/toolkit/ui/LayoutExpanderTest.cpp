@@ -127,6 +127,20 @@ TEST_F(LayoutExpanderTest, AWatchingExpanderFollowsTheNumberOfChildren) {
     EXPECT_EQ(List().GetComponent<LayoutExpander>()->count, 2);
 }
 
+// An expander beside a layout group on an object with a plain transform has nothing to size: it says so.
+TEST_F(LayoutExpanderTest, APlainTransformIsAClearErrorNotACrash) {
+    for (const char* autoUpdate : {"false", "true"}) {
+        SCOPED_TRACE(autoUpdate);
+        content.Write("Scenes/Plain.json", R"({"objects": [{"name": "Plain", "components": [)" + kColumn +
+                                               R"(, {"type": "LayoutExpander", "autoUpdate": )" + autoUpdate +
+                                               R"(}], "children": [)" + Child(0, 100) + "]}]}");
+        ASSERT_TRUE(harness.LoadScene("Scenes/Plain.json"));
+        harness.Step(3);
+        EXPECT_TRUE(harness.logs().Contains(Engine::LogLevel::Error, "LayoutExpander on 'Plain': the object "
+                                                                     "has a plain transform"));
+    }
+}
+
 TEST_F(LayoutExpanderTest, TheVerticalExpandFitsItsColumnWithinAFrameOrTwo) {
     Load(kColumn, R"({"type": "VerticalLayoutExpand"})", {Child(0, 100), Child(1, 60)});
     const auto* expand = List().GetComponent<VerticalLayoutExpand>();

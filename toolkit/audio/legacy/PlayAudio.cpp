@@ -3,6 +3,7 @@
 #include "toolkit/audio/legacy/GlobalSoundEmmiter.hpp"
 
 #include "engine/data/Reflect.hpp"
+#include "engine/scene/Transform.hpp"
 
 namespace Brambleton::Tools {
 namespace {
@@ -23,6 +24,10 @@ SoundContainer* PlayAudio::Play(Engine::Vector3 pos, Engine::GameObject* obj) co
         return nullptr;
     }
     return GlobalSoundEmmiter::PlaySound(&play, &with, pos, DrawPitch(), loop, Parent(obj), speaker);
+}
+
+SoundContainer* PlayAudio::Play(Engine::GameObject* obj) const {
+    return obj != nullptr ? Play(obj->transform()->position(), obj) : nullptr;
 }
 
 Engine::AudioSource* PlayAudio::PlayAudioClip(Engine::AudioClip* clip, Engine::Vector3 pos,

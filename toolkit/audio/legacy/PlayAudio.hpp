@@ -33,6 +33,8 @@ public:
 
     // The entry's clip at `pos` (local to `obj` when attached); none when Index lies outside the bank.
     SoundContainer* Play(Engine::Vector3 pos, Engine::GameObject* obj) const;
+    // The entry's clip at the object's world position.
+    SoundContainer* Play(Engine::GameObject* obj) const;
     // Another clip with the entry's kind, pitch, loop and parent, watched by the manager.
     Engine::AudioSource* PlayAudioClip(Engine::AudioClip* clip, Engine::Vector3 pos,
                                        Engine::GameObject* obj) const;

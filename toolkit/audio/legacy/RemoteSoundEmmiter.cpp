@@ -17,7 +17,7 @@ const auto registration = Engine::Reflect<Self>("RemoteSoundEmmiter")
 } // namespace
 
 void RemoteSoundEmmiter::PlayAudioBank() {
-    resource.Play(transform()->position(), gameObject());
+    resource.Play(gameObject());
 }
 
 void RemoteSoundEmmiter::PlayAudio3D(Engine::AudioClip* clip) {

@@ -66,6 +66,7 @@ void AdsAssetsLoader::OnDisable() {
         Engine::Destroy(stamp->gameObject());
     }
     downDatas.reset(); // the packages go with the last list that holds them
+    built_.clear();
     mainReady = stampReady = false;
     if (AssetsDownloader* downloader = AssetsDownloader::TryGetInstance()) {
         for (const AssetsDownloader::ListenerId id : subscriptions_) {
@@ -97,9 +98,10 @@ void AdsAssetsLoader::PartCompleted(const std::string& path, const std::shared_p
         return;
     }
     const BundleDatas* entry = list->Find(PackageNameOf(path));
-    if (entry == nullptr) {
+    if (entry == nullptr || std::ranges::find(built_, entry->name) != built_.end()) {
         return;
     }
+    built_.push_back(entry->name);
     if (entry->name == mainBundleName) {
         if (Engine::GameObject* frame = Create(*entry, transform())) {
             frame->SetActive(false);

@@ -53,6 +53,9 @@ private:
     Engine::Routine After(float seconds, std::function<void()> action);
 
     std::vector<AssetsDownloader::ListenerId> subscriptions_;
+    // Packages already made into objects (or waiting for the frame): a list that completes again (the
+    // server's after the cached one served a failed request) builds nothing twice.
+    std::vector<std::string> built_;
     bool waiting_ = false;
 };
 

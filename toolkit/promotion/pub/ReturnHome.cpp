@@ -13,6 +13,8 @@ const auto registration = Engine::Reflect<ReturnHome>("ReturnHome")
 
 void ReturnHome::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+        // The press is answered: the back-button stack must not see it too in this frame.
+        Engine::Input::ResetInputAxes();
         OnTouch();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Closes a panel or dialog: deactivates its root, on a call or when the back key (Escape) goes down.
+// Closes a panel or dialog: deactivates its root, on a call or when the back key (Escape) goes down; a
+// back key it answers is not seen again in that frame.
 
 #include "engine/core/Ref.hpp"
 #include "engine/scene/Component.hpp"

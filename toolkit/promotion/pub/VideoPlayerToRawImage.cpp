@@ -56,6 +56,10 @@ void VideoPlayerToRawImage::SetUp() {
         vp->audioTarget = source;
         vp->audioVolume = 0.5f;
     }
+    slider = gameObject()->GetComponentInChildren<Engine::Slider>(true);
+    if (slider != nullptr) {
+        slider->SetRange(0, 1);
+    }
     button = gameObject()->GetComponentInChildren<PlayPauseButton>(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/video/VideoPlayer.hpp"
 
 #include <vector>
@@ -21,6 +22,8 @@ public:
     bool shutOtherInstancesOnPlay = true;
     Engine::Ref<Engine::VideoPlayer> vp;
     Engine::Ref<Engine::RawImage> ri;
+    // The first slider among the children, set to the range 0 to 1.
+    Engine::Ref<Engine::Slider> slider;
     Engine::Ref<PlayPauseButton> button;
     bool init = false;
     bool ready = false;
