@@ -585,15 +585,16 @@ def shared_act_machines():
         {"name": "Hidden", "clip": hidden, "transitions": [on("Show", "Appear")]},
         {"name": "Appear", "clip": appear, "transitions": [on("Hide", "Hidden"), on("Show", "Appear"), after("Shown")]},
         {"name": "Shown", "clip": shown, "transitions": [on("Hide", "Hidden"), on("Show", "Shown")]}], "Hidden")
-    # The found character dances through the outro: two hops a second, swaying, squashed as it lands.
-    hop = [(0, 0), (0.25, 0.35), (0.5, 0), (0.75, 0.35), (1.0, 0)]
-    squash = {"x": [(0, 1.08), (0.12, 1), (0.5, 1.08), (0.62, 1), (1.0, 1.08)],
-              "y": [(0, 0.92), (0.12, 1), (0.5, 0.92), (0.62, 1), (1.0, 0.92)]}
-    dance = clip("Clips/Act/Dance.json", 1.0, [curve("", "localPosition.y", hop), curve("", "localEulerAngles.z", [(0, -10), (0.5, 10), (1.0, -10)])] +
-                 [curve("", f"localScale.{a}", keys) for a, keys in squash.items()], loop=True)
-    machines["dance"] = controller("Controllers/Act/Dance.json", [], [{"name": "Dance", "clip": dance}], "Dance")
+    # Each friend celebrates through the outro in its own way.
+    for friend, celebration in CELEBRATIONS.items():
+        motion = clip(f"Clips/Act/Celebrations/{friend}.json", celebration["length"],
+                      [curve("", prop, keys) for prop, keys in celebration["motion"].items()], loop=True)
+        machines[f"celebration {friend}"] = controller(f"Controllers/Act/Celebrations/{friend}.json", [],
+                                                       [{"name": celebration["name"], "clip": motion}], celebration["name"])
     closed = clip("Clips/Act/PointerClosed.json", 0.1, [curve("Arrow", "active", [(0, 0)])])
-    bounce = [(t * 0.5, 0.9 if t % 2 == 0 else 0.6) for t in range(9)]
+    # The arrow bobs, coming to rest with its tip on the thing twice a second.
+    rest = pointer_rest(HINT_HEIGHT)
+    bounce = [(t * 0.5, round(rest + (0.3 if t % 2 == 0 else 0), 3)) for t in range(9)]
     opened = clip("Clips/Act/PointerOpen.json", 4, [curve("Arrow", "active", [(0, 1)]), curve("Arrow", "localPosition.y", bounce)])
     machines["pointer"] = controller("Controllers/Act/HintPointer.json", ["Open", "Close"], [
         {"name": "Closed", "clip": closed, "transitions": [on("Open", "Open")]},
@@ -607,6 +608,93 @@ def shared_act_machines():
         {"name": "Covered", "clip": screen["Covered"], "transitions": [on("Open", "Opening")]},
         {"name": "Opening", "clip": screen["Opening"], "transitions": [after("Hidden")]}], "Hidden")
     return machines
+
+
+def landings(times, length, squash=0.15):
+    """The squash of a friend's landing at each of `times` (seconds of a clip of `length`), back to its shape
+    0.15 s later: localScale keys for x (wider) and y (lower)."""
+    x, y = [(0, 1)], [(0, 1)]
+    for t in times:
+        x += [(round(t - 0.01, 3), 1), (t, 1 + squash), (round(t + 0.15, 3), 1)]
+        y += [(round(t - 0.01, 3), 1), (t, 1 - squash), (round(t + 0.15, 3), 1)]
+    end = [(length, 1)] if x[-1][0] < length else []
+    return {"localScale.x": x + end, "localScale.y": y + end}
+
+
+def steps(count, length, low, high):
+    """`count` even steps over `length` seconds that go from `low` to `high` and back at each step's middle."""
+    keys = []
+    for step in range(count):
+        start = length * step / count
+        keys += [(round(start, 3), low), (round(start + length / count / 2, 3), high)]
+    return keys + [(length, low)]
+
+
+def alternating(count, length, angle):
+    """A rock to +angle and -angle in turn, `count` times over `length` seconds."""
+    return [(round(length * i / count, 3), 0 if i % 2 == 0 else angle * (1 if i % 4 == 1 else -1)) for i in range(count + 1)]
+
+
+# How each story's friend celebrates at the end of an act: its own motion (a looping clip of its picture in the
+# outro, in units of its picture there), its cheer (Sounds/Friends/<Friend>Cheer.wav, when it appears and once
+# more) and what it throws into the air (a particle system's own fields). Keys are (seconds, value).
+CELEBRATIONS = {
+    # The fox leaps from side to side in high arcs, leaning into each leap, squashed as it lands.
+    "Fox": {"name": "Leap", "length": 2.0, "motion": {
+        "localPosition.x": [(0, -0.6), (0.8, 0.6), (1.0, 0.6), (1.8, -0.6), (2.0, -0.6)],
+        "localPosition.y": [(0, 0), (0.4, 0.75), (0.8, 0), (1.0, 0), (1.4, 0.75), (1.8, 0), (2.0, 0)],
+        "localEulerAngles.z": [(0, 0), (0.15, -14), (0.6, 10), (0.8, 0), (1.0, 0), (1.15, 14), (1.6, -10), (1.8, 0), (2.0, 0)],
+        **landings([0.8, 1.8], 2.0)},
+     "flourish": {"startColor": [0.95, 0.55, 0.15, 1], "endColor": [0.75, 0.35, 0.1, 0], "acceleration": [0, -0.6, 0],
+                  "startSpeed": 1.2, "startSize": 0.4, "rateOverTime": 12, "sprite": "SoftParticle"}},
+    # The crab scuttles sideways and back in quick little steps, rocking on each, while bubbles rise.
+    "Crab": {"name": "Sidestep", "length": 2.0, "motion": {
+        "localPosition.x": [(round(0.25 * i, 2), [-0.5, -0.25, 0, 0.25, 0.5, 0.25, 0, -0.25, -0.5][i]) for i in range(9)],
+        "localPosition.y": steps(8, 2.0, 0, 0.12),
+        "localEulerAngles.z": alternating(16, 2.0, 8)},
+     "flourish": {"startColor": [0.75, 0.93, 1, 0.9], "endColor": [0.9, 0.98, 1, 0], "acceleration": [0, 1.4, 0],
+                  "startSpeed": 0.4, "startSize": 0.22, "endSizeMultiplier": 1.6, "rateOverTime": 9, "sprite": "SoftParticle"}},
+    # The piglet bounces twice and then rolls over in a big happy hop.
+    "Piglet": {"name": "Roll", "length": 2.4, "motion": {
+        "localPosition.y": [(0, 0), (0.3, 0.4), (0.6, 0), (0.9, 0.4), (1.2, 0), (1.8, 0.8), (2.4, 0)],
+        "localEulerAngles.z": [(0, 0), (1.3, 0), (2.3, -360), (2.4, -360)],
+        **landings([0.6, 1.2, 2.4 - 0.15], 2.4)},
+     "flourish": {"startColor": [1, 0.6, 0.75, 1], "endColor": [1, 0.8, 0.9, 0], "acceleration": [0, 0.8, 0],
+                  "startSpeed": 0.8, "startSize": 0.3, "endSizeMultiplier": 1.4, "rateOverTime": 8, "sprite": "SoftParticle"}},
+    # The cat stretches up tall, twirls round once and hops, among twinkles.
+    "Cat": {"name": "Twirl", "length": 2.4, "motion": {
+        "localScale.x": [(0, 1), (0.4, 0.9), (0.8, 1), (2.4, 1)],
+        "localScale.y": [(0, 1), (0.4, 1.16), (0.8, 1), (2.4, 1)],
+        "localEulerAngles.z": [(0, 0), (0.8, 0), (1.6, 360), (2.4, 360)],
+        "localPosition.y": [(0, 0), (1.6, 0), (1.95, 0.45), (2.3, 0), (2.4, 0)],
+        "localPosition.x": [(0, 0), (0.8, 0), (1.6, 0.25), (2.4, 0)]},
+     "flourish": {"startColor": [1, 0.92, 0.45, 1], "endColor": [1, 1, 0.8, 0], "acceleration": [0, 0, 0],
+                  "startSpeed": 1.0, "startSize": 0.28, "rateOverTime": 10, "sprite": "TouchSparkle"}},
+    # The owl flaps its wings hard to fly up, hovers, and glides down swaying, under twinkling stars.
+    "Owl": {"name": "Flutter", "length": 3.0, "motion": {
+        "localPosition.y": [(0, 0), (1.2, 1.0), (1.8, 1.0), (3.0, 0)],
+        "localPosition.x": [(0, 0), (1.2, 0), (2.1, 0.4), (3.0, 0)],
+        "localScale.x": steps(9, 1.8, 1, 0.8) + [(3.0, 1)],
+        "localEulerAngles.z": [(0, 0), (1.5, -6), (2.2, 6), (3.0, 0)]},
+     "flourish": {"startColor": [1, 0.98, 0.75, 1], "endColor": [0.8, 0.85, 1, 0], "acceleration": [0, -0.1, 0],
+                  "startSpeed": 0.5, "startSize": 0.3, "rateOverTime": 8, "sprite": "TouchSparkle"}},
+}
+# The outro's friend appears (and cheers) this long after the outro starts, and cheers again at the second time.
+CHEERS = (0.3, 3.3)
+
+
+def celebration_objects(friend, portrait, machines):
+    """The outro's friend: its picture moving as it celebrates, its cheer, and what it throws into the air."""
+    flourish = dict(CELEBRATIONS[friend]["flourish"])
+    sprite = asset(f"Pictures/Common/{flourish.pop('sprite')}.png")
+    return {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
+            "components": [sound_source(f"Friends/{friend}Cheer")],
+            "children": [{"name": "Dancer", "components": [sprite_renderer(portrait, "First Plan", 20),
+                                                           {"type": "Animator", "runtimeAnimatorController": machines[f"celebration {friend}"]}]},
+                         {"name": "Flourish", "transform": {"position": [0, 0.4, 0.1]},
+                          "components": [{"type": "ParticleSystem", "loop": True, "duration": 1, "startLifetime": 1.8,
+                                          "maxParticles": 40, "shapeRadius": 1.5, **flourish, "sprite": sprite,
+                                          "sortingLayerName": "First Plan", "sortingOrder": 21}]}]}
 
 
 def common_templates(machines, popups):
@@ -684,11 +772,55 @@ def touch_area(key, templates):
     return max(touch_radius(kind, picture) for picture, _ in drawn_things(key, templates)) * PIXELS_PER_UNIT
 
 
-def hidden_thing(name, controller_asset, script, collider, scale, children):
+# A thing's pivot stands in the middle of what peeks out of it: the row above which this share of its
+# opaque pixels lie.
+PEEK_SHARE = 0.15
+
+
+@functools.cache
+def pivot_of(picture, scale):
+    """Where a thing's pivot stands in its picture (pixels from the top left): on the middle of the widest
+    run of opaque pixels of the row above which PEEK_SHARE of what it draws lies, on the part that peeks
+    out over its cover; for a flat thing, lower, so that its cover can hide half of it and still leave the
+    pivot clear. The pivot is where its hotspot puts it, where its touch area is centred and where the
+    hint's pointer tips."""
+    rows = png_opaque(picture)
+    total = sum(map(sum, rows))
+
+    def row_at(share):
+        seen = 0
+        for y, row in enumerate(rows):
+            seen += sum(row)
+            if seen >= total * share:
+                return y
+        return len(rows) - 1
+
+    y = max(row_at(PEEK_SHARE), min(row_at(COVER_HIDES) - int((PIVOT_CLEARANCE + PIVOT_MARGIN) / scale), row_at(0.4)))
+    runs, start = [], None
+    for x, opaque in enumerate(rows[y] + [False]):
+        if opaque and start is None:
+            start = x
+        elif not opaque and start is not None:
+            runs.append((x - start, start))
+            start = None
+    width, left = max(runs)
+    return (left + width / 2, y + 0.5)
+
+
+def peek_offset(picture, scale):
+    """The picture's centre from the thing's pivot, in picture pixels as drawn (x right, y down)."""
+    x, y = pivot_of(picture, scale)
+    width, height = picture_size(picture)
+    return ((width / 2 - x) * scale, (height / 2 - y) * scale)
+
+
+def hidden_thing(name, controller_asset, script, collider, scale, offset, children):
     """A thing to find: a touch plays its find machine, whose clip's events tell the script; what it shows
-    lies under its "Body", drawn at `scale`."""
+    lies under its "Body", drawn at `scale` with its centre `offset` picture pixels from the pivot."""
+    body = {"position": [round(offset[0] / PIXELS_PER_UNIT, 3), -round(offset[1] / PIXELS_PER_UNIT, 3), 0],
+            "scale": [scale, scale, 1]}
     return {"object": {"name": name, "components": touchable(controller_asset, [script], collider),
-                       "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]}, "children": children}]}}
+                       "children": [{"name": "Body", "transform": body, "children": children}]}}
 
 
 def thing_template(story, kind, name, machines):
@@ -700,7 +832,7 @@ def thing_template(story, kind, name, machines):
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", hidden_thing(
         name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(kind, picture)}, scale,
-        [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
+        peek_offset(picture, scale), [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
     return asset(f"Templates/{story}/{name}.json"), picture
 
 
@@ -729,7 +861,7 @@ def character_template(story, name, machines):
         name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer",
                                       "sound_Discovery": voice},
         {"type": "CircleCollider2D", "radius": touch_radius("character", picture)},
-        THING_SCALE["character"], [
+        THING_SCALE["character"], peek_offset(picture, THING_SCALE["character"]), [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
             found_ring(sprite_renderer("Pictures/Common/FoundRing.png", order=3))]))
@@ -943,6 +1075,19 @@ def reveal_spot(portrait):
             "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]), "components": [portrait]}]}
 
 
+HINT_POINTER = "Pictures/Common/HintPointer.png"
+# How far above the thing's pivot the hint's pointer follows it, in units.
+HINT_HEIGHT = 1.0
+
+
+def pointer_rest(height):
+    """The arrow's height over the pointer's origin at which its tip (the lowest row it draws) lies
+    `height` units below that origin."""
+    rows = png_opaque(HINT_POINTER)
+    tip = max(y for y, row in enumerate(rows) if any(row)) + 0.5
+    return round(-height + (tip - len(rows) / 2) / PIXELS_PER_UNIT, 3)
+
+
 def hint_button(icon, controller_asset):
     """The hint icon in the bottom-left corner: it shows after a while without a find, with a soft chime, and a tap
     asks for a hint, with a twinkle."""
@@ -958,11 +1103,12 @@ def hint_button(icon, controller_asset):
 
 
 def hint_pointer(controller_asset, arrow, height=1.0):
-    """The pointer a hint opens `height` units over the next thing to find."""
+    """The pointer a hint opens over the next thing to find: it follows `height` units above the thing's
+    pivot, and its arrow hangs down from there so that its tip rests on the pivot."""
     return {"name": "Hint", "transform": {"position": [0, 0, -15]},
             "components": [{"type": "FollowWithOffset", "offset": [0, height, 0]},
                            {"type": "Animator", "runtimeAnimatorController": controller_asset}],
-            "children": [{"name": "Arrow", "active": False, **arrow}]}
+            "children": [{"name": "Arrow", "active": False, "transform": {"position": [0, pointer_rest(height), 0]}, **arrow}]}
 
 
 # The outro: confetti and the found character dancing, long enough to enjoy the win.
@@ -977,6 +1123,8 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
+# Within these shares hidden each thing peeks out as check-content asks, with room for the coarse sums.
+HIDES_BAND = (0.38, 0.62)
 # Each act's templates by its story's name and its number, for the covers' cached sums.
 TEMPLATES = {}
 # The covers' pictures are this size, with what they show standing on their bottom edge.
@@ -994,36 +1142,62 @@ def drawn_things(key, templates):
 
 def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
     """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
-    below the thing's centre; every other pixel is looked at, which is close enough to aim."""
+    below the thing's pivot; every other pixel is looked at, which is close enough to aim."""
+    shift_x, shift_y = peek_offset(thing, thing_scale)
+    line -= shift_y
     rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
     height, width = len(rows), len(rows[0])
     cover_height, cover_width = len(cover_rows), len(cover_rows[0])
     opaque = hidden = 0
     for y in range(0, height, 2):
-        # The row's place in picture pixels below the thing's centre, then in the cover's own pixels.
+        # The row's place in picture pixels below the picture's centre, then in the cover's own pixels.
         cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
         for x in range(0, width, 2):
             if not rows[y][x]:
                 continue
             opaque += 1
-            cx = int((x - width / 2) * thing_scale / cover_scale + cover_width / 2)
+            cx = int(((x - width / 2) * thing_scale + shift_x) / cover_scale + cover_width / 2)
             hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
     return hidden / max(1, opaque)
 
 
 @functools.cache
-def cover_line(key, cover_picture, templates_key):
-    """Where the top of a cover stands below a spot of this kind (picture pixels): where the thing of the
-    kind that shows the most or the least of itself strays least from showing half."""
+def cover_fit(key, cover_picture, templates_key):
+    """Where the top of a cover stands below a spot of this kind (picture pixels), and how well it hides
+    there: a line that leaves the pivot, where the hint's pointer tips, clear comes first; then the one
+    where the thing of the kind that shows the most or the least of itself strays least from showing
+    COVER_HIDES. The fit is (whether the pivot is covered, how far the worst thing strays out of
+    HIDES_BAND, that worst stray from COVER_HIDES)."""
     templates = TEMPLATES[templates_key]
     things = drawn_things(key, templates)
     room = room_for(key, templates)
     cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
 
-    def worst(line):
-        return max(abs(hidden_share(picture, scale, cover_picture, cover_scale, line) - COVER_HIDES) for picture, scale in things)
+    def fit(line):
+        hidden = [hidden_share(picture, scale, cover_picture, cover_scale, line) for picture, scale in things]
+        outside = max(max(HIDES_BAND[0] - share, share - HIDES_BAND[1], 0) for share in hidden)
+        return (not clears_pivot(cover_picture, cover_scale, line), outside, max(abs(share - COVER_HIDES) for share in hidden))
 
-    return min((round(room * step / 12, 1) for step in range(-12, 13)), key=worst)
+    line = min((round(room * step / 12, 1) for step in range(-12, 13)), key=fit)
+    return fit(line), line
+
+
+# What must stay clear of a cover round a thing's pivot, in picture pixels; a flat thing's pivot stands
+# that and PIVOT_MARGIN above the row that halves it, at least.
+PIVOT_CLEARANCE = 6
+PIVOT_MARGIN = 8
+
+
+def clears_pivot(cover_picture, cover_scale, line):
+    """Whether a cover whose top edge stands `line` picture pixels below a thing's pivot leaves the pivot,
+    and PIVOT_CLEARANCE round it, clear."""
+    rows = png_opaque(cover_picture)
+    for dx in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
+        for dy in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
+            cy, cx = int((dy - line) / cover_scale), int(dx / cover_scale + len(rows[0]) / 2)
+            if 0 <= cy < len(rows) and 0 <= cx < len(rows[0]) and rows[cy][cx]:
+                return False
+    return True
 
 
 def inside(point, polygon):
@@ -1056,10 +1230,13 @@ def cover(story_name, index, point, size, key, templates_key, ground):
         if ground == "water":
             sys.exit(f"make_scenes: {story_name} has hiding spots on water but no water covers in Covers/Water")
         return {"name": "Cover", "active": False}
-    picture = pictures[index % len(pictures)].relative_to(CONTENT).as_posix()
+    # The spot's turn in the story's covers first, unless another one hides its things better.
+    turn = [pictures[(index + step) % len(pictures)].relative_to(CONTENT).as_posix() for step in range(len(pictures))]
+    fits = [cover_fit(key, picture, templates_key) for picture in turn]
+    best = min(range(len(turn)), key=lambda i: (fits[i][0][0], fits[i][0][1], round(fits[i][0][2] / 0.1)))
+    picture, line = turn[best], fits[best][1]
     room = room_for(key, TEMPLATES[templates_key])
     scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
-    line = cover_line(key, picture, templates_key)
     centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
     return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
             "components": [sprite_renderer(picture, order=COVER_ORDER)]}
@@ -1153,7 +1330,7 @@ def act_scene(story, act, machines, templates, popups):
                                                 fillAmount=0)]}]},
             reveal_spot(image(portrait, preserveAspect=True)),
             hint_button(image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True), machines["icon"])]),
-        hint_pointer(machines["pointer"], {"components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}),
+        hint_pointer(machines["pointer"], {"components": [sprite_renderer(HINT_POINTER, "First Plan", 10)]}, HINT_HEIGHT),
         {"name": "Intro", "transform": rect(),
          "components": [{"type": "Canvas", "sortingOrder": 10},
                         fitting_scaler([1280, 720]),
@@ -1171,8 +1348,9 @@ def act_scene(story, act, machines, templates, popups):
         {"name": "Outro", "active": False,
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
-                                         {"target": "Outro/Hero", "start": 0.3, "end": OUTRO_LENGTH}],
-                         "signals": [{"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
+                                         {"target": "Outro/Hero", "start": CHEERS[0], "end": OUTRO_LENGTH}],
+                         "signals": [{"time": CHEERS[1], "calls": [call("Outro/Hero", "AudioSource", "Play")]},
+                                     {"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
                         sound_source(SOUNDS["victory"])],
          "children": [
              {"name": "Confetti", "active": False, "transform": {"position": [0, 5.5, -3]},
@@ -1180,9 +1358,7 @@ def act_scene(story, act, machines, templates, popups):
                               "startSize": 0.45, "startColor": [1, 0.55, 0.75, 1], "endColor": [0.45, 0.8, 1, 0.2],
                               "rateOverTime": 70, "maxParticles": 240, "acceleration": [0, -2.5, 0], "shapeRadius": 8,
                               "sprite": asset("Pictures/Common/SoftParticle.png")}]},
-             {"name": "Hero", "active": False, "transform": {"position": [0, 0, -3], "scale": [1.8, 1.8, 1]},
-              "children": [{"name": "Dancer", "components": [sprite_renderer(portrait, "First Plan", 20),
-                                                             {"type": "Animator", "runtimeAnimatorController": machines["dance"]}]}]}]},
+             celebration_objects(story[2], portrait, machines)]},
         # The grown-up way back: the back key asks "back to the menu?".
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["backToMenu"]["asset"]},

@@ -1,6 +1,7 @@
-// The sounds a child hears from the act's friends and its hint bulb, over the game's own content: each
-// story's friend giggles in its own voice when a touch finds it (heard through the loopback device), once,
-// and the bulb chimes softly when it lights up and when it is tapped.
+// What a child hears and sees of each story's friend and of the hint bulb, over the game's own content:
+// the friend giggles in its own voice when a touch finds it (heard through the loopback device), once; it
+// celebrates the act's end in its own way, with its own cheer; the bulb chimes softly when it lights up and
+// when it is tapped.
 
 #include "app/AutoPlayer.hpp"
 #include "game/act/GameManager.hpp"
@@ -21,11 +22,14 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/timeline/TimelinePlayer.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -37,14 +41,14 @@ using Brambleton::Nookfinder::App::AutoPlayer;
 using Engine::AudioSystem;
 namespace AudioSwitches = Brambleton::Tools::AudioSwitches;
 
-class FriendSoundsTest : public ::testing::Test {
+class FriendsTest : public ::testing::Test {
 protected:
-    FriendSoundsTest() {
+    FriendsTest() {
         Engine::Paths::SetPersistentDataPath(data.root());
         // Only the sounds of the act, not its music, are listened to.
         AudioSwitches::SetMusicOn(false);
     }
-    ~FriendSoundsTest() override {
+    ~FriendsTest() override {
         harness.reset();
         AudioSystem::Close();
         Engine::StoredSettings::Reset();
@@ -93,7 +97,7 @@ protected:
     std::unique_ptr<Engine::Harness> harness;
 };
 
-TEST_F(FriendSoundsTest, EveryStorysFriendGigglesInItsOwnVoiceWhenATouchFindsIt) {
+TEST_F(FriendsTest, EveryStorysFriendGigglesInItsOwnVoiceWhenATouchFindsIt) {
     AudioSystem::Open(AudioSystem::Mode::Loopback);
     if (AudioSystem::output() != AudioSystem::Output::Loopback) {
         GTEST_SKIP() << "this OpenAL has no loopback device (ALC_SOFT_loopback), so nothing can be heard";
@@ -123,7 +127,7 @@ TEST_F(FriendSoundsTest, EveryStorysFriendGigglesInItsOwnVoiceWhenATouchFindsIt)
     }
 }
 
-TEST_F(FriendSoundsTest, TheFriendGigglesOnceAndNotForAFindRefusedWhileInputIsLocked) {
+TEST_F(FriendsTest, TheFriendGigglesOnceAndNotForAFindRefusedWhileInputIsLocked) {
     Play("Forest_Act_1");
     GameManager& act = *GameManager::Instance();
     auto& fox = *act.HiddenCharacter.get()->GetComponent<MainCharacterScript>();
@@ -142,7 +146,69 @@ TEST_F(FriendSoundsTest, TheFriendGigglesOnceAndNotForAFindRefusedWhileInputIsLo
     EXPECT_EQ(Playing("FoxGiggle"), 1);
 }
 
-TEST_F(FriendSoundsTest, TheHintBulbChimesAsItLightsUpAndWhenTappedAndStaysOutAfterTheNextFind) {
+// The found friend's pose in the outro, sampled every frame of its first three seconds; its turn as the sine
+// and cosine of its angle, so that a full turn reads as one.
+std::vector<std::array<float, 6>> CelebrationPoses(Engine::Harness& harness,
+                                                   const Engine::Transform& dancer) {
+    std::vector<std::array<float, 6>> poses;
+    for (int frame = 0; frame < 180; ++frame) {
+        harness.Step();
+        const Engine::Vector3 at = dancer.localPosition();
+        const float turn = dancer.localEulerAngles().z * std::numbers::pi_v<float> / 180;
+        poses.push_back(
+            {at.x, at.y, std::sin(turn), std::cos(turn), dancer.localScale().x, dancer.localScale().y});
+    }
+    return poses;
+}
+
+TEST_F(FriendsTest, EveryFriendCelebratesTheActsEndInItsOwnWayWithItsOwnCheer) {
+    const struct {
+        const char* scene;
+        const char* cheer;
+    } friends[] = {{"Forest_Act_1", "FoxCheer"},
+                   {"Seaside_Act_1", "CrabCheer"},
+                   {"Farm_Act_1", "PigletCheer"},
+                   {"City_Act_1", "CatCheer"},
+                   {"NightSky_Act_1", "OwlCheer"}};
+    std::vector<std::vector<std::array<float, 6>>> celebrations;
+    for (const auto& [scene, cheer] : friends) {
+        SCOPED_TRACE(scene);
+        Play(scene);
+        AutoPlayer child(*harness, nullptr, {});
+        Engine::Result<void> found = child.FindEverything();
+        ASSERT_TRUE(found) << found.error();
+        const Engine::Transform& outro = *GameManager::Instance()->OutroTimeline.get()->transform();
+        const Engine::Transform* hero = outro.Find("Hero");
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(harness->StepUntil([&] { return hero->gameObject()->activeInHierarchy(); }, 120));
+        EXPECT_EQ(Playing(cheer), 1) << "the friend cheers as it appears";
+        celebrations.push_back(CelebrationPoses(*harness, *hero->Find("Dancer")));
+        ASSERT_TRUE(harness->StepUntil([&] { return Playing(cheer) == 1; }, 60)) << "and once more";
+
+        float moved = 0;
+        for (const auto& pose : celebrations.back()) {
+            for (std::size_t channel = 0; channel < pose.size(); ++channel) {
+                moved = std::max(moved, std::abs(pose[channel] - celebrations.back().front()[channel]));
+            }
+        }
+        EXPECT_GT(moved, 0.3f) << "it moves";
+    }
+    // No two friends move alike: their poses, frame by frame, lie well apart on average.
+    for (std::size_t a = 0; a < celebrations.size(); ++a) {
+        for (std::size_t b = a + 1; b < celebrations.size(); ++b) {
+            float apart = 0;
+            for (std::size_t frame = 0; frame < celebrations[a].size(); ++frame) {
+                for (std::size_t channel = 0; channel < 6; ++channel) {
+                    apart += std::abs(celebrations[a][frame][channel] - celebrations[b][frame][channel]);
+                }
+            }
+            EXPECT_GT(apart / static_cast<float>(celebrations[a].size()), 0.1f)
+                << friends[a].scene << " and " << friends[b].scene << " celebrate alike";
+        }
+    }
+}
+
+TEST_F(FriendsTest, TheHintBulbChimesAsItLightsUpAndWhenTappedAndStaysOutAfterTheNextFind) {
     Play("Forest_Act_1");
     GameManager& act = *GameManager::Instance();
     ASSERT_TRUE(harness->StepUntil([] { return Playing("HintShown") > 0; },
