@@ -39,6 +39,7 @@ void RegisterGameObject();
 void RegisterTransform();
 void RegisterTimelinePlayer();
 void RegisterAnimationTriggers();
+void RegisterAspectRatioFitter();
 void RegisterButton();
 void RegisterCanvas();
 void RegisterCanvasGroup();
@@ -131,6 +132,7 @@ void RegisterEngine() {
 
     // ui
     RegisterAnimationTriggers();
+    RegisterAspectRatioFitter();
     RegisterButton();
     RegisterCanvas();
     RegisterCanvasGroup();
