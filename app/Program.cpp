@@ -9,6 +9,7 @@
 #include "app/ProgressCommand.hpp"
 #include "app/WindowRun.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -82,6 +83,10 @@ int RunProgram(const std::vector<std::string>& arguments) {
     }
     if (!line.dataDir.empty()) {
         Engine::Paths::SetPersistentDataPath(line.dataDir);
+    }
+    if (line.command != "check-content") {
+        // What a killed run was writing (the save, the settings, a download) left its temporary behind.
+        Engine::RemoveWriteLeftovers(Engine::Paths::PersistentDataFolder());
     }
     if (line.command == "progress") {
         return RunProgress(line);

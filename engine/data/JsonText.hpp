@@ -19,6 +19,11 @@ inline constexpr std::size_t kMaxReason = 160;
 // nlohmann::json, or nlohmann::ordered_json for tools that write a file back in its own key order.
 template <typename Document = nlohmann::json>
 Result<Document> ParseJson(std::string_view text) {
+    // The library takes a NUL byte for the end of the text and ignores whatever follows it; JSON has no
+    // place for one, in a value or after it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return Fail("not valid JSON: a NUL byte at offset " + std::to_string(nul));
+    }
     bool tooDeep = false;
     const typename Document::parser_callback_t bound = [&tooDeep](int depth, typename Document::parse_event_t,
                                                                   Document&) {

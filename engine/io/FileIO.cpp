@@ -1,7 +1,9 @@
 #include "engine/io/FileIO.hpp"
 
-#include "engine/core/Log.hpp"
+#include "engine/io/FolderSync.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,8 +18,20 @@ Error OsFailure(std::string_view action, const std::filesystem::path& path, int 
     return Fail(std::string(action) + " " + path.string() + ": " + std::strerror(error));
 }
 
+// A write's temporary file is ".NAME.tmp-XXXXXX", the six characters mkstemp's.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryUnique = 6;
+
 std::string TemporaryPrefix(const std::filesystem::path& path) {
-    return "." + path.filename().string() + ".tmp-";
+    return "." + path.filename().string() + std::string(kTemporaryMark);
+}
+
+bool IsWriteLeftover(std::string_view name) {
+    const std::size_t mark = name.size() - std::min(name.size(), kTemporaryMark.size() + kTemporaryUnique);
+    return name.size() > 1 + kTemporaryMark.size() + kTemporaryUnique && name.front() == '.' &&
+           name.substr(mark, kTemporaryMark.size()) == kTemporaryMark &&
+           std::all_of(name.end() - kTemporaryUnique, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 template <typename Container>
@@ -72,18 +86,6 @@ Result<void> FillAndClose(int descriptor, std::span<const std::uint8_t> bytes,
     return result;
 }
 
-// Makes the rename itself durable. The new content is already in place, so a failure here is only
-// reported, not returned.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        Log::Warning("Cannot sync the folder " + folder.string() + ": " + std::strerror(errno));
-    }
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    }
-}
-
 } // namespace
 
 Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path, std::size_t limit) {
@@ -117,15 +119,12 @@ Result<void> WriteAllTextAtomic(const std::filesystem::path& path, std::string_v
     return WriteAllBytesAtomic(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
-std::size_t RemoveWriteLeftovers(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    const std::string prefix = TemporaryPrefix(path);
+std::size_t RemoveWriteLeftovers(const std::filesystem::path& folder) {
     std::size_t removed = 0;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (name.starts_with(prefix) && name.size() == prefix.size() + 6 &&
+        if (entry->is_regular_file(error) && IsWriteLeftover(entry->path().filename().string()) &&
             ::unlink(entry->path().c_str()) == 0) {
             ++removed;
         }

@@ -21,9 +21,10 @@ Result<std::string> ReadAllText(const std::filesystem::path& path);
 // either its old content or the new one, never a part. The folder must exist.
 Result<void> WriteAllBytesAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Result<void> WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text);
-// Removes the temporary files that writes of `path` cut short (a crash, a kill, a power loss) left beside it;
-// returns how many were removed.
-std::size_t RemoveWriteLeftovers(const std::filesystem::path& path);
+// Removes, in the folder and every folder under it, the temporary files that writes cut short (a crash, a
+// kill, a power loss) left beside their targets, and nothing else; links are not followed. Returns how many
+// were removed. Run once at the start, before anything writes there.
+std::size_t RemoveWriteLeftovers(const std::filesystem::path& folder);
 
 // A missing file is not an error.
 Result<void> DeleteFile(const std::filesystem::path& path);

@@ -130,9 +130,12 @@ const AppIdentity& Paths::Identity() {
     return CurrentIdentity();
 }
 
+std::filesystem::path Paths::PersistentDataFolder() {
+    return persistentOverride.empty() ? DefaultDataFolder() : persistentOverride;
+}
+
 std::filesystem::path Paths::PersistentDataPath() {
-    const std::filesystem::path folder =
-        persistentOverride.empty() ? DefaultDataFolder() : persistentOverride;
+    const std::filesystem::path folder = PersistentDataFolder();
     if (folder != createdDataFolder) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);

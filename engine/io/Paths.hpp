@@ -25,6 +25,8 @@ public:
     // The per-user data folder, created when first asked for: the override, else the XDG data folder,
     // else SDL's preference folder (Android and other platforms without HOME).
     static std::filesystem::path PersistentDataPath();
+    // The same folder, without making it: for a look at what is there, if it exists at all.
+    static std::filesystem::path PersistentDataFolder();
     // Overrides the data folder (--data-dir); an empty path goes back to the default.
     static void SetPersistentDataPath(const std::filesystem::path& path);
 

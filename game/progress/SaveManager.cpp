@@ -11,7 +11,6 @@ namespace {
 
 const auto registration = Engine::Reflect<SaveManager>("SaveManager").Base<Tools::MonoSingletonBase>();
 
-constexpr const char* kReadFailure = "SaveManager : Something went wrong while saving the file...";
 // A save is about a kilobyte; anything much longer is damaged, and is judged without being read whole.
 constexpr std::size_t kSaveFileLimit = 64 * 1024;
 
@@ -33,7 +32,6 @@ void SaveManager::Init() {
 
 void SaveManager::LoadOrCreateBaseFile() {
     const std::filesystem::path path = SavePath();
-    Engine::RemoveWriteLeftovers(path);
     if (Engine::FileExists(path)) {
         SaveData = std::make_unique<SaveFile>(loadSaveData(path));
     } else {
@@ -55,13 +53,15 @@ SaveManager::SaveFile SaveManager::ReadOrFallBack(const std::filesystem::path& p
     if (read) {
         return SaveFile(std::move(*read));
     }
-    Engine::Log::Error(kReadFailure);
-    Engine::Log::Info("SaveManager: " + path.string() + ": " + read.error());
     // Keep what could not be read, so that the next save does not destroy the only copy.
-    if (Engine::FileExists(path)) {
-        if (Engine::Result<void> kept = Engine::CopyFile(path, DamagedCopyPath()); !kept) {
-            Engine::Log::Error("SaveManager: could not keep the damaged save file: " + kept.error());
-        }
+    const std::string failure =
+        "SaveManager : the save file " + path.string() + " could not be read (" + read.error() + ")";
+    if (!Engine::FileExists(path)) {
+        Engine::Log::Error(failure);
+    } else if (Engine::Result<void> kept = Engine::CopyFile(path, DamagedCopyPath()); !kept) {
+        Engine::Log::Error(failure + " and no damaged copy of it could be kept: " + kept.error());
+    } else {
+        Engine::Log::Error(failure + "; it was kept as the damaged copy " + DamagedCopyPath().string());
     }
     return fallBack;
 }

@@ -39,6 +39,40 @@ TEST(ProgressCommandTest, PrintsEachStoryAndUnlocksOnRequest) {
     Engine::Paths::SetPersistentDataPath({});
 }
 
+// Writes cut short by a kill leave their temporaries beside the save, the settings, the downloads and the
+// caches; the start removes every one of them and nothing else.
+TEST(ProgressCommandTest, TheStartRemovesTheTemporariesOfCutWritesAndNothingElse) {
+    TestSupport::TempContent data;
+    const std::vector<std::string> leftovers = {
+        ".Nookfinder_file.dat.tmp-a1B2c3", ".settings.json.tmp-Zz9Yy8",
+        "AdsContent/Buttons/.button_image_0.png.tmp-q1w2e3", "Assets/.entry.tmp-000000"};
+    const std::vector<std::string> kept = {"settings.json",
+                                           "Nookfinder_file.dat.damaged",
+                                           ".hidden",
+                                           ".settings.json.tmp-abcde",
+                                           "notes.tmp-abcdef",
+                                           ".notes.tmp-abc!ef",
+                                           "Assets/entry",
+                                           ".tmp-abcdef",
+                                           ".settings.json.tmp-a1B2c3d"};
+    for (const std::string& file : leftovers) {
+        data.Write(file, "half written");
+    }
+    for (const std::string& file : kept) {
+        data.Write(file, "someone's");
+    }
+    int exitCode = -1;
+    RunNookfinder({"progress", "--data-dir", data.root().string()}, exitCode);
+    EXPECT_EQ(exitCode, 0);
+    for (const std::string& file : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(data.root() / file)) << file;
+    }
+    for (const std::string& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(data.root() / file)) << file;
+    }
+    Engine::Paths::SetPersistentDataPath({});
+}
+
 std::string RunWithErrors(const std::vector<std::string>& arguments, int& exitCode, std::string& errors) {
     ::testing::internal::CaptureStderr();
     std::string output = RunNookfinder(arguments, exitCode);

@@ -20,7 +20,8 @@ using Brambleton::Nookfinder::SaveManager;
 
 namespace {
 
-constexpr const char* kReadFailure = "SaveManager : Something went wrong while saving the file...";
+constexpr const char* kReadFailure = "SaveManager : the save file ";
+constexpr const char* kKeptAsDamaged = "; it was kept as the damaged copy ";
 
 std::uintmax_t FileSize(const std::filesystem::path& path) {
     return std::filesystem::file_size(path);
@@ -88,6 +89,7 @@ TEST_F(SaveManagerTest, AnUnreadableFileIsKeptAsideAndFreshProgressIsUsed) {
         SaveManager::SaveData.reset();
         Start()->LoadOrCreateBaseFile();
         EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, kReadFailure));
+        EXPECT_TRUE(logs.Contains(Engine::LogLevel::Error, kKeptAsDamaged));
         EXPECT_EQ(SaveManager::GetActStatus(0, 0), ActStatus::AVAILABLE);
         EXPECT_EQ(FileSize(SaveManager::SavePath()), test.bytes.size()) << "left alone until the next save";
         Engine::Result<std::string> kept = Engine::ReadAllText(SaveManager::DamagedCopyPath());
@@ -133,15 +135,6 @@ TEST_F(SaveManagerTest, ResetAllWithNoFileCreatesOne) {
     SaveManager::ResetAll();
     EXPECT_TRUE(Engine::FileExists(SaveManager::SavePath()));
     EXPECT_EQ(SaveManager::GetActStatus(0, 1), ActStatus::LOCKED);
-}
-
-TEST_F(SaveManagerTest, LeftoversOfCutShortWritesAreRemovedAtTheStart) {
-    data.Write(".Nookfinder_file.dat.tmp-a1B2c3", "half a save");
-    data.Write(".settings.json.tmp-a1B2c3", "not ours to remove");
-    Start();
-    EXPECT_FALSE(std::filesystem::exists(data.root() / ".Nookfinder_file.dat.tmp-a1B2c3"));
-    EXPECT_TRUE(std::filesystem::exists(data.root() / ".settings.json.tmp-a1B2c3"));
-    EXPECT_TRUE(Engine::FileExists(SaveManager::SavePath()));
 }
 
 // A data folder that is a file: the failure is told once, however often the game saves, and the progress
