@@ -156,13 +156,12 @@ Engine::Result<void> AutoPlayer::PlayAct() {
     return {};
 }
 
-Engine::Result<void> AutoPlayer::FindEverything() {
+Engine::Result<Engine::Ref<GameManager>> AutoPlayer::WaitForOpenAct() {
     Engine::Ref<GameManager> act;
     if (auto waited = WaitFor([&] { return (act = GameManager::Instance()).get() != nullptr; }, 2, "an act");
         !waited) {
-        return waited;
+        return Engine::Fail(waited.error());
     }
-    const std::string actScene = SceneName();
     if (auto opened = WaitFor(
             [&] {
                 const GameManager* manager = act.get();
@@ -170,8 +169,34 @@ Engine::Result<void> AutoPlayer::FindEverything() {
             },
             60, "the act to open");
         !opened) {
-        return opened;
+        return Engine::Fail(opened.error());
     }
+    return act;
+}
+
+Engine::Result<void> AutoPlayer::ShowInView() {
+    Engine::Result<Engine::Ref<GameManager>> act = WaitForOpenAct();
+    if (!act) {
+        return Engine::Fail(act.error());
+    }
+    std::printf("act open at %.2f s\n", gameTime());
+    for (const Pending& thing : StillHidden(*act->get())) {
+        const Engine::Vector2 screen = ScreenOf(*thing.object);
+        if (InSafeArea(screen)) {
+            std::printf("in view: %s (%s) at %.0f,%.0f\n", thing.object->name().c_str(), thing.kind.c_str(),
+                        screen.x, ScreenSize().y - screen.y);
+        }
+    }
+    return {};
+}
+
+Engine::Result<void> AutoPlayer::FindEverything() {
+    Engine::Result<Engine::Ref<GameManager>> opened = WaitForOpenAct();
+    if (!opened) {
+        return Engine::Fail(opened.error());
+    }
+    const Engine::Ref<GameManager> act = *opened;
+    const std::string actScene = SceneName();
     while (true) {
         GameManager* manager = act.get();
         if (manager == nullptr) {

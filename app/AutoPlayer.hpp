@@ -28,11 +28,14 @@ public:
     // Screenshots go to `screenshots` when it is not empty (which needs `graphics`).
     AutoPlayer(Engine::Harness& harness, Engine::RenderSystem* graphics, std::filesystem::path screenshots);
 
-    enum class Until { Act, Story, All };
+    enum class Until { Act, Story, All, InView };
 
     // Plays the act scene that is loaded until the scene that follows it has loaded; the error says
     // where it got stuck.
     Engine::Result<void> PlayAct();
+    // Once the loaded act opens, prints each hidden thing a tap can reach without a pan, at its screen
+    // position from the top left (where a browser's test taps), and the game time it opened at.
+    Engine::Result<void> ShowInView();
     // Finds every hidden thing of the loaded act, until its victory has begun.
     Engine::Result<void> FindEverything();
     // From the start scene or the menu: taps the first open act not yet won of the story (index 0-4; -1:
@@ -56,6 +59,8 @@ public:
                                  const std::string& what);
 
 private:
+    // Waits for the loaded act to open and take touches.
+    Engine::Result<Engine::Ref<GameManager>> WaitForOpenAct();
     Engine::Result<void> Find(GameManager& act, Engine::GameObject& thing, const std::string& kind);
     void Drag(Engine::Vector2 from, Engine::Vector2 to);
     // A place to start a drag that is not over anything touchable.

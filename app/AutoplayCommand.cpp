@@ -26,6 +26,9 @@ std::string StartScene(const CommandLine& line, const Engine::SceneManager& scen
 }
 
 AutoPlayer::Until UntilOf(const std::string& until) {
+    if (until == "in-view") {
+        return AutoPlayer::Until::InView;
+    }
     return until == "all" ? AutoPlayer::Until::All
                           : (until == "story" ? AutoPlayer::Until::Story : AutoPlayer::Until::Act);
 }
@@ -62,8 +65,10 @@ int RunAutoplay(const CommandLine& line) {
     }
     std::printf("scene: %s loaded at 0.00 s\n", start.c_str());
     AutoPlayer child(harness, graphics.get(), line.screenshots);
-    Engine::Result<void> played =
-        line.scene.empty() ? child.PlayFromMenu(UntilOf(line.until), line.story - 1) : child.PlayAct();
+    const AutoPlayer::Until until = UntilOf(line.until);
+    Engine::Result<void> played = until == AutoPlayer::Until::InView ? child.ShowInView()
+                                  : line.scene.empty() ? child.PlayFromMenu(until, line.story - 1)
+                                                       : child.PlayAct();
     std::printf("autoplay: %d acts won, %d finds, %.0f s of game time\n", child.actsWon(), child.finds(),
                 child.gameTime());
     if (!played) {

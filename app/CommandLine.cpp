@@ -30,7 +30,7 @@ struct CommandOptions {
 const std::vector<CommandOptions>& Commands() {
     static const std::vector<CommandOptions> commands{
         {"play",
-         {"--fullscreen", "--dev", "--headless", "--scene", "--content", "--data-dir", "--seed",
+         {"--fullscreen", "--dev", "--headless", "--scene", "--size", "--content", "--data-dir", "--seed",
           "--language"}},
         {"run",
          {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot",
@@ -130,8 +130,8 @@ Engine::Result<void> SetValue(CommandLine& line, const std::string& option, cons
     } else if (option == "--data-dir") {
         line.dataDir = value;
     } else if (option == "--until") {
-        if (value != "act" && value != "story" && value != "all") {
-            return Engine::Fail("--until wants act, story or all, got '" + value + "'");
+        if (value != "act" && value != "story" && value != "all" && value != "in-view") {
+            return Engine::Fail("--until wants act, story, all or in-view, got '" + value + "'");
         }
         line.until = value;
     } else if (option == "--story") {
@@ -195,10 +195,10 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
 }
 
 std::string Usage() {
-    return "usage: nookfinder [play] [--fullscreen] [--dev] [--headless] [--scene NAME]\n"
+    return "usage: nookfinder [play] [--fullscreen] [--dev] [--headless] [--scene NAME] [--size WxH]\n"
            "       nookfinder run --headless --scene NAME --frames N\n"
            "                      [--screenshot FILE.png [--max-texture PIXELS] [--size WxH]]\n"
-           "       nookfinder autoplay [--scene ACT] [--until act|story|all] [--story K]\n"
+           "       nookfinder autoplay [--scene ACT] [--until act|story|all|in-view] [--story K]\n"
            "                           [--screenshots DIR [--size WxH]]\n"
            "       nookfinder check-content [--fix] [SCENE...]\n"
            "       nookfinder progress [--reset] [--unlock-all]\n"

@@ -11,12 +11,28 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+// The window's size: the one asked for, made smaller with its proportions kept where the display's usable
+// area is smaller, so that a phone's shape can be tried on a desktop.
+std::pair<int, int> WindowSize(const CommandLine& line) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {line.width, line.height};
+    }
+    const double shrink = std::min(
+        {1.0, static_cast<double>(usable.w) / line.width, static_cast<double>(usable.h) / line.height});
+    if (shrink < 1.0) {
+        Engine::Log::Info("the window of " + std::to_string(line.width) + "x" + std::to_string(line.height) +
+                          " is shown at " + std::to_string(static_cast<int>(shrink * 100)) +
+                          " % to fit the display");
+    }
+    return {static_cast<int>(line.width * shrink), static_cast<int>(line.height * shrink)};
+}
 
 constexpr int kFallbackRefreshRate = 60;
 
@@ -74,8 +90,9 @@ Engine::Result<std::unique_ptr<WindowSession>> WindowSession::Open(const Command
     if (!LoadContentSettings(*runtime)) {
         return Engine::Fail("the content's settings cannot be read");
     }
+    const auto [width, height] = WindowSize(line);
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
-        Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight, line.fullscreen);
+        Engine::RenderSystem::CreateWindowed("Nookfinder", width, height, line.fullscreen);
     if (!graphics) {
         return Engine::Fail(graphics.error());
     }

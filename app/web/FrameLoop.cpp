@@ -8,7 +8,7 @@ namespace {
 // The game has ended ("Leave the game", or the window closed): the page says goodbye rather than
 // leave a still canvas.
 EM_JS(void, ShowEndedPage, (), {
-    if (typeof Module.onGameEnded == = "function") {
+    if (Module.onGameEnded) {
         Module.onGameEnded();
     }
 });

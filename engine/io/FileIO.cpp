@@ -1,6 +1,6 @@
 #include "engine/io/FileIO.hpp"
 
-#include "engine/core/Log.hpp"
+#include "engine/io/FolderSync.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -84,18 +84,6 @@ Result<void> FillAndClose(int descriptor, std::span<const std::uint8_t> bytes,
         result = OsFailure("Cannot close", path, errno);
     }
     return result;
-}
-
-// Makes the rename itself durable. The new content is already in place, so a failure here is only
-// reported, not returned.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0 || ::fsync(descriptor) != 0) {
-        Log::Warning("Cannot sync the folder " + folder.string() + ": " + std::strerror(errno));
-    }
-    if (descriptor >= 0) {
-        ::close(descriptor);
-    }
 }
 
 } // namespace

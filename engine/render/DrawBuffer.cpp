@@ -210,6 +210,20 @@ void DrawBuffer::Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect 
     worldToClip_ = worldToClip;
     viewport_ = viewport;
     targetHeight_ = static_cast<float>(target.height());
+    const int top = static_cast<int>(std::lround(viewport.yMax()));
+    passArea_ = {Whole(viewport.xMin()), target.height() - top,
+                 Whole(viewport.xMax()) - Whole(viewport.xMin()), top - Whole(viewport.yMin())};
+    ++pass_;
+    draw_ = 0;
+    if (fingerprinting_) {
+        passes_.push_back({-1, passArea_.x <= 0 && passArea_.y <= 0 &&
+                                   passArea_.x + passArea_.w >= target.width() &&
+                                   passArea_.y + passArea_.h >= target.height()});
+    }
+    // On a GPU the gathered pass leaves out what is hidden by itself.
+    hiddenBefore_ = !fingerprinting_ && !gathering_ && static_cast<std::size_t>(pass_) < passes_.size()
+                        ? passes_[static_cast<std::size_t>(pass_)].hiddenBefore
+                        : -1;
     texture_ = nullptr;
     clip_.reset();
     clipEmpty_ = false;
@@ -219,7 +233,13 @@ void DrawBuffer::Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect 
 
 void DrawBuffer::AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices,
                               std::span<const int> indices) {
-    if (clipEmpty_) {
+    // Draws are counted alike when a frame is fingerprinted and when it is drawn, so that the draws an
+    // opaque picture over the whole pass hides are known by their number.
+    const int draw = draw_++;
+    // Nothing is drawn see-through at alpha 0: it would change no pixel.
+    if (clipEmpty_ || draw < hiddenBefore_ ||
+        std::all_of(vertices.begin(), vertices.end(),
+                    [](const DrawVertex& vertex) { return ToByte(vertex.color.a) == 0; })) {
         return;
     }
     if (texture != nullptr && indices.size() >= 3) {
@@ -240,6 +260,27 @@ void DrawBuffer::AddTriangles(const Texture* texture, std::span<const DrawVertex
     for (const int index : indices) {
         indices_.push_back(base + index);
     }
+    if (fingerprinting_ && !clip_ && texture != nullptr && texture->opaque() &&
+        std::all_of(vertices.begin(), vertices.end(),
+                    [](const DrawVertex& vertex) { return ToByte(vertex.color.a) == 255; }) &&
+        Covers({vertices_.data() + base, vertices.size()}, indices, passArea_)) {
+        PassState& pass = passes_[static_cast<std::size_t>(pass_)];
+        pass.hiddenBefore = draw;
+        targetHidden_ |= pass.wholeTarget;
+    }
+}
+
+void DrawBuffer::BeginFrame() {
+    // What a fingerprint found holds for the drawing of the same frame right after it, and only for that.
+    if (fingerprinting_) {
+        passes_.clear();
+        targetHidden_ = false;
+    } else if (!surveyed_) {
+        passes_.clear();
+        targetHidden_ = false;
+    }
+    surveyed_ = fingerprinting_;
+    pass_ = -1;
 }
 
 void DrawBuffer::Gather(const Texture* texture, std::span<const DrawVertex> vertices,
@@ -314,29 +355,36 @@ void DrawBuffer::GatherLast(const Texture* texture, int vertexCount, std::span<c
 }
 
 bool DrawBuffer::HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const {
-    // Two triangles on one diagonal of a rectangle, its corners in turn, as quads are made.
-    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
-    if (vertexCount != 4 || !std::equal(indices.begin(), indices.end(), kQuad.begin(), kQuad.end()) ||
-        std::memcmp(&gatherClip_, &passClip_, sizeof(SDL_Rect)) != 0) {
-        return false;
-    }
-    const auto corner = [&](int index) {
-        return gatheredVertices_[static_cast<std::size_t>(firstVertex + index)].position;
-    };
-    const SDL_FPoint a = corner(0), b = corner(1), c = corner(2), d = corner(3);
-    const bool rectangle = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
-                           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
     const SDL_Rect pass =
         passClip_.w > 0 && passClip_.h > 0 ? passClip_ : SDL_Rect{0, 0, target_->width(), target_->height()};
-    return rectangle && std::min(a.x, c.x) <= static_cast<float>(pass.x) &&
-           std::min(a.y, c.y) <= static_cast<float>(pass.y) &&
-           std::max(a.x, c.x) >= static_cast<float>(pass.x + pass.w) &&
-           std::max(a.y, c.y) >= static_cast<float>(pass.y + pass.h);
+    return std::memcmp(&gatherClip_, &passClip_, sizeof(SDL_Rect)) == 0 &&
+           Covers({gatheredVertices_.data() + firstVertex, static_cast<std::size_t>(vertexCount)}, indices,
+                  pass);
+}
+
+bool DrawBuffer::Covers(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                        const SDL_Rect& area) {
+    // Two triangles on one diagonal of a rectangle, its corners in turn, as quads are made.
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    if (vertices.size() != 4 || !std::equal(indices.begin(), indices.end(), kQuad.begin(), kQuad.end())) {
+        return false;
+    }
+    const SDL_FPoint a = vertices[0].position, b = vertices[1].position, c = vertices[2].position,
+                     d = vertices[3].position;
+    const bool rectangle = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+    return rectangle && std::min(a.x, c.x) <= static_cast<float>(area.x) &&
+           std::min(a.y, c.y) <= static_cast<float>(area.y) &&
+           std::max(a.x, c.x) >= static_cast<float>(area.x + area.w) &&
+           std::max(a.y, c.y) >= static_cast<float>(area.y + area.h);
 }
 
 void DrawBuffer::FillViewport(Color32 color) {
     SDL_Renderer* renderer = target_->renderer();
     const SDL_Rect* area = passClip_.w > 0 && passClip_.h > 0 ? &passClip_ : nullptr;
+    if (hiddenBefore_ >= 0) {
+        return;
+    }
     if (!gathering_) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

@@ -51,6 +51,12 @@ public:
     // Called with every batch before it is drawn, for tools that record or replay a frame; none by default.
     void SetBatchObserver(std::function<void(const DrawBatch&)> observer) { observer_ = std::move(observer); }
 
+    // Before the passes of a frame. A frame fingerprinted first and then drawn leaves out, as it is drawn,
+    // what an opaque picture over a whole pass hides (the pass's background and every draw before it).
+    void BeginFrame();
+    // The fingerprinted frame has a pass hidden whole under an opaque picture that covers the whole target:
+    // clearing the target first would change nothing.
+    bool targetHidden() const { return targetHidden_; }
     // Starts a camera's drawing: worldToClip is its projection times its view, viewport its pixel rect
     // (origin bottom-left).
     void Begin(RenderTarget& target, const Matrix4x4& worldToClip, Rect viewport);
@@ -109,6 +115,9 @@ private:
     void GatherLast(const Texture* texture, int vertexCount, std::span<const int> indices);
     // Those vertices make a rectangle that covers the whole of the pass's clip.
     bool HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const;
+    // Four vertices (as quads are made) of an upright rectangle that covers `area`.
+    static bool Covers(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                       const SDL_Rect& area);
     void SendGathered();
     // Sends the triangles of vertices_ and indices_, all of texture_.
     void SendPending();
@@ -146,6 +155,19 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Batch> batches_;
     std::vector<int> batchOrder_;
+    // Per pass of the fingerprinted frame: the number of its last draw that hides the whole pass (-1: none)
+    // and whether the pass covers the whole target.
+    struct PassState {
+        int hiddenBefore;
+        bool wholeTarget;
+    };
+    std::vector<PassState> passes_;
+    bool surveyed_ = false;
+    bool targetHidden_ = false;
+    int pass_ = -1;
+    int draw_ = 0;
+    int hiddenBefore_ = -1;
+    SDL_Rect passArea_{};
     int drawCalls_ = 0;
     bool reportedFailure_ = false;
     bool fingerprinting_ = false;

@@ -88,6 +88,9 @@ void RenderSystem::Redraw() {
 Result<void> RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
     // A window's shown frame cannot be read back, so draw the same frame again without showing it.
     if (!target_->offscreen()) {
+        buffer_.SetFingerprinting(true);
+        DrawFrame();
+        buffer_.SetFingerprinting(false);
         DrawFrame();
     }
     return target_->SavePng(path);
@@ -98,10 +101,13 @@ void RenderSystem::DrawFrame() {
     Screen::SetSize(target_->width(), target_->height());
     SDL_Renderer* renderer = target_->renderer();
     const bool drawing = !buffer_.fingerprinting();
+    buffer_.BeginFrame();
     if (drawing) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        if (!buffer_.targetHidden()) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     } else {
         const int size[2] = {target_->width(), target_->height()};

@@ -7,6 +7,7 @@
 #include "game/act/OngletScript.hpp"
 #include "game/act/UniqueObjectScript.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -67,16 +68,19 @@ void ActFinds::HandleCharacterTouch() {
         return;
     }
     characterTouched_ = true;
+    Engine::Log::Info("found the character");
     act_.StartCoroutine(CharacterTouch());
 }
 
 void ActFinds::HandleUniqueTouch(Engine::GameObject* pUniqueObject) {
     if (!act_.inputLocked) {
+        Engine::Log::Info("found " + pUniqueObject->name());
         act_.StartCoroutine(UniqueTouch(pUniqueObject));
     }
 }
 
 void ActFinds::HandleCollectionTouch(Engine::GameObject* pCollectionObject) {
+    Engine::Log::Info("found " + pCollectionObject->name());
     act_.StartCoroutine(CollectionTouch(pCollectionObject));
 }
 

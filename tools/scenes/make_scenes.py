@@ -592,7 +592,9 @@ def shared_act_machines():
         machines[f"celebration {friend}"] = controller(f"Controllers/Act/Celebrations/{friend}.json", [],
                                                        [{"name": celebration["name"], "clip": motion}], celebration["name"])
     closed = clip("Clips/Act/PointerClosed.json", 0.1, [curve("Arrow", "active", [(0, 0)])])
-    bounce = [(t * 0.5, 0.9 if t % 2 == 0 else 0.6) for t in range(9)]
+    # The arrow bobs, coming to rest with its tip on the thing twice a second.
+    rest = pointer_rest(HINT_HEIGHT)
+    bounce = [(t * 0.5, round(rest + (0.3 if t % 2 == 0 else 0), 3)) for t in range(9)]
     opened = clip("Clips/Act/PointerOpen.json", 4, [curve("Arrow", "active", [(0, 1)]), curve("Arrow", "localPosition.y", bounce)])
     machines["pointer"] = controller("Controllers/Act/HintPointer.json", ["Open", "Close"], [
         {"name": "Closed", "clip": closed, "transitions": [on("Open", "Open")]},
@@ -770,11 +772,55 @@ def touch_area(key, templates):
     return max(touch_radius(kind, picture) for picture, _ in drawn_things(key, templates)) * PIXELS_PER_UNIT
 
 
-def hidden_thing(name, controller_asset, script, collider, scale, children):
+# A thing's pivot stands in the middle of what peeks out of it: the row above which this share of its
+# opaque pixels lie.
+PEEK_SHARE = 0.15
+
+
+@functools.cache
+def pivot_of(picture, scale):
+    """Where a thing's pivot stands in its picture (pixels from the top left): on the middle of the widest
+    run of opaque pixels of the row above which PEEK_SHARE of what it draws lies, on the part that peeks
+    out over its cover; for a flat thing, lower, so that its cover can hide half of it and still leave the
+    pivot clear. The pivot is where its hotspot puts it, where its touch area is centred and where the
+    hint's pointer tips."""
+    rows = png_opaque(picture)
+    total = sum(map(sum, rows))
+
+    def row_at(share):
+        seen = 0
+        for y, row in enumerate(rows):
+            seen += sum(row)
+            if seen >= total * share:
+                return y
+        return len(rows) - 1
+
+    y = max(row_at(PEEK_SHARE), min(row_at(COVER_HIDES) - int((PIVOT_CLEARANCE + PIVOT_MARGIN) / scale), row_at(0.4)))
+    runs, start = [], None
+    for x, opaque in enumerate(rows[y] + [False]):
+        if opaque and start is None:
+            start = x
+        elif not opaque and start is not None:
+            runs.append((x - start, start))
+            start = None
+    width, left = max(runs)
+    return (left + width / 2, y + 0.5)
+
+
+def peek_offset(picture, scale):
+    """The picture's centre from the thing's pivot, in picture pixels as drawn (x right, y down)."""
+    x, y = pivot_of(picture, scale)
+    width, height = picture_size(picture)
+    return ((width / 2 - x) * scale, (height / 2 - y) * scale)
+
+
+def hidden_thing(name, controller_asset, script, collider, scale, offset, children):
     """A thing to find: a touch plays its find machine, whose clip's events tell the script; what it shows
-    lies under its "Body", drawn at `scale`."""
+    lies under its "Body", drawn at `scale` with its centre `offset` picture pixels from the pivot."""
+    body = {"position": [round(offset[0] / PIXELS_PER_UNIT, 3), -round(offset[1] / PIXELS_PER_UNIT, 3), 0],
+            "scale": [scale, scale, 1]}
     return {"object": {"name": name, "components": touchable(controller_asset, [script], collider),
-                       "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]}, "children": children}]}}
+                       "children": [{"name": "Body", "transform": body, "children": children}]}}
 
 
 def thing_template(story, kind, name, machines):
@@ -786,7 +832,7 @@ def thing_template(story, kind, name, machines):
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", hidden_thing(
         name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(kind, picture)}, scale,
-        [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
+        peek_offset(picture, scale), [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
     return asset(f"Templates/{story}/{name}.json"), picture
 
 
@@ -815,7 +861,7 @@ def character_template(story, name, machines):
         name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer",
                                       "sound_Discovery": voice},
         {"type": "CircleCollider2D", "radius": touch_radius("character", picture)},
-        THING_SCALE["character"], [
+        THING_SCALE["character"], peek_offset(picture, THING_SCALE["character"]), [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
             found_ring(sprite_renderer("Pictures/Common/FoundRing.png", order=3))]))
@@ -1029,6 +1075,19 @@ def reveal_spot(portrait):
             "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]), "components": [portrait]}]}
 
 
+HINT_POINTER = "Pictures/Common/HintPointer.png"
+# How far above the thing's pivot the hint's pointer follows it, in units.
+HINT_HEIGHT = 1.0
+
+
+def pointer_rest(height):
+    """The arrow's height over the pointer's origin at which its tip (the lowest row it draws) lies
+    `height` units below that origin."""
+    rows = png_opaque(HINT_POINTER)
+    tip = max(y for y, row in enumerate(rows) if any(row)) + 0.5
+    return round(-height + (tip - len(rows) / 2) / PIXELS_PER_UNIT, 3)
+
+
 def hint_button(icon, controller_asset):
     """The hint icon in the bottom-left corner: it shows after a while without a find, with a soft chime, and a tap
     asks for a hint, with a twinkle."""
@@ -1044,11 +1103,12 @@ def hint_button(icon, controller_asset):
 
 
 def hint_pointer(controller_asset, arrow, height=1.0):
-    """The pointer a hint opens `height` units over the next thing to find."""
+    """The pointer a hint opens over the next thing to find: it follows `height` units above the thing's
+    pivot, and its arrow hangs down from there so that its tip rests on the pivot."""
     return {"name": "Hint", "transform": {"position": [0, 0, -15]},
             "components": [{"type": "FollowWithOffset", "offset": [0, height, 0]},
                            {"type": "Animator", "runtimeAnimatorController": controller_asset}],
-            "children": [{"name": "Arrow", "active": False, **arrow}]}
+            "children": [{"name": "Arrow", "active": False, "transform": {"position": [0, pointer_rest(height), 0]}, **arrow}]}
 
 
 # The outro: confetti and the found character dancing, long enough to enjoy the win.
@@ -1063,6 +1123,8 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
+# Within these shares hidden each thing peeks out as check-content asks, with room for the coarse sums.
+HIDES_BAND = (0.38, 0.62)
 # Each act's templates by its story's name and its number, for the covers' cached sums.
 TEMPLATES = {}
 # The covers' pictures are this size, with what they show standing on their bottom edge.
@@ -1080,36 +1142,62 @@ def drawn_things(key, templates):
 
 def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
     """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
-    below the thing's centre; every other pixel is looked at, which is close enough to aim."""
+    below the thing's pivot; every other pixel is looked at, which is close enough to aim."""
+    shift_x, shift_y = peek_offset(thing, thing_scale)
+    line -= shift_y
     rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
     height, width = len(rows), len(rows[0])
     cover_height, cover_width = len(cover_rows), len(cover_rows[0])
     opaque = hidden = 0
     for y in range(0, height, 2):
-        # The row's place in picture pixels below the thing's centre, then in the cover's own pixels.
+        # The row's place in picture pixels below the picture's centre, then in the cover's own pixels.
         cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
         for x in range(0, width, 2):
             if not rows[y][x]:
                 continue
             opaque += 1
-            cx = int((x - width / 2) * thing_scale / cover_scale + cover_width / 2)
+            cx = int(((x - width / 2) * thing_scale + shift_x) / cover_scale + cover_width / 2)
             hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
     return hidden / max(1, opaque)
 
 
 @functools.cache
-def cover_line(key, cover_picture, templates_key):
-    """Where the top of a cover stands below a spot of this kind (picture pixels): where the thing of the
-    kind that shows the most or the least of itself strays least from showing half."""
+def cover_fit(key, cover_picture, templates_key):
+    """Where the top of a cover stands below a spot of this kind (picture pixels), and how well it hides
+    there: a line that leaves the pivot, where the hint's pointer tips, clear comes first; then the one
+    where the thing of the kind that shows the most or the least of itself strays least from showing
+    COVER_HIDES. The fit is (whether the pivot is covered, how far the worst thing strays out of
+    HIDES_BAND, that worst stray from COVER_HIDES)."""
     templates = TEMPLATES[templates_key]
     things = drawn_things(key, templates)
     room = room_for(key, templates)
     cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
 
-    def worst(line):
-        return max(abs(hidden_share(picture, scale, cover_picture, cover_scale, line) - COVER_HIDES) for picture, scale in things)
+    def fit(line):
+        hidden = [hidden_share(picture, scale, cover_picture, cover_scale, line) for picture, scale in things]
+        outside = max(max(HIDES_BAND[0] - share, share - HIDES_BAND[1], 0) for share in hidden)
+        return (not clears_pivot(cover_picture, cover_scale, line), outside, max(abs(share - COVER_HIDES) for share in hidden))
 
-    return min((round(room * step / 12, 1) for step in range(-12, 13)), key=worst)
+    line = min((round(room * step / 12, 1) for step in range(-12, 13)), key=fit)
+    return fit(line), line
+
+
+# What must stay clear of a cover round a thing's pivot, in picture pixels; a flat thing's pivot stands
+# that and PIVOT_MARGIN above the row that halves it, at least.
+PIVOT_CLEARANCE = 6
+PIVOT_MARGIN = 8
+
+
+def clears_pivot(cover_picture, cover_scale, line):
+    """Whether a cover whose top edge stands `line` picture pixels below a thing's pivot leaves the pivot,
+    and PIVOT_CLEARANCE round it, clear."""
+    rows = png_opaque(cover_picture)
+    for dx in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
+        for dy in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
+            cy, cx = int((dy - line) / cover_scale), int(dx / cover_scale + len(rows[0]) / 2)
+            if 0 <= cy < len(rows) and 0 <= cx < len(rows[0]) and rows[cy][cx]:
+                return False
+    return True
 
 
 def inside(point, polygon):
@@ -1142,10 +1230,13 @@ def cover(story_name, index, point, size, key, templates_key, ground):
         if ground == "water":
             sys.exit(f"make_scenes: {story_name} has hiding spots on water but no water covers in Covers/Water")
         return {"name": "Cover", "active": False}
-    picture = pictures[index % len(pictures)].relative_to(CONTENT).as_posix()
+    # The spot's turn in the story's covers first, unless another one hides its things better.
+    turn = [pictures[(index + step) % len(pictures)].relative_to(CONTENT).as_posix() for step in range(len(pictures))]
+    fits = [cover_fit(key, picture, templates_key) for picture in turn]
+    best = min(range(len(turn)), key=lambda i: (fits[i][0][0], fits[i][0][1], round(fits[i][0][2] / 0.1)))
+    picture, line = turn[best], fits[best][1]
     room = room_for(key, TEMPLATES[templates_key])
     scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
-    line = cover_line(key, picture, templates_key)
     centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
     return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
             "components": [sprite_renderer(picture, order=COVER_ORDER)]}
@@ -1239,7 +1330,7 @@ def act_scene(story, act, machines, templates, popups):
                                                 fillAmount=0)]}]},
             reveal_spot(image(portrait, preserveAspect=True)),
             hint_button(image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True), machines["icon"])]),
-        hint_pointer(machines["pointer"], {"components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}),
+        hint_pointer(machines["pointer"], {"components": [sprite_renderer(HINT_POINTER, "First Plan", 10)]}, HINT_HEIGHT),
         {"name": "Intro", "transform": rect(),
          "components": [{"type": "Canvas", "sortingOrder": 10},
                         fitting_scaler([1280, 720]),

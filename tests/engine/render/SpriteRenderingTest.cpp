@@ -432,6 +432,34 @@ TEST_F(SpriteRenderingTest, PicturesDrawnSmallerAreShrunkByAreaAveragingOnceThei
     }
 }
 
+TEST_F(SpriteRenderingTest, NothingIsDrawnUnderAnOpaquePictureOverTheWholeFrameNorAtAlphaZero) {
+    // The square is four hundred pixels at a hundred to the unit: forty by forty, over the whole frame when
+    // made three times larger.
+    LoadScene("");
+    AddSprite("Sprites/Quarters.json", {0, 0, 0});
+    SpriteRenderer* cover = AddSprite("Sprites/White.json", {0, 0, 0});
+    cover->transform()->SetLocalScale({3, 3, 1});
+    cover->SetColor(Color::green());
+    cover->sortingOrder = 1;
+    SpriteRenderer* invisible = AddSprite("Sprites/White.json", {0, 0, 0});
+    invisible->SetColor(Color(1, 1, 1, 0));
+    invisible->sortingOrder = 2;
+    struct Case {
+        const char* name;
+        float coverAlpha;
+        int drawCalls; // the background, the quarters, the cover
+        Color32 seen;
+    };
+    for (const Case& test :
+         {Case{"opaque", 1.0f, 1, kGreen}, Case{"see-through", 0.5f, 3, {0, 128, 0, 255}}}) {
+        SCOPED_TRACE(test.name);
+        cover->SetColor(Color(0, 1, 0, test.coverAlpha));
+        harness.Step();
+        EXPECT_EQ(graphics->drawCalls(), test.drawCalls);
+        ExpectAt(4.5f, 4.5f, test.seen);
+    }
+}
+
 TEST_F(SpriteRenderingTest, PicturesLargerThanTheLargestTextureAreDrawnInTilesThatMeet) {
     // Sixty by forty pixels, each its own colour changing a little from one to the next, a pixel to a
     // screen pixel.

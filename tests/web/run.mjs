@@ -1,0 +1,200 @@
+// The browser build in Debian's Chromium, headless, through playwright-core: the page served on
+// 127.0.0.1 as a tablet's browser would get it, played through taps and keys only. Screenshots are kept
+// in build/web/screenshots. Prints "N passed, N failed"; exits non-zero when any case fails.
+// Usage: node run.mjs [BUILD_DIR] [NATIVE_PROGRAM]  (defaults: ../../build/web, ../../build/default/app/nookfinder)
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { serve } from "./serve.mjs";
+
+const here = fileURLToPath(new URL(".", import.meta.url));
+const build = resolve(process.argv[2] ?? join(here, "../../build/web"));
+const native = resolve(process.argv[3] ?? join(here, "../../build/default/app/nookfinder"));
+const shots = join(build, "screenshots");
+mkdirSync(shots, { recursive: true });
+
+function chromiumPath() {
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+    } catch {}
+  }
+  throw new Error("no chromium on PATH (apt-get install chromium)");
+}
+
+const server = await serve(join(build, "app"));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = mkdtempSync(join(tmpdir(), "nookfinder-chromium-"));
+const browser = await chromium.launchPersistentContext(profile, {
+  executablePath: chromiumPath(),
+  headless: true,
+  // Playwright passes --no-sandbox itself when it runs as root.
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required",
+         "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  viewport: { width: 1280, height: 720 },
+  locale: "en-US",
+});
+
+// One page of the game, with every console line and page error kept.
+async function open(query = "", options = {}) {
+  const page = options.page ?? (await browser.newPage());
+  const lines = [];
+  const errors = [];
+  page.on("console", (message) => {
+    lines.push(message.text());
+    if (message.type() === "error") errors.push("console: " + message.text());
+  });
+  page.on("pageerror", (error) => errors.push("page: " + error.message));
+  const started = Date.now();
+  await page.goto(`${origin}/nookfinder.html${query}`);
+  await page.waitForFunction(() => window.nookfinderState && window.nookfinderState !== "loading",
+                             null, { timeout: 60000 });
+  return { page, lines, errors, started };
+}
+
+async function waitForLine(game, pattern, seconds = 30) {
+  const until = Date.now() + seconds * 1000;
+  while (Date.now() < until) {
+    if (game.lines.some((line) => pattern.test(line))) return;
+    await game.page.waitForTimeout(100);
+  }
+  throw new Error(`no console line matching ${pattern} in ${seconds} s; last lines:\n  ${game.lines.slice(-8).join("\n  ")}`);
+}
+
+async function tap(page, x, y) {
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.waitForTimeout(60);
+  await page.mouse.up();
+}
+
+async function shoot(page, name) {
+  await page.screenshot({ path: join(shots, `${name}.png`) });
+}
+
+// Frames drawn, from the page's animation frames (the game draws once in each).
+async function framesOver(page, milliseconds) {
+  return page.evaluate((span) => new Promise((done) => {
+    let count = 0;
+    const end = performance.now() + span;
+    const step = () => { count++; performance.now() < end ? requestAnimationFrame(step) : done(count); };
+    requestAnimationFrame(step);
+  }), milliseconds);
+}
+
+const cases = [];
+const test = (name, body) => cases.push({ name, body });
+
+test("the menu draws", async () => {
+  const game = await open("?seed=7");
+  await game.page.waitForTimeout(4000);
+  if ((await framesOver(game.page, 1000)) < 20) throw new Error("fewer than 20 frames a second");
+  await shoot(game.page, "menu");
+  return game;
+});
+
+test("an act opens, and a tap where the seed hid a thing finds it", async () => {
+  const seen = execFileSync(native, ["autoplay", "--scene", "Forest_Act_1", "--seed", "7", "--until", "in-view",
+                                     "--data-dir", mkdtempSync(join(tmpdir(), "nookfinder-seen-"))]).toString();
+  const opened = Number(/act open at ([\d.]+) s/.exec(seen)[1]);
+  const [, name, , x, y] = /in view: (\S+) \(([^)]+)\) at (\d+),(\d+)/.exec(seen);
+  const game = await open("?seed=7&scene=Forest_Act_1");
+  await game.page.waitForTimeout((opened + 1.5) * 1000);
+  await tap(game.page, Number(x), Number(y));
+  await waitForLine(game, name === "Fox" ? /found the character/ : new RegExp(`found ${name}`), 5);
+  await game.page.waitForTimeout(400);
+  await shoot(game.page, "act-mid-find");
+  return game;
+});
+
+test("progress survives a reload", async () => {
+  const game = await open("?seed=7");
+  await game.page.waitForTimeout(3000);
+  const before = await game.page.evaluate(() => Module.FS.readdir("/data").filter((name) => !name.startsWith(".")));
+  if (before.length === 0) throw new Error("nothing written to the data folder");
+  // What the game wrote is in IndexedDB: a fresh page reads it back before the game starts.
+  await game.page.reload();
+  await game.page.waitForFunction(() => window.nookfinderState === "running", null, { timeout: 60000 });
+  const after = await game.page.evaluate(() => Module.FS.readdir("/data").filter((name) => !name.startsWith(".")));
+  for (const name of before) if (!after.includes(name)) throw new Error(`${name} is gone after the reload`);
+  return game;
+});
+
+test("the back key asks, and the grown-ups' gate shows", async () => {
+  const game = await open("?seed=7");
+  await game.page.waitForTimeout(4000);
+  await game.page.goBack(); // the browser's back: the game's back key
+  await game.page.waitForTimeout(1500);
+  await shoot(game.page, "back-question");
+  await game.page.keyboard.press("Escape");
+  await game.page.waitForTimeout(1000);
+  return game;
+});
+
+test("the menu in Arabic", async () => {
+  const game = await open("?seed=7&language=ar");
+  await game.page.waitForTimeout(4000);
+  await shoot(game.page, "menu-arabic");
+  return game;
+});
+
+test("portrait", async () => {
+  const page = await browser.newPage();
+  await page.setViewportSize({ width: 720, height: 1280 });
+  const game = await open("?seed=7", { page });
+  await game.page.waitForTimeout(4000);
+  await shoot(game.page, "menu-portrait");
+  return game;
+});
+
+test("offline reload through the service worker", async () => {
+  const game = await open("?seed=7");
+  await game.page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready,
+                                  null, { timeout: 20000 });
+  await game.page.reload(); // controlled by the worker now, which keeps each file it fetches
+  await game.page.waitForFunction(() => window.nookfinderState === "running", null, { timeout: 60000 });
+  await game.page.waitForTimeout(1000);
+  await browser.setOffline(true);
+  try {
+    await game.page.reload();
+    await game.page.waitForFunction(() => window.nookfinderState === "running", null, { timeout: 60000 });
+    await game.page.waitForTimeout(2000);
+    await shoot(game.page, "offline");
+  } finally {
+    await browser.setOffline(false);
+  }
+  return game;
+});
+
+test("a browser that cannot run the game is told so", async () => {
+  const game = await open("?cannot-start=This+browser+has+WebGL+turned+off.");
+  if ((await game.page.evaluate(() => window.nookfinderState)) !== "cannot-start") throw new Error("no page");
+  await shoot(game.page, "cannot-start");
+  return game;
+});
+
+let passed = 0;
+let failed = 0;
+for (const { name, body } of cases) {
+  let game;
+  try {
+    game = await body();
+    if (game.errors.length > 0) throw new Error(game.errors.join("\n"));
+    passed++;
+    console.log(`ok    ${name}`);
+  } catch (error) {
+    failed++;
+    console.log(`FAIL  ${name}\n      ${String(error.message ?? error).replaceAll("\n", "\n      ")}`);
+  } finally {
+    await game?.page.close().catch(() => {});
+  }
+}
+await browser.close();
+server.close();
+rmSync(profile, { recursive: true, force: true });
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
