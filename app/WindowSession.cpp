@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 
@@ -61,6 +62,18 @@ void SaveWindowPicture(Engine::RenderSystem& graphics) {
     Engine::Log::Info("saved " + file.string());
 }
 
+// The window's own icon, for window managers that do not find it through the menu entry. The game
+// plays on without it.
+void ShowIcon(Engine::RenderSystem& graphics, const std::filesystem::path& content) {
+    Engine::Result<Engine::DecodedPicture> icon = Engine::DecodePictureFile(
+        content / "Pictures" / "Icons" / "Nookfinder64.png", Engine::PictureLimits::Content());
+    if (!icon) {
+        Engine::Log::Warning(icon.error());
+        return;
+    }
+    SDL_SetWindowIcon(graphics.target().window(), icon->pixels.get());
+}
+
 } // namespace
 
 FrameClock::FrameClock(int refreshRate)
@@ -97,6 +110,7 @@ Engine::Result<std::unique_ptr<WindowSession>> WindowSession::Open(const Command
         return Engine::Fail(graphics.error());
     }
     (*graphics)->Attach(*runtime);
+    ShowIcon(**graphics, runtime->assets().root());
     // Real speakers when there are any; otherwise one warning and silence with the same timing.
     Engine::AudioSystem::Open(Engine::AudioSystem::Mode::Auto);
     std::unique_ptr<WindowSession> session(new WindowSession(std::move(runtime), std::move(*graphics)));
