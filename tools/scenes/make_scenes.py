@@ -1931,8 +1931,11 @@ def menu_scene(popups):
                         fitting_scaler([1920, 1080]),
                         {"type": "Animator", "runtimeAnimatorController": canvas_machine}],
          "children": [
+             # The picture covers any screen shape keeping its proportions (the sun stays round in portrait).
              {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]},
+              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]
+              + ([{"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
+                   "aspectRatio": round(picture_size(background)[0] / picture_size(background)[1], 4)}] if (CONTENT / background).exists() else [])},
              {"name": "ScrollView", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, -230], anchoredPosition=[0, -115]),
               "components": [image(color=[1, 1, 1, 0], raycast=True),
                              {"type": "ScrollRect", "content": "Canvas/ScrollView/Viewport/Content:RectTransform",
