@@ -30,7 +30,7 @@ struct CommandOptions {
 const std::vector<CommandOptions>& Commands() {
     static const std::vector<CommandOptions> commands{
         {"play",
-         {"--fullscreen", "--dev", "--headless", "--scene", "--content", "--data-dir", "--seed",
+         {"--fullscreen", "--dev", "--headless", "--scene", "--size", "--content", "--data-dir", "--seed",
           "--language"}},
         {"run",
          {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot",
@@ -195,7 +195,7 @@ Engine::RuntimeOptions RuntimeOptionsOf(const CommandLine& line) {
 }
 
 std::string Usage() {
-    return "usage: nookfinder [play] [--fullscreen] [--dev] [--headless] [--scene NAME]\n"
+    return "usage: nookfinder [play] [--fullscreen] [--dev] [--headless] [--scene NAME] [--size WxH]\n"
            "       nookfinder run --headless --scene NAME --frames N\n"
            "                      [--screenshot FILE.png [--max-texture PIXELS] [--size WxH]]\n"
            "       nookfinder autoplay [--scene ACT] [--until act|story|all|in-view] [--story K]\n"

@@ -23,7 +23,7 @@ struct CommandLine {
     std::string dataDir;
     std::string screenshot; // a PNG of the last frame, for headless runs
     int maxTexture = 0;     // run: the largest texture side, as on a small GPU (0: the renderer's own)
-    int width = 1280;       // run, autoplay: the size of the screen the pictures are drawn for
+    int width = 1280;       // play, run, autoplay: the size of the screen the pictures are drawn for
     int height = 720;
     std::string screenshots;   // autoplay: a folder for a PNG at each find and at each victory
     std::string until = "act"; // autoplay from the menu: act, story or all

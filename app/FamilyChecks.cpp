@@ -7,6 +7,7 @@
 #include "game/act/MainCharacterScript.hpp"
 #include "game/act/OngletScript.hpp"
 #include "game/act/UniqueObjectScript.hpp"
+#include "game/motion/FollowWithOffset.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Camera.hpp"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -190,17 +192,27 @@ float TouchExtent(const Engine::Collider2D& collider, Engine::Vector3 centre) {
     return extent;
 }
 
-void CheckTouchSize(const GameManager& act, const View& view, const std::vector<Thing>& things,
-                    std::vector<std::string>& problems) {
-    const float reach = kTouchReachPixels / view.PixelsPerUnit();
+// Per hotspot kind, the farthest any thing that hides there answers a tap from its pivot.
+std::vector<float> TouchExtents(const std::vector<Thing>& things) {
     std::vector<float> extents(HotspotKinds().size(), 0.0f);
+    for (const Thing& thing : things) {
+        if (const auto* collider = thing.object->GetComponent<Engine::Collider2D>()) {
+            extents[thing.kind] =
+                std::max(extents[thing.kind], TouchExtent(*collider, thing.object->transform()->position()));
+        }
+    }
+    return extents;
+}
+
+void CheckTouchSize(const GameManager& act, const View& view, const std::vector<Thing>& things,
+                    const std::vector<float>& extents, std::vector<std::string>& problems) {
+    const float reach = kTouchReachPixels / view.PixelsPerUnit();
     for (const Thing& thing : things) {
         const auto* collider = thing.object->GetComponent<Engine::Collider2D>();
         if (collider == nullptr) {
             continue; // the solvability check names it
         }
         const Engine::Vector3 centre = thing.object->transform()->position();
-        extents[thing.kind] = std::max(extents[thing.kind], TouchExtent(*collider, centre));
         constexpr int kDirections = 16;
         for (int i = 0; i < kDirections; ++i) {
             const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
@@ -421,8 +433,17 @@ float ShownShare(const Placed& thing, const std::vector<Placed>& covers) {
     return opaque == 0 ? 1.0f : static_cast<float>(shown) / static_cast<float>(opaque);
 }
 
-void CheckCoverage(const GameManager& act, const Engine::Scene& scene, const std::vector<Thing>& things,
-                   std::vector<std::string>& problems) {
+// Where a thing's picture lies when its pivot stands on `at`.
+Engine::Vector3 PictureCentre(const Thing& thing, Engine::Vector3 at) {
+    return at + (thing.image->transform()->position() - thing.object->transform()->position());
+}
+
+using PlacedVisit = std::function<void(const HotspotKind& kind, Engine::Vector3 at, const Thing& thing,
+                                       const Placed& placed, const std::vector<Placed>& covers)>;
+
+// Visits every thing on every spot it may hide on, with what the act draws in front of it there.
+void ForEachPlacedThing(const GameManager& act, const Engine::Scene& scene, const std::vector<Thing>& things,
+                        const PlacedVisit& visit) {
     std::vector<const Engine::SpriteRenderer*> drawn;
     for (const Engine::SpriteRenderer* renderer : AllIn<Engine::SpriteRenderer>(scene)) {
         if (renderer->enabled() && renderer->gameObject()->activeInHierarchy()) {
@@ -438,13 +459,16 @@ void CheckCoverage(const GameManager& act, const Engine::Scene& scene, const std
             }
             const Engine::Vector3 at = spot->transform()->position();
             for (const Thing& thing : things) {
-                std::optional<Placed> placed =
-                    thing.kind == index && thing.image != nullptr ? PlacedOf(*thing.image, at) : std::nullopt;
+                if (thing.kind != index || thing.image == nullptr) {
+                    continue;
+                }
+                const Engine::Vector3 centre = PictureCentre(thing, at);
+                std::optional<Placed> placed = PlacedOf(*thing.image, centre);
                 if (!placed) {
                     continue;
                 }
                 // What the act draws above the thing and near enough to cover some of it.
-                const Engine::Bounds area = Engine::Bounds::Make(at, thing.image->bounds().size());
+                const Engine::Bounds area = Engine::Bounds::Make(centre, thing.image->bounds().size());
                 std::vector<Placed> covers;
                 for (const Engine::SpriteRenderer* renderer : drawn) {
                     const Engine::Bounds bounds = renderer->bounds();
@@ -457,20 +481,108 @@ void CheckCoverage(const GameManager& act, const Engine::Scene& scene, const std
                         }
                     }
                 }
-                const float shown = ShownShare(*placed, covers);
-                if (shown < kLeastShown || shown > kMostShown) {
-                    char text[160];
-                    std::snprintf(
-                        text, sizeof text,
-                        " shows %d %% of itself at \"%s\" %s: between %d %% and %d %% should peek out",
-                        static_cast<int>(std::lround(shown * 100)), kind.objectName,
-                        Place(at.x, at.y).c_str(), static_cast<int>(std::lround(kLeastShown * 100)),
-                        static_cast<int>(std::lround(kMostShown * 100)));
-                    problems.push_back(thing.object->name() + text);
-                }
+                visit(kind, at, thing, *placed, covers);
             }
         }
     }
+}
+
+void CheckCoverage(const GameManager& act, const Engine::Scene& scene, const std::vector<Thing>& things,
+                   std::vector<std::string>& problems) {
+    ForEachPlacedThing(act, scene, things,
+                       [&](const HotspotKind& kind, Engine::Vector3 at, const Thing& thing,
+                           const Placed& placed, const std::vector<Placed>& covers) {
+                           const float shown = ShownShare(placed, covers);
+                           if (shown >= kLeastShown && shown <= kMostShown) {
+                               return;
+                           }
+                           char text[160];
+                           std::snprintf(
+                               text, sizeof text,
+                               " shows %d %% of itself at \"%s\" %s: between %d %% and %d %% should peek out",
+                               static_cast<int>(std::lround(shown * 100)), kind.objectName,
+                               Place(at.x, at.y).c_str(), static_cast<int>(std::lround(kLeastShown * 100)),
+                               static_cast<int>(std::lround(kMostShown * 100)));
+                           problems.push_back(thing.object->name() + text);
+                       });
+}
+
+// ---- Hints: the pointer's tip rests on what peeks out of its target ----
+
+// Where the hint's pointer tips, from the pivot of the thing it follows: the follower's offset, the
+// arrow's place under the pointer and the middle of the lowest row its picture draws.
+std::optional<Engine::Vector2> PointerTip(const GameManager& act) {
+    const Engine::GameObject* hint = act.hint.get();
+    const FollowWithOffset* follower = act.hintFollower.get();
+    const Engine::SpriteRenderer* arrow =
+        hint != nullptr ? hint->GetComponentInChildren<Engine::SpriteRenderer>(true) : nullptr;
+    const Pixels pixels = PixelsOf(arrow);
+    if (follower == nullptr || pixels == nullptr) {
+        return std::nullopt;
+    }
+    const auto* alpha = static_cast<const std::uint8_t*>(pixels->pixels);
+    for (int row = pixels->h - 1; row >= 0; --row) {
+        int count = 0;
+        float sum = 0;
+        for (int x = 0; x < pixels->w; ++x) {
+            if (alpha[row * pixels->pitch + x * 4 + 3] >= 128) {
+                ++count;
+                sum += static_cast<float>(x) + 0.5f;
+            }
+        }
+        if (count > 0) {
+            const Engine::Vector3 scale = arrow->transform()->lossyScale();
+            const float ppu = arrow->sprite.get()->pixelsPerUnit;
+            const Engine::Vector3 hang = arrow->transform()->position() - hint->transform()->position();
+            return Engine::Vector2{follower->offset.x + hang.x +
+                                       (sum / static_cast<float>(count) - pixels->w / 2.0f) / ppu * scale.x,
+                                   follower->offset.y + hang.y +
+                                       (pixels->h / 2.0f - static_cast<float>(row) - 0.5f) / ppu * scale.y};
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckHintTips(const GameManager& act, const Engine::Scene& scene, const std::vector<Thing>& things,
+                   const std::vector<float>& extents, std::vector<std::string>& problems) {
+    if (act.hint.get() == nullptr) {
+        return; // an act without hints points at nothing
+    }
+    const std::optional<Engine::Vector2> tip = PointerTip(act);
+    if (!tip) {
+        problems.push_back("the hint's pointer has no follower or no picture to tip with");
+        return;
+    }
+    ForEachPlacedThing(
+        act, scene, things,
+        [&](const HotspotKind& kind, Engine::Vector3 at, const Thing& thing, const Placed& placed,
+            const std::vector<Placed>& covers) {
+            const float x = at.x + tip->x;
+            const float y = at.y + tip->y;
+            const std::string where = " at \"" + std::string(kind.objectName) + "\" " + Place(at.x, at.y);
+            if (!placed.OpaqueAt(x, y) || std::any_of(covers.begin(), covers.end(), [&](const Placed& cover) {
+                    return cover.OpaqueAt(x, y);
+                })) {
+                problems.push_back("the hint's pointer tips beside what shows of " + thing.object->name() +
+                                   where + ": a child who taps where it points finds nothing");
+                return;
+            }
+            for (std::size_t other = 0; other < HotspotKinds().size(); ++other) {
+                for (const auto& hotspot : act.*HotspotKinds()[other].list) {
+                    const Engine::GameObject* spot = hotspot.get();
+                    if (spot == nullptr || spot->transform()->position() == at) {
+                        continue;
+                    }
+                    const Engine::Vector3 there = spot->transform()->position();
+                    if (Engine::Vector2::Distance({x, y}, {there.x, there.y}) < extents[other]) {
+                        problems.push_back("the hint's pointer for " + thing.object->name() + where +
+                                           " tips on the touch area of \"" +
+                                           HotspotKinds()[other].objectName + "\" at " +
+                                           Place(there.x, there.y));
+                    }
+                }
+            }
+        });
 }
 
 } // namespace
@@ -487,9 +599,11 @@ std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Sc
         CheckDecoys(view, things, problems);
         CheckViewStaysOnPicture(view, problems);
     }
-    CheckTouchSize(act, view, things, problems);
+    const std::vector<float> extents = TouchExtents(things);
+    CheckTouchSize(act, view, things, extents, problems);
     CheckSpotsClear(act, scene, view, things, problems);
     CheckCoverage(act, scene, things, problems);
+    CheckHintTips(act, scene, things, extents, problems);
     return problems;
 }
 

@@ -6,17 +6,34 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneManager.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
 
-constexpr int kWindowWidth = 1280;
-constexpr int kWindowHeight = 720;
+// The window's size: the one asked for, made smaller with its proportions kept where the display's usable
+// area is smaller, so that a phone's shape can be tried on a desktop.
+std::pair<int, int> WindowSize(const CommandLine& line) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {line.width, line.height};
+    }
+    const double shrink = std::min(
+        {1.0, static_cast<double>(usable.w) / line.width, static_cast<double>(usable.h) / line.height});
+    if (shrink < 1.0) {
+        Engine::Log::Info("the window of " + std::to_string(line.width) + "x" + std::to_string(line.height) +
+                          " is shown at " + std::to_string(static_cast<int>(shrink * 100)) +
+                          " % to fit the display");
+    }
+    return {static_cast<int>(line.width * shrink), static_cast<int>(line.height * shrink)};
+}
 
 constexpr int kFallbackRefreshRate = 60;
 
@@ -43,6 +60,18 @@ void SaveWindowPicture(Engine::RenderSystem& graphics) {
         return;
     }
     Engine::Log::Info("saved " + file.string());
+}
+
+// The window's own icon, for window managers that do not find it through the menu entry. The game
+// plays on without it.
+void ShowIcon(Engine::RenderSystem& graphics, const std::filesystem::path& content) {
+    Engine::Result<Engine::DecodedPicture> icon = Engine::DecodePictureFile(
+        content / "Pictures" / "Icons" / "Nookfinder64.png", Engine::PictureLimits::Content());
+    if (!icon) {
+        Engine::Log::Warning(icon.error());
+        return;
+    }
+    SDL_SetWindowIcon(graphics.target().window(), icon->pixels.get());
 }
 
 } // namespace
@@ -74,12 +103,14 @@ Engine::Result<std::unique_ptr<WindowSession>> WindowSession::Open(const Command
     if (!LoadContentSettings(*runtime)) {
         return Engine::Fail("the content's settings cannot be read");
     }
+    const auto [width, height] = WindowSize(line);
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
-        Engine::RenderSystem::CreateWindowed("Nookfinder", kWindowWidth, kWindowHeight, line.fullscreen);
+        Engine::RenderSystem::CreateWindowed("Nookfinder", width, height, line.fullscreen);
     if (!graphics) {
         return Engine::Fail(graphics.error());
     }
     (*graphics)->Attach(*runtime);
+    ShowIcon(**graphics, runtime->assets().root());
     // Real speakers when there are any; otherwise one warning and silence with the same timing.
     Engine::AudioSystem::Open(Engine::AudioSystem::Mode::Auto);
     std::unique_ptr<WindowSession> session(new WindowSession(std::move(runtime), std::move(*graphics)));

@@ -56,6 +56,8 @@ desktop)
 metainfo)
     command -v appstreamcli >/dev/null || exit 77
     appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+    # The tree as a whole: the metadata's launchable is the menu entry installed beside it.
+    appstreamcli validate-tree --no-net --pedantic "$prefix"
     grep -q "<release version=\"$("$prefix/bin/nookfinder" --version | cut -d' ' -f2)\"" \
         "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata's release is not the program's version"
     # With an address to publish them at (here a local one), every screenshot of the README is listed.

@@ -2,11 +2,11 @@
 # The game in a real window on a virtual X display: the menu is drawn, a mouse click on the first act
 # button launches that act, F12 keeps pictures of both, and closing the window ends the program cleanly.
 #   window_test.sh NOOKFINDER OUTPUT_DIR
-# Exits 77 (skipped) without Xvfb or xdotool.
+# Exits 77 (skipped) without Xvfb, xdotool or xprop.
 set -uo pipefail
 program=$1
 out=$2
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null || exit 77
 
 display=:$((90 + RANDOM % 400))
 data=$(mktemp -d)
@@ -31,6 +31,9 @@ wait_for "scene Main_Menu loaded" 20 || exit 1
 sleep 2.5 # the menu's transition opens and the stories show their progress
 id=$(window)
 xdotool windowactivate --sync "$id" 2>/dev/null; xdotool windowfocus --sync "$id" 2>/dev/null
+# The window carries the game's icon and the class its menu entry names.
+xprop -id "$id" _NET_WM_ICON | grep -q "Icon (64 x 64)" || { echo "window test: the window has no icon"; exit 1; }
+xprop -id "$id" WM_CLASS | grep -q '"nookfinder"' || { echo "window test: the window's class is not nookfinder"; exit 1; }
 xdotool key --window "$id" F12
 wait_for "screenshot-1.png" 5 || exit 1
 # The first story's first act button, in the window's own coordinates (the menu at 1280 x 720).

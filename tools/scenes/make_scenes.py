@@ -592,7 +592,9 @@ def shared_act_machines():
         machines[f"celebration {friend}"] = controller(f"Controllers/Act/Celebrations/{friend}.json", [],
                                                        [{"name": celebration["name"], "clip": motion}], celebration["name"])
     closed = clip("Clips/Act/PointerClosed.json", 0.1, [curve("Arrow", "active", [(0, 0)])])
-    bounce = [(t * 0.5, 0.9 if t % 2 == 0 else 0.6) for t in range(9)]
+    # The arrow bobs, coming to rest with its tip on the thing twice a second.
+    rest = pointer_rest(HINT_HEIGHT)
+    bounce = [(t * 0.5, round(rest + (0.3 if t % 2 == 0 else 0), 3)) for t in range(9)]
     opened = clip("Clips/Act/PointerOpen.json", 4, [curve("Arrow", "active", [(0, 1)]), curve("Arrow", "localPosition.y", bounce)])
     machines["pointer"] = controller("Controllers/Act/HintPointer.json", ["Open", "Close"], [
         {"name": "Closed", "clip": closed, "transitions": [on("Open", "Open")]},
@@ -770,11 +772,55 @@ def touch_area(key, templates):
     return max(touch_radius(kind, picture) for picture, _ in drawn_things(key, templates)) * PIXELS_PER_UNIT
 
 
-def hidden_thing(name, controller_asset, script, collider, scale, children):
+# A thing's pivot stands in the middle of what peeks out of it: the row above which this share of its
+# opaque pixels lie.
+PEEK_SHARE = 0.15
+
+
+@functools.cache
+def pivot_of(picture, scale):
+    """Where a thing's pivot stands in its picture (pixels from the top left): on the middle of the widest
+    run of opaque pixels of the row above which PEEK_SHARE of what it draws lies, on the part that peeks
+    out over its cover; for a flat thing, lower, so that its cover can hide half of it and still leave the
+    pivot clear. The pivot is where its hotspot puts it, where its touch area is centred and where the
+    hint's pointer tips."""
+    rows = png_opaque(picture)
+    total = sum(map(sum, rows))
+
+    def row_at(share):
+        seen = 0
+        for y, row in enumerate(rows):
+            seen += sum(row)
+            if seen >= total * share:
+                return y
+        return len(rows) - 1
+
+    y = max(row_at(PEEK_SHARE), min(row_at(COVER_HIDES) - int((PIVOT_CLEARANCE + PIVOT_MARGIN) / scale), row_at(0.4)))
+    runs, start = [], None
+    for x, opaque in enumerate(rows[y] + [False]):
+        if opaque and start is None:
+            start = x
+        elif not opaque and start is not None:
+            runs.append((x - start, start))
+            start = None
+    width, left = max(runs)
+    return (left + width / 2, y + 0.5)
+
+
+def peek_offset(picture, scale):
+    """The picture's centre from the thing's pivot, in picture pixels as drawn (x right, y down)."""
+    x, y = pivot_of(picture, scale)
+    width, height = picture_size(picture)
+    return ((width / 2 - x) * scale, (height / 2 - y) * scale)
+
+
+def hidden_thing(name, controller_asset, script, collider, scale, offset, children):
     """A thing to find: a touch plays its find machine, whose clip's events tell the script; what it shows
-    lies under its "Body", drawn at `scale`."""
+    lies under its "Body", drawn at `scale` with its centre `offset` picture pixels from the pivot."""
+    body = {"position": [round(offset[0] / PIXELS_PER_UNIT, 3), -round(offset[1] / PIXELS_PER_UNIT, 3), 0],
+            "scale": [scale, scale, 1]}
     return {"object": {"name": name, "components": touchable(controller_asset, [script], collider),
-                       "children": [{"name": "Body", "transform": {"scale": [scale, scale, 1]}, "children": children}]}}
+                       "children": [{"name": "Body", "transform": body, "children": children}]}}
 
 
 def thing_template(story, kind, name, machines):
@@ -786,7 +832,7 @@ def thing_template(story, kind, name, machines):
               "imageSpriteRenderer": "Body/Image:SpriteRenderer"}
     write(f"Templates/{story}/{name}.json", hidden_thing(
         name, machines["item"], script, {"type": "CircleCollider2D", "radius": touch_radius(kind, picture)}, scale,
-        [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
+        peek_offset(picture, scale), [shadow(width / scale), {"name": "Image", "components": [sprite_renderer(picture, order=THING_ORDER)]}]))
     return asset(f"Templates/{story}/{name}.json"), picture
 
 
@@ -815,7 +861,7 @@ def character_template(story, name, machines):
         name, machines["character"], {"type": "MainCharacterScript", "imageSpriteRenderer": "Body/Image:SpriteRenderer",
                                       "sound_Discovery": voice},
         {"type": "CircleCollider2D", "radius": touch_radius("character", picture)},
-        THING_SCALE["character"], [
+        THING_SCALE["character"], peek_offset(picture, THING_SCALE["character"]), [
             shadow(width / PIXELS_PER_UNIT),
             {"name": "Image", "components": image_components, "children": pupils},
             found_ring(sprite_renderer("Pictures/Common/FoundRing.png", order=3))]))
@@ -1029,6 +1075,19 @@ def reveal_spot(portrait):
             "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]), "components": [portrait]}]}
 
 
+HINT_POINTER = "Pictures/Common/HintPointer.png"
+# How far above the thing's pivot the hint's pointer follows it, in units.
+HINT_HEIGHT = 1.0
+
+
+def pointer_rest(height):
+    """The arrow's height over the pointer's origin at which its tip (the lowest row it draws) lies
+    `height` units below that origin."""
+    rows = png_opaque(HINT_POINTER)
+    tip = max(y for y, row in enumerate(rows) if any(row)) + 0.5
+    return round(-height + (tip - len(rows) / 2) / PIXELS_PER_UNIT, 3)
+
+
 def hint_button(icon, controller_asset):
     """The hint icon in the bottom-left corner: it shows after a while without a find, with a soft chime, and a tap
     asks for a hint, with a twinkle."""
@@ -1044,11 +1103,12 @@ def hint_button(icon, controller_asset):
 
 
 def hint_pointer(controller_asset, arrow, height=1.0):
-    """The pointer a hint opens `height` units over the next thing to find."""
+    """The pointer a hint opens over the next thing to find: it follows `height` units above the thing's
+    pivot, and its arrow hangs down from there so that its tip rests on the pivot."""
     return {"name": "Hint", "transform": {"position": [0, 0, -15]},
             "components": [{"type": "FollowWithOffset", "offset": [0, height, 0]},
                            {"type": "Animator", "runtimeAnimatorController": controller_asset}],
-            "children": [{"name": "Arrow", "active": False, **arrow}]}
+            "children": [{"name": "Arrow", "active": False, "transform": {"position": [0, pointer_rest(height), 0]}, **arrow}]}
 
 
 # The outro: confetti and the found character dancing, long enough to enjoy the win.
@@ -1063,6 +1123,8 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
+# Within these shares hidden each thing peeks out as check-content asks, with room for the coarse sums.
+HIDES_BAND = (0.38, 0.62)
 # Each act's templates by its story's name and its number, for the covers' cached sums.
 TEMPLATES = {}
 # The covers' pictures are this size, with what they show standing on their bottom edge.
@@ -1080,36 +1142,62 @@ def drawn_things(key, templates):
 
 def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
     """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
-    below the thing's centre; every other pixel is looked at, which is close enough to aim."""
+    below the thing's pivot; every other pixel is looked at, which is close enough to aim."""
+    shift_x, shift_y = peek_offset(thing, thing_scale)
+    line -= shift_y
     rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
     height, width = len(rows), len(rows[0])
     cover_height, cover_width = len(cover_rows), len(cover_rows[0])
     opaque = hidden = 0
     for y in range(0, height, 2):
-        # The row's place in picture pixels below the thing's centre, then in the cover's own pixels.
+        # The row's place in picture pixels below the picture's centre, then in the cover's own pixels.
         cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
         for x in range(0, width, 2):
             if not rows[y][x]:
                 continue
             opaque += 1
-            cx = int((x - width / 2) * thing_scale / cover_scale + cover_width / 2)
+            cx = int(((x - width / 2) * thing_scale + shift_x) / cover_scale + cover_width / 2)
             hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
     return hidden / max(1, opaque)
 
 
 @functools.cache
-def cover_line(key, cover_picture, templates_key):
-    """Where the top of a cover stands below a spot of this kind (picture pixels): where the thing of the
-    kind that shows the most or the least of itself strays least from showing half."""
+def cover_fit(key, cover_picture, templates_key):
+    """Where the top of a cover stands below a spot of this kind (picture pixels), and how well it hides
+    there: a line that leaves the pivot, where the hint's pointer tips, clear comes first; then the one
+    where the thing of the kind that shows the most or the least of itself strays least from showing
+    COVER_HIDES. The fit is (whether the pivot is covered, how far the worst thing strays out of
+    HIDES_BAND, that worst stray from COVER_HIDES)."""
     templates = TEMPLATES[templates_key]
     things = drawn_things(key, templates)
     room = room_for(key, templates)
     cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
 
-    def worst(line):
-        return max(abs(hidden_share(picture, scale, cover_picture, cover_scale, line) - COVER_HIDES) for picture, scale in things)
+    def fit(line):
+        hidden = [hidden_share(picture, scale, cover_picture, cover_scale, line) for picture, scale in things]
+        outside = max(max(HIDES_BAND[0] - share, share - HIDES_BAND[1], 0) for share in hidden)
+        return (not clears_pivot(cover_picture, cover_scale, line), outside, max(abs(share - COVER_HIDES) for share in hidden))
 
-    return min((round(room * step / 12, 1) for step in range(-12, 13)), key=worst)
+    line = min((round(room * step / 12, 1) for step in range(-12, 13)), key=fit)
+    return fit(line), line
+
+
+# What must stay clear of a cover round a thing's pivot, in picture pixels; a flat thing's pivot stands
+# that and PIVOT_MARGIN above the row that halves it, at least.
+PIVOT_CLEARANCE = 6
+PIVOT_MARGIN = 8
+
+
+def clears_pivot(cover_picture, cover_scale, line):
+    """Whether a cover whose top edge stands `line` picture pixels below a thing's pivot leaves the pivot,
+    and PIVOT_CLEARANCE round it, clear."""
+    rows = png_opaque(cover_picture)
+    for dx in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
+        for dy in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
+            cy, cx = int((dy - line) / cover_scale), int(dx / cover_scale + len(rows[0]) / 2)
+            if 0 <= cy < len(rows) and 0 <= cx < len(rows[0]) and rows[cy][cx]:
+                return False
+    return True
 
 
 def inside(point, polygon):
@@ -1142,10 +1230,13 @@ def cover(story_name, index, point, size, key, templates_key, ground):
         if ground == "water":
             sys.exit(f"make_scenes: {story_name} has hiding spots on water but no water covers in Covers/Water")
         return {"name": "Cover", "active": False}
-    picture = pictures[index % len(pictures)].relative_to(CONTENT).as_posix()
+    # The spot's turn in the story's covers first, unless another one hides its things better.
+    turn = [pictures[(index + step) % len(pictures)].relative_to(CONTENT).as_posix() for step in range(len(pictures))]
+    fits = [cover_fit(key, picture, templates_key) for picture in turn]
+    best = min(range(len(turn)), key=lambda i: (fits[i][0][0], fits[i][0][1], round(fits[i][0][2] / 0.1)))
+    picture, line = turn[best], fits[best][1]
     room = room_for(key, TEMPLATES[templates_key])
     scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
-    line = cover_line(key, picture, templates_key)
     centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
     return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
             "components": [sprite_renderer(picture, order=COVER_ORDER)]}
@@ -1239,7 +1330,7 @@ def act_scene(story, act, machines, templates, popups):
                                                 fillAmount=0)]}]},
             reveal_spot(image(portrait, preserveAspect=True)),
             hint_button(image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True), machines["icon"])]),
-        hint_pointer(machines["pointer"], {"components": [sprite_renderer("Pictures/Common/HintPointer.png", "First Plan", 10)]}),
+        hint_pointer(machines["pointer"], {"components": [sprite_renderer(HINT_POINTER, "First Plan", 10)]}, HINT_HEIGHT),
         {"name": "Intro", "transform": rect(),
          "components": [{"type": "Canvas", "sortingOrder": 10},
                         fitting_scaler([1280, 720]),
@@ -1556,13 +1647,15 @@ def gate_template():
         "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
 
 
-def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
+def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=(),
+                      question_size=46):
     """A small pop-up: a question (an entry of POPUP_TEXTS) and two large picture buttons (no reading needed),
-    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it. The
+    question stands between the buttons and the frame's top, clear of the close button in the corner."""
     yes_name, yes_picture, yes_calls, yes_extra = yes
     no_name, no_picture = no
-    children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
-                 "components": popup_text(question, 46)},
+    children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 120], sizeDelta=[580, 140]),
+                 "components": popup_text(question, question_size)},
                 picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
                 picture_button(no_name, no_picture, [150, -60], 200),
                 close_button(name, list(size))]
@@ -1578,8 +1671,8 @@ SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
-    the side where its label starts (mirrored in right-to-left languages)."""
+    """The music and sound switches of the grown-ups' corner: a switch each, on the side where its label starts
+    (mirrored in right-to-left languages)."""
     switches = []
     for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
@@ -1588,13 +1681,15 @@ def audio_switch_objects(page):
                          "components": [image(color=[1, 0.93, 0.78, 1], raycast=True),
                                         {"type": "Button", "onClick": [call(path, "AudioSwitchToggle", "Toggle")]},
                                         {"type": "AudioSwitchToggle", "music": music, "mark": f"{path}/Box/Mark"}],
-                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[60, 0],
-                                                                        sizeDelta=[70, 70]),
-                                       "components": [image(color=[0.45, 0.36, 0.25, 1])],
-                                       "children": [{"name": "Mark", "transform": rect(sizeDelta=[50, 50]),
-                                                     "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
-                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[65, 0],
-                                                                          sizeDelta=[-130, 0]),
+                         # A switch: a grey track with its knob on the off side, covered while on by a green
+                         # one with its knob on the on side.
+                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[90, 0],
+                                                                        sizeDelta=[140, 70]),
+                                       "components": [image("Pictures/PopUp/SwitchOff.png")],
+                                       "children": [{"name": "Mark", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                                     "components": [image("Pictures/PopUp/SwitchOn.png")]}]},
+                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[90, 0],
+                                                                          sizeDelta=[-180, 0]),
                                        "components": translated_text("Info", name, 40, alignment="MiddleLeft")}]})
     return switches
 
@@ -1605,10 +1700,21 @@ def info_template():
     pages = "Panel/Frame/Pages"
     tabs, page_objects = [], []
     for index, name in enumerate(INFO_PAGES):
-        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other in INFO_PAGES]
+        # A tab shows its page and marks itself open (a lighter face joined to the page by a bar); being the
+        # last one pressed tints nothing.
+        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other in INFO_PAGES] + \
+                [call(f"Panel/Frame/Tabs/{other}/Open", "GameObject", "SetActive", other == name) for other in INFO_PAGES]
         tabs.append({"name": name, "transform": rect(sizeDelta=[230, 80]),
-                     "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
-                     "children": [stretch("Label", translated_text("Info", f"{name}Tab", 36))]})
+                     "components": [image(color=[0.93, 0.82, 0.62, 1], raycast=True),
+                                    {"type": "Button", "onClick": shows,
+                                     "colors": {"selectedColor": [1, 1, 1, 1], "highlightedColor": [1, 1, 1, 1]}}],
+                     "children": [{"name": "Open", "active": index == 0,
+                                   "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                   "components": [image(color=[1, 0.97, 0.9, 1])],
+                                   "children": [{"name": "Bar", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0],
+                                                                                  sizeDelta=[0, 10]),
+                                                 "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
+                                  stretch("Label", translated_text("Info", f"{name}Tab", 30))]})
         content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
                                                         anchoredPosition=[0, -10]),
                     "components": translated_text("Info", name, 30, alignment="UpperLeft")}]
@@ -1657,7 +1763,7 @@ def popup_templates():
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
                                 "RateMe",
-                                ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
+                                ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False, question_size=34)
     back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
@@ -1825,8 +1931,11 @@ def menu_scene(popups):
                         fitting_scaler([1920, 1080]),
                         {"type": "Animator", "runtimeAnimatorController": canvas_machine}],
          "children": [
+             # The picture covers any screen shape keeping its proportions (the sun stays round in portrait).
              {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]},
+              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]
+              + ([{"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
+                   "aspectRatio": round(picture_size(background)[0] / picture_size(background)[1], 4)}] if (CONTENT / background).exists() else [])},
              {"name": "ScrollView", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, -230], anchoredPosition=[0, -115]),
               "components": [image(color=[1, 1, 1, 0], raycast=True),
                              {"type": "ScrollRect", "content": "Canvas/ScrollView/Viewport/Content:RectTransform",
@@ -1873,8 +1982,9 @@ def menu_scene(popups):
              "delay_StoryAnimation": 0.8,
              "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},
             {"type": "MainMenu_CheatScript", "ButtonPrefab": asset("Templates/Common/DevButton.json"), "MenuCanvas": "Canvas:Canvas",
-             "CornerTopRight": [0.16, 0.99], "CornerBottomLeft": [0.01, 0.93],
-             "DeleteButtonCornerTopRight": [0.32, 0.99], "DeleteButtonCornerBottomLeft": [0.17, 0.93], "menuManager": "Menu:MenuManager"}]}]}
+             # In the top right corner, clear of the grown-ups' button in the top left.
+             "CornerTopRight": [0.835, 0.99], "CornerBottomLeft": [0.685, 0.93],
+             "DeleteButtonCornerTopRight": [0.995, 0.99], "DeleteButtonCornerBottomLeft": [0.845, 0.93], "menuManager": "Menu:MenuManager"}]}]}
     scene["objects"].append(music_object("Menu"))
     write("Scenes/Main_Menu.json", scene)
 

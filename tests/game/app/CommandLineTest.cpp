@@ -118,4 +118,20 @@ TEST(CommandLineTest, CheckContentTakesScenesAndNoSceneMeansTheWholeBuildList) {
     EXPECT_TRUE(two->fix);
 }
 
+// Portrait and phone shapes can be tried in a window as well as drawn headless; a size that is no size fails.
+TEST(CommandLineTest, PlayRunAndAutoplayTakeTheScreensSize) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"play", "--size", "720x1280"},
+          std::vector<std::string>{"run", "--headless", "--scene", "A", "--size", "720x1280"},
+          std::vector<std::string>{"autoplay", "--size", "720x1280"}}) {
+        Engine::Result<Brambleton::Nookfinder::App::CommandLine> line = ParseCommandLine(arguments);
+        ASSERT_TRUE(line) << line.error();
+        EXPECT_EQ(line->width, 720);
+        EXPECT_EQ(line->height, 1280);
+    }
+    for (const char* size : {"720", "720x", "x1280", "720x1280x3", "10x10", "0x720", "720×1280"}) {
+        EXPECT_FALSE(ParseCommandLine({"play", "--size", size})) << size;
+    }
+}
+
 } // namespace

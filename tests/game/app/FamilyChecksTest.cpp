@@ -63,7 +63,9 @@ Json Act() {
     Json manager = {{"type", "GameManager"},
                     {"CollectionQuantityMin", 1},
                     {"CollectionQuantityMax", 1},
-                    {"OngletCharacter", "HUD/TabBar/Tab:OngletScript"}};
+                    {"OngletCharacter", "HUD/TabBar/Tab:OngletScript"},
+                    {"hint", "Hint"},
+                    {"hintFollower", "Hint:FollowWithOffset"}};
     for (const char* field :
          {"HiddenCharacterPrefab", "UniqueItem01", "UniqueItem02", "UniqueItem03", "PrimaryCollectible",
           "SecondaryCollectible", "TertiaryCollectible", "QuaternaryCollectible"}) {
@@ -120,6 +122,15 @@ Json Act() {
                            {"anchoredPosition", {85, 85}},
                            {"sizeDelta", {120, 120}}}},
                          {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}}}}};
+    // The pointer follows a unit above the thing, its arrow (a square) hanging down so that its tip is a
+    // tenth of a unit above the thing's centre.
+    const Json hint = {
+        {"name", "Hint"},
+        {"components", {{{"type", "FollowWithOffset"}, {"offset", {0, 1, 0}}}}},
+        {"children",
+         {{{"name", "Arrow"},
+           {"transform", {{"position", {0, -0.805, 0}}}},
+           {"components", {{{"type", "SpriteRenderer"}, {"sprite", {{"asset", "Pictures/Arrow.png"}}}}}}}}}};
     return {
         {"objects",
          {{{"name", "Act"}, {"components", {manager}}},
@@ -129,6 +140,7 @@ Json Act() {
            {"components",
             {{{"type", "SpriteRenderer"}, {"sprite", {{"asset", "Pictures/Background.png"}}}},
              {{"type", "Delimitor"}, {"bounds", {-11.5, -6.5, 23, 13}}, {"limits", {0.5, 0.5, 0.5, 0.5}}}}}},
+          hint,
           {{"name", "Camera"},
            {"components",
             {{{"type", "Camera"}, {"orthographicSize", 5}},
@@ -141,6 +153,9 @@ Json& Delimitor(Json& act) {
 }
 Json& FirstSpot(Json& act) {
     return act["objects"][1]["children"][0]["children"][0];
+}
+Json& Hint(Json& act) {
+    return act["objects"][4];
 }
 Json& FirstCover(Json& act) {
     return act["objects"][1]["children"][0]["children"][1];
@@ -158,6 +173,10 @@ protected:
         std::filesystem::create_directories(content.root() / "Pictures");
         TestSupport::WritePng(*cover, content.root() / "Pictures/Cover.png");
         SDL_FreeSurface(cover);
+        SDL_Surface* arrow = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(arrow, nullptr, SDL_MapRGBA(arrow->format, 250, 140, 40, 255));
+        TestSupport::WritePng(*arrow, content.root() / "Pictures/Arrow.png");
+        SDL_FreeSurface(arrow);
         TestSupport::WritePng(*thing, content.root() / "Pictures/Thing.png");
         TestSupport::WritePng(*background, content.root() / "Pictures/Background.png");
         SDL_FreeSurface(thing);
@@ -243,6 +262,12 @@ TEST_F(FamilyChecksTest, AFairActPassesAndEachRuleBrokenFailsNamingWhatIsWrong) 
              FirstCover(act)["transform"]["scale"] = {1, 3, 1};
          },
          false, 0.7, "Act: Thing shows 0 % of itself at \"Hotspot_Chara\" (-6.00, 1.00)"},
+        {"a hint that points above the thing",
+         [](Json& act) {
+             Hint(act)["components"][0]["offset"] = {0, 2, 0};
+         },
+         false, 0.7,
+         "Act: the hint's pointer tips beside what shows of Thing at \"Hotspot_Chara\" (-6.00, 1.00)"},
         {"a spot at the picture's right edge",
          [](Json& act) {
              FirstSpot(act)["transform"]["position"] = {11.5, 0, 0};
