@@ -13,7 +13,7 @@
 #include "toolkit/camera/CameraManned.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
 #include "toolkit/transition/LoadScene.hpp"
-#include "toolkit/ui/BackButtonCatcher.hpp"
+#include "toolkit/backkey/BackButtonCatcher.hpp"
 
 #include <algorithm>
 

@@ -12,7 +12,7 @@
 #include "toolkit/audio/DataEnum_AudioSourceBank.hpp"
 #include "toolkit/audio/EmitterPool.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
-#include "toolkit/interaction/PlayerPool.hpp"
+#include "toolkit/core/player/PlayerPool.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Ref.hpp"

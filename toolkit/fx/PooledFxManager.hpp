@@ -5,7 +5,7 @@
 
 #include "toolkit/core/singleton/MonoSingleton.hpp"
 #include "toolkit/fx/FxPlayer.hpp"
-#include "toolkit/interaction/PlayerPool.hpp"
+#include "toolkit/core/player/PlayerPool.hpp"
 
 #include "engine/math/Vector3.hpp"
 #include "engine/scene/GameObject.hpp"

@@ -5,8 +5,8 @@
 // base of each family (T1 its player, T2 its container).
 
 #include "toolkit/interaction/Container.hpp"
-#include "toolkit/interaction/Player.hpp"
-#include "toolkit/interaction/PlayerPool.hpp"
+#include "toolkit/core/player/Player.hpp"
+#include "toolkit/core/player/PlayerPool.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"

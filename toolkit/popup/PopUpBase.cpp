@@ -2,7 +2,7 @@
 
 #include "toolkit/core/singleton/RuntimeBinding.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
-#include "toolkit/ui/BackButtonRegister.hpp"
+#include "toolkit/backkey/BackButtonRegister.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/Reflect.hpp"

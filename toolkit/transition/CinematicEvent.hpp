@@ -3,7 +3,7 @@
 // the transition screen reaches a chosen step.
 
 #include "toolkit/interaction/Selector.hpp"
-#include "toolkit/transition/TransitionEvent.hpp"
+#include "toolkit/core/singleton/TransitionEvent.hpp"
 #include "toolkit/transition/TransitionSubscription.hpp"
 
 #include "engine/scene/Component.hpp"

@@ -3,7 +3,7 @@
 // transition it fires its fallback selectors instead.
 
 #include "toolkit/interaction/Selector.hpp"
-#include "toolkit/transition/TransitionEvent.hpp"
+#include "toolkit/core/singleton/TransitionEvent.hpp"
 #include "toolkit/transition/TransitionSubscription.hpp"
 
 #include "engine/scene/Component.hpp"

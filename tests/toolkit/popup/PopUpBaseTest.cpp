@@ -6,7 +6,7 @@
 
 #include "toolkit/popup/PopUpExit.hpp"
 #include "toolkit/popup/PopUpExitCaller.hpp"
-#include "toolkit/ui/BackButtonCatcher.hpp"
+#include "toolkit/backkey/BackButtonCatcher.hpp"
 
 #include "engine/data/Reflect.hpp"
 #include "engine/render/Screen.hpp"

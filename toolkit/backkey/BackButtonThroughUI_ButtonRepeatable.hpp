@@ -2,7 +2,7 @@
 // The back key acts on a ButtonRepeatable: its press, release and leave, each as its flag says.
 
 #include "toolkit/ui/ButtonRepeatable.hpp"
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
 namespace Brambleton::Tools {
 

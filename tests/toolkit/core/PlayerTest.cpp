@@ -1,7 +1,7 @@
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 #include "toolkit/interaction/EmitterContainer.hpp"
 
-#include "InteractionProbes.hpp"
+#include "tests/toolkit/interaction/InteractionProbes.hpp"
 #include "support/TempContent.hpp"
 
 #include "engine/runtime/Harness.hpp"

@@ -7,7 +7,7 @@
 
 #include "toolkit/core/containers/StackList.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
 #include "engine/core/Ref.hpp"
 
