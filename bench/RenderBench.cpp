@@ -1,12 +1,14 @@
-// Drawing frames in SDL's software renderer at 1280 x 720: each act of the game as a child first sees it,
-// and 100 to 10,000 sprites, upright and turned, small and large. Time per frame, heap allocations per
-// frame (malloc included, so SDL's own count too), the SDL draw calls of a frame and the texture memory
-// the frame's pictures take. BM_AcceleratedActFrame draws the acts through a GPU renderer (SDL's
-// off-screen video driver and OpenGL, when the machine has them), for the draw calls a GPU is sent, and
-// then plays ten seconds of the act for the most calls any frame takes while its scenery moves.
-// With --record=DIR each case also writes its frame's draw list and picture there, for the bare SDL
-// program in bench/peer to replay (bench/render-ratios runs both and compares them).
+// Drawing frames in SDL's software renderer at 1280 x 720: each act of the game as a child first sees it
+// and the menu, with the game's own settings (sorting layers and their order), and 100 to 10,000 sprites,
+// upright and turned, small and large. Time per frame, heap allocations per frame (malloc included, so SDL's
+// own count too), the SDL draw calls of a frame and the texture memory the frame's pictures take.
+// BM_AcceleratedActFrame draws the acts through a GPU renderer (SDL's off-screen video driver and OpenGL,
+// when the machine has them), for the draw calls a GPU is sent, and then plays ten seconds of the act for the
+// most calls any frame takes while its scenery moves. With --record=DIR each case also writes its frame's
+// draw list and picture there, for the bare SDL program in bench/peer to replay (bench/render-ratios runs
+// both and compares them).
 
+#include "app/WindowRun.hpp"
 #include "game/act/GameManager.hpp"
 #include "game/progress/SaveManager.hpp"
 
@@ -148,9 +150,12 @@ Engine::Result<std::unique_ptr<Engine::RenderSystem>> Accelerated() {
     return graphics;
 }
 
-void MeasureAct(benchmark::State& state, bool accelerated) {
+// Scenes 0 to 14 are the acts, 15 the menu.
+void MeasureScene(benchmark::State& state, bool accelerated) {
+    const bool menu = state.range(0) == 15;
     const std::string act =
-        std::string(kStories[state.range(0) / 3]) + "_Act_" + std::to_string(state.range(0) % 3 + 1);
+        menu ? "Main_Menu"
+             : std::string(kStories[state.range(0) / 3]) + "_Act_" + std::to_string(state.range(0) % 3 + 1);
     DataFolder data;
     Engine::Harness harness(Engine::RuntimeOptions{.content = NOOKFINDER_SOURCE_CONTENT});
     Engine::Result<std::unique_ptr<Engine::RenderSystem>> graphics =
@@ -159,12 +164,21 @@ void MeasureAct(benchmark::State& state, bool accelerated) {
         state.SkipWithError(graphics.error().c_str());
         return;
     }
-    Brambleton::Nookfinder::SaveManager::Instance();
-    if (!harness.LoadScene(act)) {
-        state.SkipWithError("the act does not load");
+    if (!Brambleton::Nookfinder::App::LoadContentSettings(harness.runtime())) {
+        state.SkipWithError("the content's settings do not load");
         return;
     }
-    harness.StepUntil([] { return !Brambleton::Nookfinder::GameManager::Instance()->Inputlocked(); }, 600);
+    Brambleton::Nookfinder::SaveManager::Instance();
+    if (!harness.LoadScene(act)) {
+        state.SkipWithError("the scene does not load");
+        return;
+    }
+    if (menu) {
+        harness.StepSeconds(2.0f);
+    } else {
+        harness.StepUntil([] { return !Brambleton::Nookfinder::GameManager::Instance()->Inputlocked(); },
+                          600);
+    }
     MeasureFrames(state, **graphics, (accelerated ? "Accelerated_" : "") + act);
     if (accelerated) {
         int most = 0;
@@ -179,11 +193,11 @@ void MeasureAct(benchmark::State& state, bool accelerated) {
 }
 
 void BM_ActFrame(benchmark::State& state) {
-    MeasureAct(state, false);
+    MeasureScene(state, false);
 }
 
 void BM_AcceleratedActFrame(benchmark::State& state) {
-    MeasureAct(state, true);
+    MeasureScene(state, true);
 }
 
 // Sprites scattered over the frame at their own size, a hundred pixels to the unit: a small picture
@@ -222,8 +236,8 @@ void BM_Sprites(benchmark::State& state) {
                       (large ? "_large" : "_small"));
 }
 
-BENCHMARK(BM_ActFrame)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AcceleratedActFrame)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActFrame)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AcceleratedActFrame)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sprites)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}, {0, 1}})
     ->ArgNames({"count", "turned", "large"})

@@ -553,9 +553,9 @@ bool DrawBuffer::CopyQuad(std::span<const GpuTile> tiles, const int* indices, co
         source.x = std::clamp(source.x, 0, std::max(0, size.x - source.w));
         source.y = std::clamp(source.y, 0, std::max(0, size.y - source.h));
     }
-    // Drawn smaller, a piece shrunk to its size once is copied one to one.
-    if (area.w <= source.w && area.h <= source.h && (area.w < source.w || area.h < source.h)) {
-        if (SDL_Texture* piece = target_->ShrunkPiece(*texture_, source, {area.w, area.h});
+    // Drawn at another size, a piece scaled to that size once is copied one to one.
+    if (area.w != source.w || area.h != source.h) {
+        if (SDL_Texture* piece = target_->PieceAtSize(*texture_, source, {area.w, area.h});
             piece != nullptr) {
             if (!SDL_IntersectRect(&area, &visible, &shown)) {
                 return true;

@@ -222,7 +222,7 @@ SDL_Point RenderTarget::GpuSize(const Texture& texture) const {
 
 void RenderTarget::NoteDrawnScale(const Texture& texture, float scale) {
     // Pictures that change in place (video frames, drawn texts) keep their own size; in software each
-    // piece drawn smaller is shrunk on its own instead (ShrunkPiece).
+    // piece drawn at another size is scaled on its own instead (PieceAtSize).
     if (software_ || !texture.fromSource() || texture.revision() != 0) {
         return;
     }
@@ -275,8 +275,11 @@ bool RenderTarget::PieceKey::operator==(const PieceKey& other) const {
            SameSize(size, other.size);
 }
 
-SDL_Texture* RenderTarget::ShrunkPiece(const Texture& texture, const SDL_Rect& part, SDL_Point size) {
-    if (!software_ || (maxTextureSize_ > 0 && std::max(size.x, size.y) > maxTextureSize_)) {
+SDL_Texture* RenderTarget::PieceAtSize(const Texture& texture, const SDL_Rect& part, SDL_Point size) {
+    // A piece far larger than the frame (a small picture blown up) is drawn scaled instead.
+    const long long area = static_cast<long long>(size.x) * size.y;
+    if (!software_ || (maxTextureSize_ > 0 && std::max(size.x, size.y) > maxTextureSize_) ||
+        area > 4LL * width() * height()) {
         return nullptr;
     }
     Piece& piece = pieces_[PieceKey{texture.GetInstanceID(), part, size}];

@@ -3,10 +3,11 @@
 // runs. It keeps the GPU copies of the textures it has drawn, made on first use; a picture larger than
 // the renderer's largest texture is kept as several tiles. Once uploaded, a texture's decoded pixels are
 // let go; a lost device (ForgetGpuTextures) has them decoded and uploaded again.
-// A picture drawn smaller than its own pixels is kept at the size it is drawn (shrunk by area averaging),
-// so that drawing it copies pixels one to one instead of scaling each of them every frame; when the
-// window's size or the camera's zoom changes and the new size holds for a few frames, it is made again.
-// The picture's own pixels stay what touch areas and checks read.
+// Pictures are kept at the size they are drawn (scaled by area averaging), so that drawing them copies
+// pixels one to one instead of scaling each of them every frame: in software each piece drawn at another
+// size, on a GPU each picture drawn smaller, at the largest scale a frame draws it. When the window's
+// size or the camera's zoom changes and the new size holds for a few frames, they are made again. The
+// picture's own pixels stay what touch areas and checks read.
 
 #include "engine/core/Result.hpp"
 #include "engine/math/Color.hpp"
@@ -72,10 +73,10 @@ public:
     // frame counts). The first copy is made at that scale; a copy is made again at another one once that
     // held for a few frames, which keeps pictures that grow and shrink for a moment from being remade.
     void NoteDrawnScale(const Texture& texture, float scale);
-    // In software: `part` of a picture (in its own pixels, rows from the top) shrunk by area averaging to
+    // In software: `part` of a picture (in its own pixels, rows from the top) scaled by area averaging to
     // `size`, to be copied one to one; made once that draw held for two frames, and let go when it is not
     // drawn for a while. Null until then, on a GPU, or when it cannot be made.
-    SDL_Texture* ShrunkPiece(const Texture& texture, const SDL_Rect& part, SDL_Point size);
+    SDL_Texture* PieceAtSize(const Texture& texture, const SDL_Rect& part, SDL_Point size);
     // Ends a frame's notes of drawn scales and pieces.
     void EndFrame();
     // A small opaque white picture, for drawing triangles of plain colour; null if it cannot be made.

@@ -45,6 +45,8 @@ public:
     const Texture* mainTexture() const override;
     // Where the picture lies in mainTexture().
     const TextPage::Region& picture() const;
+    // Where the picture sits in the rectangle, in the rectangle's local units; empty without a picture.
+    Rect PictureRect() const;
     void PopulateMesh(VertexHelper& mesh) const override;
 
 protected:
@@ -55,8 +57,6 @@ protected:
     // The shown text was drawn with these runs.
     virtual void OnDrawn(const std::string& /*shown*/,
                          const std::vector<TextLayout::Placed>& /*runs*/) const {}
-    // Where the picture sits in the rectangle, in the rectangle's local units; empty without a picture.
-    Rect PictureRect() const;
     // Canvas units to pixels for this text.
     float PixelScale() const;
 

@@ -1647,13 +1647,15 @@ def gate_template():
         "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
 
 
-def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=()):
+def question_template(name, component, question, yes, no, no_closes=True, size=(780, 480), extra_components=(),
+                      question_size=46):
     """A small pop-up: a question (an entry of POPUP_TEXTS) and two large picture buttons (no reading needed),
-    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it."""
+    `yes` on the left and `no` on the right; the close button, and `no` unless told otherwise, close it. The
+    question stands between the buttons and the frame's top, clear of the close button in the corner."""
     yes_name, yes_picture, yes_calls, yes_extra = yes
     no_name, no_picture = no
-    children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 130], sizeDelta=[640, 120]),
-                 "components": popup_text(question, 46)},
+    children = [{"name": "Question", "transform": rect(anchoredPosition=[0, 120], sizeDelta=[580, 140]),
+                 "components": popup_text(question, question_size)},
                 picture_button(yes_name, yes_picture, [-150, -60], 200, yes_calls, yes_extra),
                 picture_button(no_name, no_picture, [150, -60], 200),
                 close_button(name, list(size))]
@@ -1669,8 +1671,8 @@ SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
-    the side where its label starts (mirrored in right-to-left languages)."""
+    """The music and sound switches of the grown-ups' corner: a switch each, on the side where its label starts
+    (mirrored in right-to-left languages)."""
     switches = []
     for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
@@ -1679,13 +1681,15 @@ def audio_switch_objects(page):
                          "components": [image(color=[1, 0.93, 0.78, 1], raycast=True),
                                         {"type": "Button", "onClick": [call(path, "AudioSwitchToggle", "Toggle")]},
                                         {"type": "AudioSwitchToggle", "music": music, "mark": f"{path}/Box/Mark"}],
-                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[60, 0],
-                                                                        sizeDelta=[70, 70]),
-                                       "components": [image(color=[0.45, 0.36, 0.25, 1])],
-                                       "children": [{"name": "Mark", "transform": rect(sizeDelta=[50, 50]),
-                                                     "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
-                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[65, 0],
-                                                                          sizeDelta=[-130, 0]),
+                         # A switch: a grey track with its knob on the off side, covered while on by a green
+                         # one with its knob on the on side.
+                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[90, 0],
+                                                                        sizeDelta=[140, 70]),
+                                       "components": [image("Pictures/PopUp/SwitchOff.png")],
+                                       "children": [{"name": "Mark", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                                     "components": [image("Pictures/PopUp/SwitchOn.png")]}]},
+                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[90, 0],
+                                                                          sizeDelta=[-180, 0]),
                                        "components": translated_text("Info", name, 40, alignment="MiddleLeft")}]})
     return switches
 
@@ -1696,10 +1700,21 @@ def info_template():
     pages = "Panel/Frame/Pages"
     tabs, page_objects = [], []
     for index, name in enumerate(INFO_PAGES):
-        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other in INFO_PAGES]
+        # A tab shows its page and marks itself open (a lighter face joined to the page by a bar); being the
+        # last one pressed tints nothing.
+        shows = [call(f"{pages}/{other}", "GameObject", "SetActive", other == name) for other in INFO_PAGES] + \
+                [call(f"Panel/Frame/Tabs/{other}/Open", "GameObject", "SetActive", other == name) for other in INFO_PAGES]
         tabs.append({"name": name, "transform": rect(sizeDelta=[230, 80]),
-                     "components": [image(color=[1, 0.93, 0.78, 1], raycast=True), {"type": "Button", "onClick": shows}],
-                     "children": [stretch("Label", translated_text("Info", f"{name}Tab", 36))]})
+                     "components": [image(color=[0.93, 0.82, 0.62, 1], raycast=True),
+                                    {"type": "Button", "onClick": shows,
+                                     "colors": {"selectedColor": [1, 1, 1, 1], "highlightedColor": [1, 1, 1, 1]}}],
+                     "children": [{"name": "Open", "active": index == 0,
+                                   "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                   "components": [image(color=[1, 0.97, 0.9, 1])],
+                                   "children": [{"name": "Bar", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 0], pivot=[0.5, 0],
+                                                                                  sizeDelta=[0, 10]),
+                                                 "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
+                                  stretch("Label", translated_text("Info", f"{name}Tab", 30))]})
         content = [{"name": "Text", "transform": rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[-40, 760],
                                                         anchoredPosition=[0, -10]),
                     "components": translated_text("Info", name, 30, alignment="UpperLeft")}]
@@ -1748,7 +1763,7 @@ def popup_templates():
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
                                 "RateMe",
-                                ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False)
+                                ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False, question_size=34)
     back_to_menu = question_template("BackToMenu", {"type": "PopUpBackToMenu", "loadMenu": ".:LoadScene"}, "BackToMenu",
                                      ("Home", "Home", [call(".", "PopUpBackToMenu", "GoToMenu")], []), ("Play", "Play"),
                                      extra_components=[{"type": "LoadScene", "sceneToLoad": "Main_Menu", "useTransition": True}])
@@ -1916,8 +1931,11 @@ def menu_scene(popups):
                         fitting_scaler([1920, 1080]),
                         {"type": "Animator", "runtimeAnimatorController": canvas_machine}],
          "children": [
+             # The picture covers any screen shape keeping its proportions (the sun stays round in portrait).
              {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
-              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]},
+              "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]
+              + ([{"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
+                   "aspectRatio": round(picture_size(background)[0] / picture_size(background)[1], 4)}] if (CONTENT / background).exists() else [])},
              {"name": "ScrollView", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, -230], anchoredPosition=[0, -115]),
               "components": [image(color=[1, 1, 1, 0], raycast=True),
                              {"type": "ScrollRect", "content": "Canvas/ScrollView/Viewport/Content:RectTransform",
@@ -1964,8 +1982,9 @@ def menu_scene(popups):
              "delay_StoryAnimation": 0.8,
              "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},
             {"type": "MainMenu_CheatScript", "ButtonPrefab": asset("Templates/Common/DevButton.json"), "MenuCanvas": "Canvas:Canvas",
-             "CornerTopRight": [0.16, 0.99], "CornerBottomLeft": [0.01, 0.93],
-             "DeleteButtonCornerTopRight": [0.32, 0.99], "DeleteButtonCornerBottomLeft": [0.17, 0.93], "menuManager": "Menu:MenuManager"}]}]}
+             # In the top right corner, clear of the grown-ups' button in the top left.
+             "CornerTopRight": [0.835, 0.99], "CornerBottomLeft": [0.685, 0.93],
+             "DeleteButtonCornerTopRight": [0.995, 0.99], "DeleteButtonCornerBottomLeft": [0.845, 0.93], "menuManager": "Menu:MenuManager"}]}]}
     scene["objects"].append(music_object("Menu"))
     write("Scenes/Main_Menu.json", scene)
 
