@@ -11,18 +11,18 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<AudioClip>("AudioClip");
-
-Result<std::unique_ptr<Object>> LoadAsset(const std::filesystem::path& file, const std::string& path) {
-    Result<std::unique_ptr<AudioClip>> clip = AudioClip::Load(file, path);
-    if (!clip) {
-        return Fail(clip.error());
+// Decoding leaves the main thread when the sound is prefetched with its scene (a minute of music takes tens
+// of milliseconds); the clip is made, and a truncation told, on the main thread.
+Result<AssetStore::Finish> DecodeAsset(const std::filesystem::path& file, const std::string& path) {
+    Result<PcmData> pcm = AudioClip::Decode(file, path);
+    if (!pcm) {
+        return Fail(pcm.error());
     }
-    return std::unique_ptr<Object>(std::move(*clip));
+    return AssetStore::Finish([pcm = std::make_shared<PcmData>(std::move(*pcm)), name = file.stem().string(),
+                               path]() -> Result<std::unique_ptr<Object>> {
+        return std::unique_ptr<Object>(AudioClip::FromDecoded(std::move(*pcm), name, path));
+    });
 }
-
-const bool wavLoader = AssetStore::RegisterLoader(".wav", LoadAsset);
-const bool oggLoader = AssetStore::RegisterLoader(".ogg", LoadAsset);
 
 } // namespace
 
@@ -34,8 +34,7 @@ AudioClip::~AudioClip() {
     AudioSystem::ForgetClip(*this);
 }
 
-Result<std::unique_ptr<AudioClip>> AudioClip::Load(const std::filesystem::path& file,
-                                                   const std::string& displayName) {
+Result<PcmData> AudioClip::Decode(const std::filesystem::path& file, const std::string& displayName) {
     Result<std::vector<std::uint8_t>> bytes = ReadAllBytes(file);
     if (!bytes) {
         return Fail("cannot read the sound " + displayName + ": " + bytes.error());
@@ -48,11 +47,16 @@ Result<std::unique_ptr<AudioClip>> AudioClip::Load(const std::filesystem::path& 
     if (!pcm) {
         return Fail("cannot decode the sound " + displayName + ": " + pcm.error());
     }
-    if (pcm->truncated) {
+    return pcm;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromDecoded(PcmData pcm, std::string name,
+                                                  const std::string& displayName) {
+    if (pcm.truncated) {
         Log::Warning("The sound " + displayName + " is truncated; the samples that are there are kept");
     }
-    auto clip = std::make_unique<AudioClip>(std::move(*pcm));
-    clip->SetName(file.stem().string());
+    auto clip = std::make_unique<AudioClip>(std::move(pcm));
+    clip->SetName(std::move(name));
     return clip;
 }
 
@@ -68,6 +72,12 @@ float AudioClip::length() const {
 
 int AudioClip::samples() const {
     return pcm_.channels > 0 ? static_cast<int>(pcm_.samples.size()) / pcm_.channels : 0;
+}
+
+void RegisterAudioClip() {
+    Reflect<AudioClip>("AudioClip");
+    AssetStore::RegisterDecoder(".wav", DecodeAsset);
+    AssetStore::RegisterDecoder(".ogg", DecodeAsset);
 }
 
 } // namespace Engine

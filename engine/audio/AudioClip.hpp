@@ -1,6 +1,7 @@
 #pragma once
 // A sound asset: a WAV or Ogg Vorbis file decoded once to 16-bit PCM and shared by every source that plays
-// it. Loaded through the asset store (".wav", ".ogg") or made at run time.
+// it. Loaded through the asset store (".wav", ".ogg"; decoded on a worker when prefetched with its scene) or
+// made at run time.
 
 #include "engine/audio/PcmData.hpp"
 #include "engine/core/Object.hpp"
@@ -19,9 +20,12 @@ public:
     explicit AudioClip(PcmData pcm);
     ~AudioClip() override;
 
-    // Decodes a file by its extension; errors name `displayName`.
-    static Result<std::unique_ptr<AudioClip>> Load(const std::filesystem::path& file,
-                                                   const std::string& displayName);
+    // A file in two halves: the decoding by its extension (errors name `displayName`), which touches
+    // nothing shared and may run on a worker, and the clip made of what it decoded (on the main thread: it
+    // logs a truncation).
+    static Result<PcmData> Decode(const std::filesystem::path& file, const std::string& displayName);
+    static std::unique_ptr<AudioClip> FromDecoded(PcmData pcm, std::string name,
+                                                  const std::string& displayName);
     // A clip made at run time (generated tones); the asset store keeps it.
     static AudioClip* Create(std::string name, PcmData pcm);
 

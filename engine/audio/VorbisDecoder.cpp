@@ -20,6 +20,9 @@ std::size_t ReadMemory(void* into, std::size_t size, std::size_t count, void* so
     auto& stream = *static_cast<MemoryStream*>(source);
     const std::size_t wanted = size * count;
     const std::size_t available = std::min(wanted, stream.bytes.size() - stream.position);
+    if (available == 0) {
+        return 0; // an empty file has no bytes to copy from (its data is null)
+    }
     std::memcpy(into, stream.bytes.data() + stream.position, available);
     stream.position += available;
     return size == 0 ? 0 : available / size;

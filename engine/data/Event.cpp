@@ -1,6 +1,7 @@
 #include "engine/data/Event.hpp"
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/HookGuard.hpp"
 
 namespace Engine {
 
@@ -20,7 +21,7 @@ void InvokePersistentCall(const PersistentCall& call, const Value* dynamicArgume
                    " has no " + call.type->name());
         return;
     }
-    call.method->invoke(*component, argument);
+    GuardedCall(*component, call.method->name.c_str(), [&] { call.method->invoke(*component, argument); });
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/HookGuard.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -64,7 +65,7 @@ void Lifecycle::Activate(Component& component) {
     }
     if (!component.awoken_) {
         component.awoken_ = true;
-        component.Awake();
+        GuardedCall(component, "Awake", [&] { component.Awake(); });
         if (component.destroyed_ || !component.gameObject_->live_) {
             return;
         }
@@ -79,7 +80,7 @@ void Lifecycle::Activate(Component& component) {
         component.startQueued_ = true;
         lifecycle.startQueue_.emplace_back(&component);
     }
-    component.OnEnable();
+    GuardedCall(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void Lifecycle::Deactivate(Component& component) {
@@ -91,7 +92,7 @@ void Lifecycle::Deactivate(Component& component) {
     if (component.liveRoutines_ > 0) {
         RoutineScheduler::Current().StopAllOf(&component);
     }
-    component.OnDisable();
+    GuardedCall(component, "OnDisable", [&] { component.OnDisable(); });
 }
 
 void Lifecycle::AddToLists(Component& component) {
@@ -147,7 +148,7 @@ void Lifecycle::RunStart() {
         }
         component->started_ = true;
         component->startQueued_ = false;
-        component->Start();
+        GuardedCall(*component, "Start", [component] { component->Start(); });
     }
     startBatch_.clear();
 }
@@ -157,7 +158,7 @@ void Lifecycle::RunUpdate() {
     for (std::size_t index = 0; index < count; ++index) {
         Component* component = update_[index];
         if (component != nullptr && component->started_) {
-            component->Update();
+            GuardedCall(*component, "Update", [component] { component->Update(); });
         }
     }
     CompactList(update_, &Component::updateSlot_, updateDirty_);
@@ -168,7 +169,7 @@ void Lifecycle::RunLateUpdate() {
     for (std::size_t index = 0; index < count; ++index) {
         Component* component = lateUpdate_[index];
         if (component != nullptr && component->started_) {
-            component->LateUpdate();
+            GuardedCall(*component, "LateUpdate", [component] { component->LateUpdate(); });
         }
     }
     CompactList(lateUpdate_, &Component::lateUpdateSlot_, lateUpdateDirty_);
@@ -216,7 +217,7 @@ void Lifecycle::DestroyTree(GameObject& object) {
         if (!component.destroyed_) {
             component.destroyed_ = true;
             if (component.awoken_) {
-                component.OnDestroy();
+                GuardedCall(component, "OnDestroy", [&] { component.OnDestroy(); });
             }
         }
     }
@@ -253,7 +254,7 @@ void Lifecycle::DestroyNow(Object& object) {
         if (!component->destroyed_) {
             component->destroyed_ = true;
             if (component->awoken_) {
-                component->OnDestroy();
+                GuardedCall(*component, "OnDestroy", [component] { component->OnDestroy(); });
             }
         }
         auto& components = owner->components_;

@@ -4,6 +4,7 @@
 #include "engine/data/Reflect.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/HookGuard.hpp"
 #include "engine/scene/SceneManager.hpp"
 #include "engine/ui/EventInterfaces.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -14,10 +15,6 @@
 
 namespace Engine {
 namespace {
-
-const auto registration = Reflect<EventSystem>("EventSystem")
-                              .Base<Component>()
-                              .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 
 EventSystem* currentSystem = nullptr;
 
@@ -33,7 +30,7 @@ bool HasHandler(const GameObject& object) {
 
 // Calls every enabled handler on the object; by index, since a handler may add components.
 template <typename Handler, typename Call>
-void Execute(GameObject* object, Call call) {
+void Execute(GameObject* object, const char* name, Call call) {
     if (object == nullptr) {
         return;
     }
@@ -41,7 +38,7 @@ void Execute(GameObject* object, Call call) {
         Component* component = object->components()[index].get();
         if (auto* handler = dynamic_cast<Handler*>(component);
             handler != nullptr && component->isActiveAndEnabled()) {
-            call(*handler);
+            GuardedCall(*component, name, [&] { call(*handler); });
         }
     }
 }
@@ -69,7 +66,8 @@ GameObject* CommonAncestor(GameObject* a, GameObject* b) {
 }
 
 void SendExit(GameObject* object, PointerEventData& data) {
-    Execute<IPointerExitHandler>(object, [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
+    Execute<IPointerExitHandler>(object, "OnPointerExit",
+                                 [&](IPointerExitHandler& handler) { handler.OnPointerExit(data); });
 }
 
 } // namespace
@@ -113,8 +111,9 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
         return;
     }
     selected_ = selected;
-    Execute<IDeselectHandler>(previous, [](IDeselectHandler& handler) { handler.OnDeselect(); });
-    Execute<ISelectHandler>(selected, [](ISelectHandler& handler) { handler.OnSelect(); });
+    Execute<IDeselectHandler>(previous, "OnDeselect",
+                              [](IDeselectHandler& handler) { handler.OnDeselect(); });
+    Execute<ISelectHandler>(selected, "OnSelect", [](ISelectHandler& handler) { handler.OnSelect(); });
 }
 
 void EventSystem::OnEnable() {
@@ -239,7 +238,8 @@ void EventSystem::Press(Pointer& pointer, GameObject* over) {
     EnterAndExit(data, over);
 
     GameObject* pressed = HandlerAbove<IPointerDownHandler>(over);
-    Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+    Execute<IPointerDownHandler>(pressed, "OnPointerDown",
+                                 [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
     if (pressed == nullptr) {
         pressed = HandlerAbove<IPointerClickHandler>(over);
     }
@@ -247,23 +247,24 @@ void EventSystem::Press(Pointer& pointer, GameObject* over) {
     data.rawPointerPress = over;
     data.pointerDrag = HandlerAbove<IDragHandler>(over);
     Execute<IInitializePotentialDragHandler>(
-        data.pointerDrag.get(),
+        data.pointerDrag.get(), "OnInitializePotentialDrag",
         [&](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Release(Pointer& pointer, GameObject* over) {
     PointerEventData& data = pointer.data;
     GameObject* pressed = data.pointerPress.get();
-    Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+    Execute<IPointerUpHandler>(pressed, "OnPointerUp",
+                               [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
     if (pressed != nullptr && data.eligibleForClick && HandlerAbove<IPointerClickHandler>(over) == pressed) {
-        Execute<IPointerClickHandler>(pressed,
+        Execute<IPointerClickHandler>(pressed, "OnPointerClick",
                                       [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
     }
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.dragging) {
-        Execute<IEndDragHandler>(data.pointerDrag.get(),
+        Execute<IEndDragHandler>(data.pointerDrag.get(), "OnEndDrag",
                                  [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     }
     data.dragging = false;
@@ -278,7 +279,7 @@ void EventSystem::Drag(Pointer& pointer) {
         pointer.movedBeyondThreshold = true;
         data.eligibleForClick = false;
         if (GameObject* dragged = data.pointerDrag.get()) {
-            Execute<IBeginDragHandler>(dragged,
+            Execute<IBeginDragHandler>(dragged, "OnBeginDrag",
                                        [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
             data.dragging = true;
         }
@@ -288,12 +289,13 @@ void EventSystem::Drag(Pointer& pointer) {
     }
     // A drag taken by another object (a scroll view around a button) ends the press.
     if (data.pointerPress.get() != data.pointerDrag.get()) {
-        Execute<IPointerUpHandler>(data.pointerPress.get(),
+        Execute<IPointerUpHandler>(data.pointerPress.get(), "OnPointerUp",
                                    [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
-    Execute<IDragHandler>(data.pointerDrag.get(), [&](IDragHandler& handler) { handler.OnDrag(data); });
+    Execute<IDragHandler>(data.pointerDrag.get(), "OnDrag",
+                          [&](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
 void EventSystem::EnterAndExit(PointerEventData& data, GameObject* entered) {
@@ -318,10 +320,16 @@ void EventSystem::EnterAndExit(PointerEventData& data, GameObject* entered) {
     }
     data.pointerEnter = entered;
     for (GameObject* step = entered; step != nullptr && step != shared; step = step->parent()) {
-        Execute<IPointerEnterHandler>(step,
+        Execute<IPointerEnterHandler>(step, "OnPointerEnter",
                                       [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
         data.hovered.push_back(step);
     }
+}
+
+void RegisterEventSystem() {
+    Reflect<EventSystem>("EventSystem")
+        .Base<Component>()
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 } // namespace Engine

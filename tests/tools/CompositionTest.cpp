@@ -1,5 +1,6 @@
 // Music written as phrases and sections, looping sounds and their Ogg Vorbis files.
 
+#include "tools/make/HalfRate.hpp"
 #include "tools/make/Synthesiser.hpp"
 #include "tools/make/VorbisEncoder.hpp"
 
@@ -101,6 +102,30 @@ TEST(MakeComposition, OggVorbisKeepsEverySampleOfTheLoop) {
         signal += static_cast<double>(samples[i]) * samples[i];
     }
     EXPECT_LT(error / signal, 0.01) << "the decoded sound is the one made";
+}
+
+TEST(MakeComposition, HalvingTheRateKeepsWhatSoundsBelowTenKilohertzAndDropsWhatLiesAbove) {
+    auto tone = [](double hertz) {
+        std::vector<std::int16_t> samples(44100);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<std::int16_t>(
+                std::lround(16000 * std::sin(2 * 3.14159265358979 * hertz * i / 44100)));
+        return samples;
+    };
+    auto loudness = [](const std::vector<std::int16_t>& samples) {
+        double sum = 0;
+        for (const std::int16_t sample : samples)
+            sum += static_cast<double>(sample) * sample;
+        return std::sqrt(sum / static_cast<double>(samples.size()));
+    };
+    const auto low = tone(1000);
+    const auto kept = HalveRate(low, true);
+    ASSERT_EQ(kept.size(), 22050u);
+    EXPECT_NEAR(loudness(kept) / loudness(low), 1.0, 0.01);
+    // Round its loop: the last sample leads into the first as neighbours do (1 kHz at 22050 Hz steps up to
+    // 16000 * 2 pi / 22.05, about 4600).
+    EXPECT_LT(std::abs(kept.back() - kept.front()), 4700);
+    EXPECT_LT(loudness(HalveRate(tone(15000), false)) / loudness(tone(15000)), 0.01) << "no alias of 15 kHz";
 }
 
 TEST(MakeComposition, FaultsAreNamedByFileAndPlace) {

@@ -1,6 +1,7 @@
 #include "tools/make/ContentBuilder.hpp"
 
 #include "tools/make/AtlasDescription.hpp"
+#include "tools/make/HalfRate.hpp"
 #include "tools/make/JpegEncoder.hpp"
 #include "tools/make/PictureRenderer.hpp"
 #include "tools/make/PngEncoder.hpp"
@@ -97,12 +98,14 @@ ContentBuilder::Product ContentBuilder::Make(const std::filesystem::path& descri
     auto sound = ReadSoundDescription(*json, name);
     if (!sound)
         return {{}, sound.error()};
-    const std::vector<std::int16_t> samples = Synthesise(*sound);
+    std::vector<std::int16_t> samples = Synthesise(*sound);
+    if (sound->rate != kSampleRate)
+        samples = HalveRate(samples, sound->loop);
     if (sound->format == SoundFormat::Wav)
-        return {{{OutputName(description, ".wav"), EncodeWav(samples, kSampleRate),
+        return {{{OutputName(description, ".wav"), EncodeWav(samples, sound->rate),
                   OutputName(description, ".ogg")}},
                 {}};
-    auto encoded = EncodeVorbis(samples, kSampleRate, kMusicQuality);
+    auto encoded = EncodeVorbis(samples, sound->rate, kMusicQuality);
     if (!encoded)
         return {{}, name + ": " + encoded.error()};
     return {{{OutputName(description, ".ogg"), std::move(*encoded), OutputName(description, ".wav")}}, {}};

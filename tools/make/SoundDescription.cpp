@@ -4,6 +4,8 @@
 #include "tools/make/Description.hpp"
 #include "tools/make/NoteFields.hpp"
 
+#include <cmath>
+
 namespace Brambleton::Nookfinder::Make {
 
 namespace {
@@ -22,8 +24,8 @@ SoundFormat ReadFormat(const Description& root) {
 Engine::Result<SoundDescription> ReadSoundDescription(const nlohmann::json& sound, const std::string& name) {
     try {
         const Description root(sound, "");
-        root.AllowOnly({"length", "volume", "loop", "format", "defaults", "notes", "beat", "instruments",
-                        "phrases", "sections"});
+        root.AllowOnly({"length", "volume", "loop", "format", "rate", "defaults", "notes", "beat",
+                        "instruments", "phrases", "sections"});
         SoundDescription description;
         description.volume = root.Number("volume", description.volume);
         description.loop = root.Bool("loop", false);
@@ -47,6 +49,13 @@ Engine::Result<SoundDescription> ReadSoundDescription(const nlohmann::json& soun
             root["length"].Fail("must be from 0 to 300 seconds");
         if (description.loop && description.length <= 0)
             root.Fail("loops, so it needs \"length\" or \"sections\"");
+        description.rate = root.Int("rate", description.rate);
+        if (description.rate != 44100 && description.rate != 22050)
+            root["rate"].Fail("must be 44100 or 22050");
+        // Halved, a loop keeps its exact length only from an even number of samples.
+        if (description.loop && description.rate == 22050 &&
+            std::llround(description.length * 44100) % 2 != 0)
+            root.Fail("loops at 22050 Hz, so its length must be a whole number of 1/22050 s");
         return description;
     } catch (const DescriptionError& error) {
         return Engine::Fail(name + ": " + error.what());

@@ -47,6 +47,7 @@ struct SoundDescription {
     // loops it has no seam.
     bool loop = false;
     SoundFormat format = SoundFormat::Wav;
+    int rate = 44100; // of the file: 44100, or 22050 (made at 44100, then halved)
     std::vector<Note> notes;
 };
 

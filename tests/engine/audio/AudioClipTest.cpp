@@ -104,6 +104,8 @@ TEST_F(AudioClipTest, DamagedFilesFailWithTheFileNameAndTheReason) {
         {"Compressed.wav", compressed, "only uncompressed PCM"},
         {"Deep.wav", deep, "8- and 16-bit"},
         {"Garbage.ogg", "OggS and then nothing useful at all", "cannot decode the sound Sounds/Garbage.ogg"},
+        // No bytes at all: nothing to copy from (found by the package fuzzer, under the sanitizers).
+        {"Empty.ogg", "", "cannot decode the sound Sounds/Empty.ogg"},
     };
     for (const auto& damaged : cases) {
         content.Write("Sounds/" + damaged.name, damaged.bytes);

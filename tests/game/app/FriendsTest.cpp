@@ -171,9 +171,11 @@ TEST_F(FriendsTest, EveryFriendCelebratesTheActsEndInItsOwnWayWithItsOwnCheer) {
                    {"City_Act_1", "CatCheer"},
                    {"NightSky_Act_1", "OwlCheer"}};
     std::vector<std::vector<std::array<float, 6>>> celebrations;
-    for (const auto& [scene, cheer] : friends) {
-        SCOPED_TRACE(scene);
-        Play(scene);
+    for (const auto& entry : friends) {
+        // A named value, not a structured binding, for the lambdas below to take.
+        const std::string cheer = entry.cheer;
+        SCOPED_TRACE(entry.scene);
+        Play(entry.scene);
         AutoPlayer child(*harness, nullptr, {});
         Engine::Result<void> found = child.FindEverything();
         ASSERT_TRUE(found) << found.error();

@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 using namespace Brambleton::TovelPub;
 using TestSupport::PackageEntry;
@@ -210,5 +212,59 @@ TEST_F(AssetsDownloaderTest, AFailingListIsLoggedAndLeavesNothing) {
         EXPECT_EQ(outcome.list->version, -1) << c.name;
         EXPECT_EQ(logs().Count(Engine::LogLevel::Error), 1u) << c.name;
         EXPECT_EQ(AllFiles(), before) << c.name;
+    }
+}
+
+// A run cut off while its package was coming leaves the list cached and the package missing or cut
+// short: the next start, with the server unchanged, fetches the package again and uses it.
+TEST_F(AssetsDownloaderTest, APackageCutOffIsFetchedAgainAtTheNextStart) {
+    server.Put("/list.txt", ListText(1, {{"entrya", 0}}));
+    Serve("entrya", 1);
+    const std::string package = EntryPackage("entrya");
+    const auto write = [this](const std::string& name, const std::string& bytes) {
+        std::ofstream(Cache() / name, std::ios::binary) << bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> cut;
+    };
+    const Case cases[] = {
+        {"the connection dropped half-way",
+         [&] {
+             server.Put("/entrya", {package, 200, {}, true});
+             Run();
+             server.Put("/entrya", package);
+         }},
+        {"the process was killed while the package was written",
+         [&] {
+             Run();
+             fs::remove(Cache() / "entrya");
+             write(".entrya.tmp-Ab12Cd", package.substr(0, package.size() / 2));
+         }},
+        {"the package on disk is cut short",
+         [&] {
+             Run();
+             write("entrya", package.substr(0, package.size() / 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Cache());
+        c.cut();
+        server.ResetHits();
+        std::shared_ptr<DownloadDatas> again = Run();
+        EXPECT_TRUE(outcome.failed.empty());
+        EXPECT_EQ(server.Hits("/entrya"), 1);
+        const BundleDatas* entry = again->Find("entrya");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isDone);
+        EXPECT_TRUE(entry->bundle->LoadTemplate(entry->mainAssetTemplate).ok());
+        EXPECT_EQ(entry->version, 1);
+
+        // And the start after that takes it from the cache.
+        server.ResetHits();
+        Run();
+        EXPECT_TRUE(outcome.failed.empty());
+        EXPECT_EQ(server.TotalHits(), 1) << "only the list itself";
     }
 }

@@ -14,11 +14,6 @@
 namespace Brambleton::TovelPub {
 namespace {
 
-const auto registration = Engine::Reflect<AssetsDownloader>("AssetsDownloader")
-                              .Base<Engine::Component>()
-                              .Field("cacheCleanTime", &AssetsDownloader::cacheCleanTime)
-                              .Field("requestTimeout", &AssetsDownloader::requestTimeout);
-
 namespace fs = std::filesystem;
 
 std::string ReadCachedText(const fs::path& file) {
@@ -231,6 +226,15 @@ Engine::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath,
     currDown.push_back(manifestPath);
     const fs::path cachedManifest = fs::path(GetCachePath()) / (name + ".manifest");
     bool fromCache = !downDatas->shouldUpdate && !entry->shouldUpdate;
+    // A package that a cut run left missing or unreadable is fetched again, whatever the versions say
+    // (SetDataBundle has let go of what was left of it).
+    if (fromCache && !SetDataBundle(*entry)) {
+        Engine::Log::Warning("AssetsDownloader: the cached package " + name + " is fetched again");
+        entry->shouldUpdate = true;
+        fromCache = false;
+    } else if (fromCache) {
+        entry->oldVersion = entry->version;
+    }
     std::string failure;
     if (!fromCache) {
         ++entry->tries;
@@ -259,21 +263,16 @@ Engine::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath,
             if (!package->response().ok()) {
                 failure = address + " " + package->response().error;
             } else {
-                // The manifest goes in with its package, so a cached manifest always names the cached
-                // package.
+                // The manifest goes in only once its package is whole on disk and opens, so a cached
+                // manifest always names a usable package.
                 Store(fs::path(GetCachePath()) / name, package->response().body);
-                Store(cachedManifest, manifest->response().body);
                 if (!SetDataBundle(*entry)) {
                     failure = address + " is not a usable package";
+                } else {
+                    Store(cachedManifest, manifest->response().body);
+                    entry->version = DownloadDatas::ParseVersion(manifest->response().text());
                 }
             }
-        }
-    }
-    if (failure.empty() && fromCache) {
-        if (!SetDataBundle(*entry)) {
-            failure = manifestPath + " the cached package cannot be used";
-        } else {
-            entry->oldVersion = entry->version;
         }
     }
     EndDownload(manifestPath);
@@ -283,6 +282,13 @@ Engine::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath,
         co_return;
     }
     Raise(false, manifestPath, downDatas);
+}
+
+void RegisterAssetsDownloader() {
+    Engine::Reflect<AssetsDownloader>("AssetsDownloader")
+        .Base<Engine::Component>()
+        .Field("cacheCleanTime", &AssetsDownloader::cacheCleanTime)
+        .Field("requestTimeout", &AssetsDownloader::requestTimeout);
 }
 
 } // namespace Brambleton::TovelPub
