@@ -18,7 +18,8 @@ const auto registration = Engine::Reflect<Self>("BackgroundMusic")
                               .Base<Engine::Component>()
                               .Field("volume", &Self::volume)
                               .Field("duckedVolume", &Self::duckedVolume)
-                              .Field("fadeSpeed", &Self::fadeSpeed);
+                              .Field("fadeSpeed", &Self::fadeSpeed)
+                              .Method("DuckFor", &Self::DuckFor);
 
 } // namespace
 
