@@ -31,7 +31,7 @@ function(nookfinder_web_page target)
         -sENVIRONMENT=web
         -sALLOW_MEMORY_GROWTH=1
         -sINITIAL_MEMORY=128MB
-        -sSTACK_SIZE=1MB
+        -sTOTAL_STACK=1MB
         -sFETCH=1
         -sMAX_WEBGL_VERSION=2
         -sEXIT_RUNTIME=0
@@ -53,9 +53,10 @@ endfunction()
 # system fonts the text falls back to (the page has no system fonts of its own).
 function(nookfinder_web_content target)
     set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-    set(preload --preload-file ${NOOKFINDER_SOURCE_CONTENT}@/content --exclude-file "*/Source/*")
+    # SHELL: keeps each repeated flag with its value (CMake folds repeated options).
+    set(preload "SHELL:--preload-file ${NOOKFINDER_SOURCE_CONTENT}@/content" "SHELL:--exclude-file */Source/*")
     foreach(font ${fonts})
-        list(APPEND preload --preload-file ${font}@${font})
+        list(APPEND preload "SHELL:--preload-file ${font}@${font}")
     endforeach()
     target_link_options(${target} PRIVATE ${preload})
 endfunction()

@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/timeline/TimelinePlayer.hpp"
 #include "toolkit/camera/CameraManned.hpp"
+#include "toolkit/popup/PopUpBase.hpp"
 #include "toolkit/transition/LoadScene.hpp"
+#include "toolkit/ui/BackButtonCatcher.hpp"
 
 #include <algorithm>
 
@@ -47,6 +49,8 @@ Engine::Routine ActVictory::VictoryAnimation() {
         co_return;
     }
     act_.inVictory = true;
+    // The celebration takes the back key and does nothing with it, so that no question opens over it.
+    act_.gameObject()->AddComponent<Tools::BackButtonCatcher>();
     co_await Engine::WaitForEndOfFrame{};
     if (!act_.inputLocked) {
         act_.SetInputlocked(true);
@@ -59,7 +63,9 @@ Engine::Routine ActVictory::VictoryAnimation() {
         }
     }
     RecordProgress();
-    co_await Engine::WaitUntil{[this] { return act_.ActFinished; }};
+    // A question asked before the celebration began is answered before the next scene loads.
+    co_await Engine::WaitUntil{
+        [this] { return act_.ActFinished && Tools::PopUpBase::DisplayedCount() == 0; }};
     if (Tools::LoadScene* loader = act_._loadScene.get()) {
         loader->Load();
     }

@@ -111,27 +111,54 @@ test("an act opens, and a tap where the seed hid a thing finds it", async () => 
   return game;
 });
 
+// The files of the data folder with their contents.
+const dataFiles = (page) => page.evaluate(() => {
+  const files = {};
+  for (const name of Module.FS.readdir("/data")) {
+    const path = "/data/" + name;
+    if (Module.FS.isFile(Module.FS.stat(path).mode)) files[name] = Module.FS.readFile(path, { encoding: "utf8" });
+  }
+  return files;
+});
+
 test("progress survives a reload", async () => {
   const game = await open("?seed=7");
   await game.page.waitForTimeout(3000);
-  const before = await game.page.evaluate(() => Module.FS.readdir("/data").filter((name) => !name.startsWith(".")));
-  if (before.length === 0) throw new Error("nothing written to the data folder");
+  const before = await dataFiles(game.page);
+  if (Object.keys(before).length === 0) throw new Error("nothing written to the data folder");
   // What the game wrote is in IndexedDB: a fresh page reads it back before the game starts.
   await game.page.reload();
   await game.page.waitForFunction(() => window.nookfinderState === "running", null, { timeout: 60000 });
-  const after = await game.page.evaluate(() => Module.FS.readdir("/data").filter((name) => !name.startsWith(".")));
-  for (const name of before) if (!after.includes(name)) throw new Error(`${name} is gone after the reload`);
+  const after = await dataFiles(game.page);
+  for (const name of Object.keys(before)) if (!(name in after)) throw new Error(`${name} is gone after the reload`);
   return game;
 });
 
-test("the back key asks, and the grown-ups' gate shows", async () => {
+const differ = (a, b) => !a.equals(b);
+
+test("the back key asks, the grown-ups' gate shows, and leaving ends on a goodbye", async () => {
   const game = await open("?seed=7");
   await game.page.waitForTimeout(4000);
+  const menu = await game.page.screenshot();
   await game.page.goBack(); // the browser's back: the game's back key
   await game.page.waitForTimeout(1500);
-  await shoot(game.page, "back-question");
-  await game.page.keyboard.press("Escape");
-  await game.page.waitForTimeout(1000);
+  const question = await game.page.screenshot({ path: join(shots, "back-question.png") });
+  if (!differ(menu, question)) throw new Error("the back key showed nothing");
+  await tap(game.page, 790, 420); // "play on": the question goes
+  await game.page.waitForTimeout(1500);
+  await tap(game.page, 93, 50); // "Grown-ups"
+  await game.page.waitForTimeout(1500);
+  const gate = await game.page.screenshot({ path: join(shots, "gate.png") });
+  if (!differ(menu, gate) || (await game.page.evaluate(() => window.nookfinderState)) !== "running") {
+    throw new Error("the grown-ups' button showed no gate");
+  }
+  await game.page.keyboard.press("Escape"); // the gate goes
+  await game.page.waitForTimeout(1500);
+  await game.page.goBack();
+  await game.page.waitForTimeout(1500);
+  await tap(game.page, 490, 420); // the door: leave the game
+  await game.page.waitForFunction(() => window.nookfinderState === "ended", null, { timeout: 10000 });
+  await shoot(game.page, "ended");
   return game;
 });
 

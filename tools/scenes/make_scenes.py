@@ -1681,8 +1681,8 @@ SUPPORT_MAIL = "support@brambleton.example"
 
 
 def audio_switch_objects(page):
-    """The music and sound switches of the grown-ups' corner: a box each, ticked while the switch is on, on
-    the side where its label starts (mirrored in right-to-left languages)."""
+    """The music and sound switches of the grown-ups' corner: a switch each, on the side where its label starts
+    (mirrored in right-to-left languages)."""
     switches = []
     for index, (name, music) in enumerate([("Music", True), ("Sounds", False)]):
         path = f"{page}/{name}"
@@ -1691,13 +1691,15 @@ def audio_switch_objects(page):
                          "components": [image(color=[1, 0.93, 0.78, 1], raycast=True),
                                         {"type": "Button", "onClick": [call(path, "AudioSwitchToggle", "Toggle")]},
                                         {"type": "AudioSwitchToggle", "music": music, "mark": f"{path}/Box/Mark"}],
-                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[60, 0],
-                                                                        sizeDelta=[70, 70]),
-                                       "components": [image(color=[0.45, 0.36, 0.25, 1])],
-                                       "children": [{"name": "Mark", "transform": rect(sizeDelta=[50, 50]),
-                                                     "components": [image(color=[0.55, 0.78, 0.5, 1])]}]},
-                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[65, 0],
-                                                                          sizeDelta=[-130, 0]),
+                         # A switch: a grey track with its knob on the off side, covered while on by a green
+                         # one with its knob on the on side.
+                         "children": [{"name": "Box", "transform": rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], anchoredPosition=[90, 0],
+                                                                        sizeDelta=[140, 70]),
+                                       "components": [image("Pictures/PopUp/SwitchOff.png")],
+                                       "children": [{"name": "Mark", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
+                                                     "components": [image("Pictures/PopUp/SwitchOn.png")]}]},
+                                      {"name": "Label", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[90, 0],
+                                                                          sizeDelta=[-180, 0]),
                                        "components": translated_text("Info", name, 40, alignment="MiddleLeft")}]})
     return switches
 

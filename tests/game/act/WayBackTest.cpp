@@ -101,6 +101,33 @@ TEST_F(WayBackTest, TheBackKeyAsksAndASecondPressClosesTheQuestionWithoutLeaving
     EXPECT_EQ(Saved(), saved) << "the progress stays as it was";
 }
 
+// During the celebration of a won act the back key does nothing: no question opens over it, and the next
+// scene loads as it ends. A question asked just before the celebration holds the next scene until it is
+// answered.
+TEST_F(WayBackTest, TheBackKeyDuringTheCelebrationAsksNothingAndAnOpenQuestionHoldsTheNextScene) {
+    for (const bool askedBefore : {false, true}) {
+        SCOPED_TRACE(askedBefore ? "asked before" : "pressed during");
+        IntoTheFirstAct();
+        if (askedBefore) {
+            harness.PressKey(Engine::KeyCode::Escape);
+            ASSERT_TRUE(Question()->IsDisplayed());
+        }
+        GameManager::Instance()->LaunchVictoryAnimation();
+        harness.StepSeconds(1.0f);
+        harness.PressKey(Engine::KeyCode::Escape);
+        harness.StepSeconds(0.5f);
+        EXPECT_EQ(Question()->IsDisplayed(), askedBefore) << "the key asks nothing during the celebration";
+        EXPECT_FALSE(harness.runtime().quitRequested());
+        if (askedBefore) {
+            GameManager::Instance()->ActFinished = true;
+            harness.StepSeconds(3.0f);
+            EXPECT_EQ(ActiveScene(), "Forest_Act_1") << "not under the open question";
+            Question()->ManualHide();
+        }
+        ASSERT_TRUE(harness.StepUntil([this] { return ActiveScene() == "Forest_Act_2"; }, 60 * 60));
+    }
+}
+
 TEST_F(WayBackTest, TheCornerHomeButtonAnswersOnlyAPressHeldAboutASecond) {
     IntoTheFirstAct();
     const Engine::Vector2 home = TestSupport::ScreenMiddle(*HomeButton());

@@ -98,7 +98,7 @@ void AdsAssetsLoader::PartCompleted(const std::string& path, const std::shared_p
         return;
     }
     const BundleDatas* entry = list->Find(PackageNameOf(path));
-    if (entry == nullptr || std::ranges::find(built_, entry->name) != built_.end()) {
+    if (entry == nullptr || std::find(built_.begin(), built_.end(), entry->name) != built_.end()) {
         return;
     }
     built_.push_back(entry->name);
