@@ -10,19 +10,6 @@
 #include <cstring>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<VideoPlayer>("VideoPlayer")
-                              .Base<Component>()
-                              .Field("url", &VideoPlayer::url)
-                              .Field("audioTarget", &VideoPlayer::audioTarget)
-                              .Field("audioVolume", &VideoPlayer::audioVolume)
-                              .Field("isLooping", &VideoPlayer::isLooping)
-                              .Method("Play", &VideoPlayer::Play)
-                              .Method("Pause", &VideoPlayer::Pause)
-                              .Method("Stop", &VideoPlayer::Stop);
-
-} // namespace
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
@@ -160,6 +147,18 @@ void VideoPlayer::ShowDueFrame() {
                     frame->rgba.data() + static_cast<std::size_t>(y) * row, row);
     }
     texture_->MarkChanged();
+}
+
+void RegisterVideoPlayer() {
+    Reflect<VideoPlayer>("VideoPlayer")
+        .Base<Component>()
+        .Field("url", &VideoPlayer::url)
+        .Field("audioTarget", &VideoPlayer::audioTarget)
+        .Field("audioVolume", &VideoPlayer::audioVolume)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
 }
 
 } // namespace Engine
