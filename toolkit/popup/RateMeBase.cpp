@@ -12,12 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RateMeBase;
-const auto registration = Engine::Reflect<Self>("RateMeBase")
-                              .Base<PopUpBase>()
-                              .Method("RequestRateMe", &Self::RequestRateMe)
-                              .Method("AskRateMe", &Self::AskRateMe)
-                              .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)
-                              .Method("RemindMeLater", &Self::RemindMeLater);
 
 void SaveSettings() {
     if (Engine::Result<void> saved = Engine::StoredSettings::Save(); !saved) {
@@ -106,6 +100,15 @@ void RateMeBase::ResetStoredSettings() {
     Engine::StoredSettings::DeleteKey(RATE_ME_STATUS);
     Engine::StoredSettings::DeleteKey(DELAY_DATE);
     SaveSettings();
+}
+
+void RegisterRateMeBase() {
+    Engine::Reflect<Self>("RateMeBase")
+        .Base<PopUpBase>()
+        .Method("RequestRateMe", &Self::RequestRateMe)
+        .Method("AskRateMe", &Self::AskRateMe)
+        .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)
+        .Method("RemindMeLater", &Self::RemindMeLater);
 }
 
 } // namespace Brambleton::Tools

@@ -10,8 +10,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<DeleteSaveCaller>("DeleteSaveCaller").Base<Engine::Component>();
-
 // Erasing a child's whole progress is a grown-up's decision: the gate asks first, and only a right answer
 // reaches the service.
 void DeleteThroughTheService() {
@@ -32,6 +30,10 @@ void DeleteSaveCaller::Awake() {
     if (auto* button = GetComponent<Engine::Button>()) {
         button->onClick.AddListener(&DeleteThroughTheService);
     }
+}
+
+void RegisterDeleteSaveCaller() {
+    Engine::Reflect<DeleteSaveCaller>("DeleteSaveCaller").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools
