@@ -332,6 +332,13 @@ def sound_source(clip=None, **fields):
     return dict(source, **fields, outputAudioMixerGroup=asset(SOUND_EFFECTS_GROUP))
 
 
+def sound_length(path):
+    """Seconds of a 16-bit mono WAV made by our tool (its data follows a 44-byte header)."""
+    data = (CONTENT / path).read_bytes()
+    rate = struct.unpack("<I", data[24:28])[0]
+    return round((len(data) - 44) / 2 / rate, 3)
+
+
 @functools.cache
 def png_opaque(path):
     """The opaque pixels (alpha >= 128) of an RGBA picture made by our tool: a row of booleans per line."""
@@ -1370,7 +1377,10 @@ def act_scene(story, act, machines, templates, popups):
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
                                          {"target": "Outro/Hero", "start": CHEERS[0], "end": OUTRO_LENGTH}],
-                         "signals": [{"time": CHEERS[1], "calls": [call("Outro/Hero", "AudioSource", "Play")]},
+                         # The first cheer is heard under the fanfare, which ducks the music; the second ducks it too.
+                         "signals": [{"time": CHEERS[1], "calls": [
+                             call("Outro/Hero", "AudioSource", "Play"),
+                             call("Music", "BackgroundMusic", "DuckFor", sound_length(f"Sounds/Friends/{story[2]}Cheer.wav"))]},
                                      {"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
                         sound_source(SOUNDS["victory"])],
          "children": [
