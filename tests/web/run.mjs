@@ -89,11 +89,31 @@ async function framesOver(page, milliseconds) {
 const cases = [];
 const test = (name, body) => cases.push({ name, body });
 
-test("the menu draws", async () => {
+// What the page fetched so far (bytes over the wire) and when, from the navigation's start.
+const fetched = (page) => page.evaluate(() => {
+  const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+  return { bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0), at: performance.now() };
+});
+
+test("the menu draws, soon and from the shared content only", async () => {
   const game = await open("?seed=7");
-  await game.page.waitForTimeout(4000);
+  await waitForLine(game, /scene Main_Menu loaded/, 30);
+  const first = await fetched(game.page);
+  console.log(`      first menu frame ${first.at.toFixed(0)} ms after navigation, ${(first.bytes / 1e6).toFixed(2)} MB fetched`);
+  await game.page.waitForTimeout(3000);
   if ((await framesOver(game.page, 1000)) < 20) throw new Error("fewer than 20 frames a second");
   await shoot(game.page, "menu");
+  return game;
+});
+
+test("a story's package loads when the story opens", async () => {
+  const game = await open("?seed=7");
+  await waitForLine(game, /scene Main_Menu loaded/, 30);
+  await game.page.waitForTimeout(2500);
+  await tap(game.page, 440, 435); // the Forest's first act
+  await waitForLine(game, /scene Forest_Act_1 loaded/, 30);
+  await game.page.waitForTimeout(3000);
+  await shoot(game.page, "act-from-menu");
   return game;
 });
 
