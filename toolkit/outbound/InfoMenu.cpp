@@ -14,6 +14,7 @@ const auto registration = Engine::Reflect<InfoMenu>("InfoMenu")
                               .Field("_tabsContainer", &InfoMenu::_tabsContainer)
                               .Field("_defaultTab", &InfoMenu::_defaultTab)
                               .Field("_pagesContainer", &InfoMenu::_pagesContainer)
+                              .Field("gatePurpose", &InfoMenu::gatePurpose)
                               .Method("Display", &InfoMenu::Display);
 
 template <typename T>
@@ -67,11 +68,14 @@ void InfoMenu::ResetScrollRects() {
 }
 
 void InfoMenu::Display() {
-    GateKeeper::Run(true, *this, [self = Engine::Ref<InfoMenu>(this)] {
-        self->ResetScrollRects();
-        self->PopUpBase::Display();
-        CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
-    });
+    GateKeeper::Run(
+        true, *this,
+        [self = Engine::Ref<InfoMenu>(this)] {
+            self->ResetScrollRects();
+            self->PopUpBase::Display();
+            CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
+        },
+        gatePurpose);
 }
 
 Engine::Routine InfoMenu::SelectDefaultTab(InfoMenu& menu) {

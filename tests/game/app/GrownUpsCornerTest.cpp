@@ -85,6 +85,8 @@ TEST_F(GrownUpsCornerTest, TheCornerOpensTheInformationPagesBehindTheGate) {
     ParentalCheckManager& gate = *ParentalCheckManager::Instance();
     ASSERT_TRUE(gate.IsDisplayed());
     EXPECT_FALSE(InfoMenu::Instance()->IsDisplayed()) << "not before the answer";
+    ASSERT_TRUE(gate.purpose->isActiveAndEnabled()) << "the gate says what it opens";
+    EXPECT_EQ(gate.purpose->text(), "To open the grown-ups' pages");
     for (const char digit : std::string("1980")) {
         Tap(*gate.rootButtons->transform()->Find(std::string(1, digit))->gameObject());
     }
