@@ -1567,7 +1567,8 @@ def picture_button(name, picture, position, size, on_click=(), extra=()):
 
 
 def popup_machine(name, wrong=False):
-    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its answer on a wrong year."""
+    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its slots and keys on a wrong
+    year."""
     def frame_scale(keys):
         return [curve("Panel/Frame", f"localScale.{axis}", keys) for axis in "xy"]
     hidden = clip("Clips/PopUp/Hidden.json", 0.1, [curve("Panel", "active", [(0, 0)])])
@@ -1577,9 +1578,12 @@ def popup_machine(name, wrong=False):
               {"name": "Closing", "clip": closing, "transitions": [after("Hidden")]}]
     triggers, any_state = ["Show", "Hide"], [on("Show", "Shown"), on("Hide", "Closing")]
     if wrong:
-        shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
-        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
-                                                           curve("Panel/Frame/Answers", "localPosition.x", shake)])
+        # A wrong year is answered plainly: the slots (cleared at once) and the keys shake hard, with a
+        # short sound; the row is lifted back where it stands after.
+        shake = [(t * 0.05, [0, -30, 30, -22, 22, -12, 12, -5, 0][t]) for t in range(9)]
+        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.4, [curve("Panel", "active", [(0, 1)]),
+                                                           curve("Panel/Frame/Answers", "localPosition.x", shake),
+                                                           curve("Panel/Frame/Keys", "localPosition.x", shake)])
         # Back to the open panel as it stands, without popping it again.
         steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
         states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
