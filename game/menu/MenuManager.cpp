@@ -19,6 +19,7 @@ const auto registration = Engine::Reflect<Self>("MenuManager")
                               .Field("ArrayOfSTORY", &Self::ArrayOfSTORY)
                               .Field("btActPlaySound", &Self::btActPlaySound)
                               .Field("btActLockSound", &Self::btActLockSound)
+                              .Field("erasedSound", &Self::erasedSound)
                               .Field("canvasAnimator", &Self::canvasAnimator)
                               .Field("ContentTransform", &Self::ContentTransform)
                               .Field("delay_StoryAnimation", &Self::delay_StoryAnimation)
@@ -51,6 +52,11 @@ void MenuManager::DeleteSaveAndReset() {
     PlayOnEveryStory(0);
     SaveManager::SaveOnFile();
     UpdateStoriesState(false);
+    SaveManager::lastYAnchoredPosition = startScroll_;
+    if (Engine::Transform* content = ContentTransform.get()) {
+        content->SetLocalPosition({content->localPosition().x, startScroll_, 0});
+    }
+    Tools::PooledAudioManager::PlaySound(&erasedSound);
 }
 
 void MenuManager::UpdateStoriesState(bool isNewWin) {
@@ -103,6 +109,9 @@ void MenuManager::UpdateActUnlockAll() {
 
 void MenuManager::Start() {
     DeleteSave::Start();
+    if (const Engine::Transform* content = ContentTransform.get()) {
+        startScroll_ = content->localPosition().y;
+    }
     StartCoroutine(WaitForInitialization());
 }
 

@@ -2001,6 +2001,7 @@ def menu_scene(popups):
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
              "btActPlaySound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
              "btActLockSound": {"item": asset("Banks/MenuSounds.json"), "index": 1},
+             "erasedSound": {"item": asset("Banks/MenuSounds.json"), "index": 2},
              "canvasAnimator": "Canvas:Animator", "ContentTransform": "Canvas/ScrollView/Viewport/Content:RectTransform",
              "delay_StoryAnimation": 0.8,
              "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},
