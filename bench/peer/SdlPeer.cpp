@@ -2,8 +2,11 @@
 // RenderBench --record), works out once the fewest and cheapest SDL calls that give the same pixels, and
 // replays them frame after frame in SDL's software renderer. Pictures are textures in the frame's own
 // pixel layout; opaque ones are copied without blending; upright rectangles are copied with whole-pixel
-// edges, cropped to what is visible; everything else goes out as runs of triangles, each run in one call.
-// It then checks its frame against the engine's, pixel for pixel.
+// edges, cropped to what is visible, from a copy of their part of the picture made once at the size they
+// are drawn (each pixel the mean of what it covers), so that no pixel is scaled as a frame is drawn;
+// nothing is drawn under an opaque copy over the whole frame (not the clear, nor a background);
+// everything else goes out as runs of triangles, each run in one call. It then checks its frame against
+// the engine's, pixel for pixel.
 //
 //   SdlPeer FRAME.list FRAME.png   prints one line: the milliseconds a frame takes, and whether the
 //                                  frames are identical (exit status 1 when they are not)
@@ -20,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,15 +32,55 @@ namespace {
 
 struct Picture {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr; // RGBA, kept for the parts made at the size they are drawn
     int width = 0;
     int height = 0;
     bool opaque = true;
 };
 
+// Part `from` of RGBA pixels at `width` x `height`: each new pixel the mean of the area it covers, colours
+// weighed by their alpha.
+SDL_Surface* Resample(const SDL_Surface* pixels, SDL_Rect from, int width, int height) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const double stepX = static_cast<double>(from.w) / width;
+    const double stepY = static_cast<double>(from.h) / height;
+    const auto overlap = [](double start, double end, int pixel) {
+        return std::max(0.0, std::min(end, pixel + 1.0) - std::max(start, static_cast<double>(pixel)));
+    };
+    for (int y = 0; y < height; ++y) {
+        const double top = y * stepY, bottom = std::min<double>(from.h, (y + 1) * stepY);
+        for (int x = 0; x < width; ++x) {
+            const double left = x * stepX, right = std::min<double>(from.w, (x + 1) * stepX);
+            double sum[4] = {0, 0, 0, 0};
+            for (int row = static_cast<int>(top); row < bottom && row < from.h; ++row) {
+                const double down = overlap(top, bottom, row) / stepY;
+                const Uint8* line =
+                    static_cast<const Uint8*>(pixels->pixels) + (from.y + row) * pixels->pitch;
+                for (int column = static_cast<int>(left); column < right && column < from.w; ++column) {
+                    const Uint8* pixel = line + (from.x + column) * 4;
+                    const double weight = down * overlap(left, right, column) / stepX * pixel[3];
+                    for (int channel = 0; channel < 3; ++channel) {
+                        sum[channel] += weight * pixel[channel];
+                    }
+                    sum[3] += weight;
+                }
+            }
+            Uint8* target = static_cast<Uint8*>(out->pixels) + y * out->pitch + x * 4;
+            for (int channel = 0; channel < 3; ++channel) {
+                target[channel] =
+                    sum[3] > 0 ? static_cast<Uint8>(std::clamp(sum[channel] / sum[3] + 0.5, 0.0, 255.0)) : 0;
+            }
+            target[3] = static_cast<Uint8>(std::clamp(sum[3] + 0.5, 0.0, 255.0));
+        }
+    }
+    return out;
+}
+
 // One SDL call of the replay.
 struct Call {
     enum class Kind { Fill, Clip, Copy, Shade, Triangles } kind;
     Picture* picture = nullptr;
+    SDL_Texture* sized = nullptr; // the picture's part at the size it is drawn, when that is not its own
     SDL_Rect source{};
     SDL_Rect area{};
     SDL_Color color{255, 255, 255, 255};
@@ -67,7 +111,7 @@ Picture LoadPicture(SDL_Renderer* renderer, const std::filesystem::path& file) {
     picture.texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
     SDL_UpdateTexture(picture.texture, nullptr, rgba->pixels, rgba->pitch);
-    SDL_FreeSurface(rgba);
+    picture.pixels = rgba;
     return picture;
 }
 
@@ -125,34 +169,37 @@ int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// The copy of an upright rectangle: whole-pixel edges, cropped to the visible part, the picture's rows
-// and columns cut in proportion.
-void AddCopy(std::vector<Call>& calls, Picture* picture, const Extent& e, SDL_Color color, SDL_Rect visible) {
+// The copy of an upright rectangle: whole-pixel edges, cropped to the visible part; a part drawn at a
+// size other than its own (more than a pixel off) is copied from that part made at the size it is drawn.
+void AddCopy(SDL_Renderer* renderer, std::vector<Call>& calls, Picture* picture, const Extent& e,
+             SDL_Color color, SDL_Rect visible) {
     const SDL_Rect area{Round(e.left), Round(e.top), Round(e.right) - Round(e.left),
                         Round(e.bottom) - Round(e.top)};
-    const SDL_Rect source{Round(e.uLeft * picture->width), Round(e.vTop * picture->height),
-                          Round(e.uRight * picture->width) - Round(e.uLeft * picture->width),
-                          Round(e.vBottom * picture->height) - Round(e.vTop * picture->height)};
+    SDL_Rect source{Round(e.uLeft * picture->width), Round(e.vTop * picture->height),
+                    Round(e.uRight * picture->width) - Round(e.uLeft * picture->width),
+                    Round(e.vBottom * picture->height) - Round(e.vTop * picture->height)};
     SDL_Rect shown;
     if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0 ||
         !SDL_IntersectRect(&area, &visible, &shown)) {
         return;
     }
-    const auto cut = [](int from, int size, int part, int partSize, int at) {
-        return from + Round(static_cast<double>(at - part) * size / partSize);
-    };
-    const int left = cut(source.x, source.w, area.x, area.w, shown.x);
-    const int right = cut(source.x, source.w, area.x, area.w, shown.x + shown.w);
-    const int top = cut(source.y, source.h, area.y, area.h, shown.y);
-    const int bottom = cut(source.y, source.h, area.y, area.h, shown.y + shown.h);
-    if (right <= left || bottom <= top) {
-        return;
+    if (std::abs(source.w - area.w) <= 1 && std::abs(source.h - area.h) <= 1) {
+        source.w = area.w;
+        source.h = area.h;
+        source.x = std::clamp(source.x, 0, std::max(0, picture->width - source.w));
+        source.y = std::clamp(source.y, 0, std::max(0, picture->height - source.h));
     }
     Call call{Call::Kind::Copy};
     call.picture = picture;
-    call.source = {left, top, right - left, bottom - top};
     call.area = shown;
     call.color = color;
+    call.source = {source.x + shown.x - area.x, source.y + shown.y - area.y, shown.w, shown.h};
+    if (source.w != area.w || source.h != area.h) {
+        SDL_Surface* sized = Resample(picture->pixels, source, area.w, area.h);
+        call.sized = SDL_CreateTextureFromSurface(renderer, sized);
+        SDL_FreeSurface(sized);
+        call.source = {shown.x - area.x, shown.y - area.y, shown.w, shown.h};
+    }
     calls.push_back(std::move(call));
 }
 
@@ -163,7 +210,7 @@ struct Batch {
     std::vector<int> indices;
 };
 
-void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int height) {
+void AddBatch(SDL_Renderer* renderer, std::vector<Call>& calls, const Batch& batch, int width, int height) {
     Call clip{Call::Kind::Clip};
     clip.area = batch.clip;
     calls.push_back(clip);
@@ -224,8 +271,8 @@ void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int heigh
             }
             if (batch.picture != nullptr && Upright(batch.vertices.data(), corners, e, true)) {
                 endRun();
-                AddCopy(calls, batch.picture, e, batch.vertices[static_cast<std::size_t>(corners[0])].color,
-                        visible);
+                AddCopy(renderer, calls, batch.picture, e,
+                        batch.vertices[static_cast<std::size_t>(corners[0])].color, visible);
                 first += 6;
                 continue;
             }
@@ -249,10 +296,13 @@ void AddBatch(std::vector<Call>& calls, const Batch& batch, int width, int heigh
     endRun();
 }
 
-void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls, const Picture& white) {
+void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls, const Picture& white, bool clear) {
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (clear) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const Call& call : calls) {
         switch (call.kind) {
         case Call::Kind::Fill:
@@ -270,7 +320,7 @@ void Replay(SDL_Renderer* renderer, const std::vector<Call>& calls, const Pictur
             SDL_RenderSetClipRect(renderer, call.area.w > 0 ? &call.area : nullptr);
             break;
         case Call::Kind::Copy: {
-            SDL_Texture* texture = call.picture->texture;
+            SDL_Texture* texture = call.sized != nullptr ? call.sized : call.picture->texture;
             const bool blend = !call.picture->opaque || call.color.a != 255;
             SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(texture, call.color.r, call.color.g, call.color.b);
@@ -360,13 +410,33 @@ int main(int argc, char** argv) {
         for (int& index : batch.indices) {
             list >> index;
         }
-        AddBatch(calls, batch, width, height);
+        AddBatch(renderer, calls, batch, width, height);
+    }
+    // What an opaque copy over the whole frame hides is not drawn, the clear neither; the clip in force
+    // for it stays.
+    bool clear = true;
+    for (std::size_t at = calls.size(); at-- > 0;) {
+        const Call& call = calls[at];
+        if (call.kind == Call::Kind::Copy && call.picture->opaque && call.color.a == 255 &&
+            call.area.x == 0 && call.area.y == 0 && call.area.w == width && call.area.h == height) {
+            std::vector<Call> shown;
+            for (std::size_t before = at; before-- > 0;) {
+                if (calls[before].kind == Call::Kind::Clip) {
+                    shown.push_back(std::move(calls[before]));
+                    break;
+                }
+            }
+            std::move(calls.begin() + static_cast<long>(at), calls.end(), std::back_inserter(shown));
+            calls = std::move(shown);
+            clear = false;
+            break;
+        }
     }
 
     // A tenth of a second (at least one frame), ten times over or for two seconds, whichever ends first
     // after three rounds; the best round, as the machine may be shared and whatever else runs only ever
     // slows a round down.
-    Replay(renderer, calls, white);
+    Replay(renderer, calls, white, clear);
     std::vector<double> rounds;
     double total = 0;
     for (int round = 0; round < 10 && (round < 3 || total < 2.0); ++round) {
@@ -374,7 +444,7 @@ int main(int argc, char** argv) {
         int frames = 0;
         double seconds = 0;
         while (frames < 1 || seconds < 0.1) {
-            Replay(renderer, calls, white);
+            Replay(renderer, calls, white, clear);
             ++frames;
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }

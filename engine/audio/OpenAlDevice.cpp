@@ -119,7 +119,10 @@ Result<std::unique_ptr<OpenAlDevice>> OpenAlDevice::Open(Kind kind, int sourceCo
 
 OpenAlDevice::~OpenAlDevice() {
     if (!sources_.empty()) {
-        alSourceStopv(static_cast<ALsizei>(sources_.size()), sources_.data());
+        // One at a time: the browser's OpenAL fails on alSourceStopv (it stops the ids, not the sources).
+        for (const unsigned source : sources_) {
+            alSourceStop(source);
+        }
         alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
     }
     for (const auto& [clip, buffer] : buffers_) {

@@ -12,9 +12,9 @@ inline constexpr ALCint kFormatType = 0x1991;     // ALC_FORMAT_TYPE_SOFT
 inline constexpr ALCint kStereo = 0x1501;         // ALC_STEREO_SOFT
 inline constexpr ALCint kFloat = 0x1406;          // ALC_FLOAT_SOFT
 
-using OpenDevice = ALCdevice*(ALC_APIENTRY*)(const ALCchar* deviceName);
-using IsRenderFormatSupported = ALCboolean(ALC_APIENTRY*)(ALCdevice* device, ALCsizei frequency,
-                                                          ALCenum channels, ALCenum type);
-using RenderSamples = void(ALC_APIENTRY*)(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
+using OpenDevice = ALCdevice* (*)(const ALCchar* deviceName);
+using IsRenderFormatSupported = ALCboolean (*)(ALCdevice* device, ALCsizei frequency, ALCenum channels,
+                                               ALCenum type);
+using RenderSamples = void (*)(ALCdevice* device, ALCvoid* buffer, ALCsizei samples);
 
 } // namespace Engine::AlLoopback

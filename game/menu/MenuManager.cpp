@@ -14,19 +14,6 @@ namespace Brambleton::Nookfinder {
 namespace {
 
 using Self = MenuManager;
-const auto registration = Engine::Reflect<Self>("MenuManager")
-                              .Base<Tools::DeleteSave>()
-                              .Field("ArrayOfSTORY", &Self::ArrayOfSTORY)
-                              .Field("btActPlaySound", &Self::btActPlaySound)
-                              .Field("btActLockSound", &Self::btActLockSound)
-                              .Field("erasedSound", &Self::erasedSound)
-                              .Field("canvasAnimator", &Self::canvasAnimator)
-                              .Field("ContentTransform", &Self::ContentTransform)
-                              .Field("delay_StoryAnimation", &Self::delay_StoryAnimation)
-                              .Field("isLoading", &Self::isLoading)
-                              .Field("transitions", &Self::transitions)
-                              .Method("DeleteSaveAndReset", &Self::DeleteSaveAndReset)
-                              .Method("UpdateActUnlockAll", &Self::UpdateActUnlockAll);
 
 constexpr const char* kScrolledCanvasState = "Main_Menu_Canvas_Scrollview";
 constexpr float kRateMeDelay = 2;
@@ -167,6 +154,22 @@ void MenuManager::PlayOnEveryStory(int interaction) {
             controller->Play(interaction);
         }
     }
+}
+
+void RegisterMenuManager() {
+    Engine::Reflect<Self>("MenuManager")
+        .Base<Tools::DeleteSave>()
+        .Field("ArrayOfSTORY", &Self::ArrayOfSTORY)
+        .Field("btActPlaySound", &Self::btActPlaySound)
+        .Field("btActLockSound", &Self::btActLockSound)
+        .Field("erasedSound", &Self::erasedSound)
+        .Field("canvasAnimator", &Self::canvasAnimator)
+        .Field("ContentTransform", &Self::ContentTransform)
+        .Field("delay_StoryAnimation", &Self::delay_StoryAnimation)
+        .Field("isLoading", &Self::isLoading)
+        .Field("transitions", &Self::transitions)
+        .Method("DeleteSaveAndReset", &Self::DeleteSaveAndReset)
+        .Method("UpdateActUnlockAll", &Self::UpdateActUnlockAll);
 }
 
 } // namespace Brambleton::Nookfinder

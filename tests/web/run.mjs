@@ -89,11 +89,31 @@ async function framesOver(page, milliseconds) {
 const cases = [];
 const test = (name, body) => cases.push({ name, body });
 
-test("the menu draws", async () => {
+// What the page fetched so far (bytes over the wire) and when, from the navigation's start.
+const fetched = (page) => page.evaluate(() => {
+  const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+  return { bytes: entries.reduce((sum, entry) => sum + entry.transferSize, 0), at: performance.now() };
+});
+
+test("the menu draws, soon and from the shared content only", async () => {
   const game = await open("?seed=7");
-  await game.page.waitForTimeout(4000);
+  await waitForLine(game, /scene Main_Menu loaded/, 30);
+  const first = await fetched(game.page);
+  console.log(`      first menu frame ${first.at.toFixed(0)} ms after navigation, ${(first.bytes / 1e6).toFixed(2)} MB fetched`);
+  await game.page.waitForTimeout(3000);
   if ((await framesOver(game.page, 1000)) < 20) throw new Error("fewer than 20 frames a second");
   await shoot(game.page, "menu");
+  return game;
+});
+
+test("a story's package loads when the story opens", async () => {
+  const game = await open("?seed=7");
+  await waitForLine(game, /scene Main_Menu loaded/, 30);
+  await game.page.waitForTimeout(2500);
+  await tap(game.page, 440, 435); // the Forest's first act
+  await waitForLine(game, /scene Forest_Act_1 loaded/, 30);
+  await game.page.waitForTimeout(3000);
+  await shoot(game.page, "act-from-menu");
   return game;
 });
 
@@ -111,27 +131,54 @@ test("an act opens, and a tap where the seed hid a thing finds it", async () => 
   return game;
 });
 
+// The files of the data folder with their contents.
+const dataFiles = (page) => page.evaluate(() => {
+  const files = {};
+  for (const name of Module.FS.readdir("/data")) {
+    const path = "/data/" + name;
+    if (Module.FS.isFile(Module.FS.stat(path).mode)) files[name] = Module.FS.readFile(path, { encoding: "utf8" });
+  }
+  return files;
+});
+
 test("progress survives a reload", async () => {
   const game = await open("?seed=7");
   await game.page.waitForTimeout(3000);
-  const before = await game.page.evaluate(() => Module.FS.readdir("/data").filter((name) => !name.startsWith(".")));
-  if (before.length === 0) throw new Error("nothing written to the data folder");
+  const before = await dataFiles(game.page);
+  if (Object.keys(before).length === 0) throw new Error("nothing written to the data folder");
   // What the game wrote is in IndexedDB: a fresh page reads it back before the game starts.
   await game.page.reload();
   await game.page.waitForFunction(() => window.nookfinderState === "running", null, { timeout: 60000 });
-  const after = await game.page.evaluate(() => Module.FS.readdir("/data").filter((name) => !name.startsWith(".")));
-  for (const name of before) if (!after.includes(name)) throw new Error(`${name} is gone after the reload`);
+  const after = await dataFiles(game.page);
+  for (const name of Object.keys(before)) if (!(name in after)) throw new Error(`${name} is gone after the reload`);
   return game;
 });
 
-test("the back key asks, and the grown-ups' gate shows", async () => {
+const differ = (a, b) => !a.equals(b);
+
+test("the back key asks, the grown-ups' gate shows, and leaving ends on a goodbye", async () => {
   const game = await open("?seed=7");
   await game.page.waitForTimeout(4000);
+  const menu = await game.page.screenshot();
   await game.page.goBack(); // the browser's back: the game's back key
   await game.page.waitForTimeout(1500);
-  await shoot(game.page, "back-question");
-  await game.page.keyboard.press("Escape");
-  await game.page.waitForTimeout(1000);
+  const question = await game.page.screenshot({ path: join(shots, "back-question.png") });
+  if (!differ(menu, question)) throw new Error("the back key showed nothing");
+  await tap(game.page, 790, 420); // "play on": the question goes
+  await game.page.waitForTimeout(1500);
+  await tap(game.page, 93, 50); // "Grown-ups"
+  await game.page.waitForTimeout(1500);
+  const gate = await game.page.screenshot({ path: join(shots, "gate.png") });
+  if (!differ(menu, gate) || (await game.page.evaluate(() => window.nookfinderState)) !== "running") {
+    throw new Error("the grown-ups' button showed no gate");
+  }
+  await game.page.keyboard.press("Escape"); // the gate goes
+  await game.page.waitForTimeout(1500);
+  await game.page.goBack();
+  await game.page.waitForTimeout(1500);
+  await tap(game.page, 490, 420); // the door: leave the game
+  await game.page.waitForFunction(() => window.nookfinderState === "ended", null, { timeout: 10000 });
+  await shoot(game.page, "ended");
   return game;
 });
 

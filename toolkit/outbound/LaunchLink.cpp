@@ -11,17 +11,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<LaunchLink>("LaunchLink")
-                              .Base<Engine::Component>()
-                              .Field("link", &LaunchLink::link)
-                              .Field("useParentalControl", &LaunchLink::useParentalControl)
-                              .Field("gatePurpose", &LaunchLink::gatePurpose)
-                              .Field("removeOnCreate", &LaunchLink::removeOnCreate)
-                              .Method("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
-
-} // namespace
 
 void LaunchLink::Awake() {
     if (removeOnCreate) {
@@ -65,6 +54,16 @@ bool LaunchLink::Open(const std::string& address) {
         return false;
     }
     return true;
+}
+
+void RegisterLaunchLink() {
+    Engine::Reflect<LaunchLink>("LaunchLink")
+        .Base<Engine::Component>()
+        .Field("link", &LaunchLink::link)
+        .Field("useParentalControl", &LaunchLink::useParentalControl)
+        .Field("gatePurpose", &LaunchLink::gatePurpose)
+        .Field("removeOnCreate", &LaunchLink::removeOnCreate)
+        .Method("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
 }
 
 } // namespace Brambleton::Tools

@@ -15,18 +15,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = ParentalCheckManager;
-const auto registration = Engine::Reflect<Self>("ParentalCheckManager")
-                              .Base<PopUpBase>()
-                              .Field("rootAnswers", &Self::rootAnswers)
-                              .Field("rootButtons", &Self::rootButtons)
-                              .Field("buttonErase", &Self::buttonErase)
-                              .Field("purpose", &Self::purpose)
-                              .Field("yearRange", &Self::yearRange)
-                              .Field("delayCheck", &Self::delayCheck)
-                              .Field("onWrongAnswer", &Self::onWrongAnswer)
-                              .Field("onRightAnswer", &Self::onRightAnswer)
-                              .Method("AddAnswer", &Self::AddAnswer)
-                              .Method("EraseAnswer", &Self::EraseAnswer);
 
 // The template's copy, or null with the error logged when the holder has no child to copy.
 Engine::GameObject* CopyTemplate(Engine::GameObject& holder, const std::string& name) {
@@ -237,6 +225,21 @@ void ParentalCheckManager::Hide() {
     } else if (type == TypeCheck::Simple && simple) {
         simple(pass);
     }
+}
+
+void RegisterParentalCheckManager() {
+    Engine::Reflect<Self>("ParentalCheckManager")
+        .Base<PopUpBase>()
+        .Field("rootAnswers", &Self::rootAnswers)
+        .Field("rootButtons", &Self::rootButtons)
+        .Field("buttonErase", &Self::buttonErase)
+        .Field("purpose", &Self::purpose)
+        .Field("yearRange", &Self::yearRange)
+        .Field("delayCheck", &Self::delayCheck)
+        .Field("onWrongAnswer", &Self::onWrongAnswer)
+        .Field("onRightAnswer", &Self::onRightAnswer)
+        .Method("AddAnswer", &Self::AddAnswer)
+        .Method("EraseAnswer", &Self::EraseAnswer);
 }
 
 } // namespace Brambleton::Tools

@@ -7,11 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RateMe;
-const auto registration = Engine::Reflect<Self>("RateMe")
-                              .Base<RateMeBase>()
-                              .Field("_showPopUp", &Self::_showPopUp)
-                              .Field("_rateMeNow", &Self::_rateMeNow)
-                              .Field("_remindMeLater", &Self::_remindMeLater);
 } // namespace
 
 void RateMe::Init() {
@@ -78,6 +73,14 @@ void RateMe::OnRateMeEnd(bool success) {
     if (success) {
         SetStatus(WaitPopUp::NEVER);
     }
+}
+
+void RegisterRateMe() {
+    Engine::Reflect<Self>("RateMe")
+        .Base<RateMeBase>()
+        .Field("_showPopUp", &Self::_showPopUp)
+        .Field("_rateMeNow", &Self::_rateMeNow)
+        .Field("_remindMeLater", &Self::_remindMeLater);
 }
 
 } // namespace Brambleton::Tools

@@ -12,13 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RateMeBase;
-const auto registration = Engine::Reflect<Self>("RateMeBase")
-                              .Base<PopUpBase>()
-                              .Field("gatePurpose", &Self::gatePurpose)
-                              .Method("RequestRateMe", &Self::RequestRateMe)
-                              .Method("AskRateMe", &Self::AskRateMe)
-                              .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)
-                              .Method("RemindMeLater", &Self::RemindMeLater);
 
 void SaveSettings() {
     if (Engine::Result<void> saved = Engine::StoredSettings::Save(); !saved) {
@@ -109,6 +102,16 @@ void RateMeBase::ResetStoredSettings() {
     Engine::StoredSettings::DeleteKey(RATE_ME_STATUS);
     Engine::StoredSettings::DeleteKey(DELAY_DATE);
     SaveSettings();
+}
+
+void RegisterRateMeBase() {
+    Engine::Reflect<Self>("RateMeBase")
+        .Base<PopUpBase>()
+        .Field("gatePurpose", &Self::gatePurpose)
+        .Method("RequestRateMe", &Self::RequestRateMe)
+        .Method("AskRateMe", &Self::AskRateMe)
+        .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)
+        .Method("RemindMeLater", &Self::RemindMeLater);
 }
 
 } // namespace Brambleton::Tools

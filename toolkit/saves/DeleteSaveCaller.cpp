@@ -10,10 +10,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<DeleteSaveCaller>("DeleteSaveCaller")
-                              .Base<Engine::Component>()
-                              .Field("gatePurpose", &DeleteSaveCaller::gatePurpose);
-
 // Erasing a child's whole progress is a grown-up's decision: the gate asks first, and only a right answer
 // reaches the service.
 void DeleteThroughTheService(const LocalizedData& purpose) {
@@ -40,6 +36,12 @@ void DeleteSaveCaller::Awake() {
             }
         });
     }
+}
+
+void RegisterDeleteSaveCaller() {
+    Engine::Reflect<DeleteSaveCaller>("DeleteSaveCaller")
+        .Base<Engine::Component>()
+        .Field("gatePurpose", &DeleteSaveCaller::gatePurpose);
 }
 
 } // namespace Brambleton::Tools

@@ -327,7 +327,7 @@ TEST_F(MenuManagerTest, TheBinAsksTheGateAndOnlyTheRightYearRecreatesTheFileWith
     EXPECT_FLOAT_EQ(list->localPosition().y, start);
     EXPECT_EQ(SaveManager::lastYAnchoredPosition, start);
     const std::vector<std::string> playing = PlayingClips();
-    EXPECT_NE(std::ranges::find(playing, "Win"), playing.end()) << "the erased sound";
+    EXPECT_NE(std::find(playing.begin(), playing.end(), "Win"), playing.end()) << "the erased sound";
     harness->StepSeconds(0.4f);
     for (const Brambleton::Nookfinder::SaveFileData& progress :
          {SavedFile(), static_cast<Brambleton::Nookfinder::SaveFileData>(*SaveManager::SaveData)}) {
