@@ -118,7 +118,13 @@ void VideoPlayer::Update() {
     }
     time_ += Time::unscaledDeltaTime();
     ShowDueFrame();
-    if (decoder_->EndedAt(time_)) {
+    // Asked first: the decoder tells why it stopped short before it says it ended.
+    const bool ended = decoder_->EndedAt(time_);
+    // A video damaged part-way has shown what it could; the last picture stays.
+    if (const std::string problem = decoder_->TakeProblem(); !problem.empty()) {
+        Log::Error("VideoPlayer: " + problem);
+    }
+    if (ended) {
         const bool loop = isLooping;
         Stop();
         if (loop) {
