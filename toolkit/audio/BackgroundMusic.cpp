@@ -79,7 +79,8 @@ void RegisterBackgroundMusic() {
         .Base<Engine::Component>()
         .Field("volume", &Self::volume)
         .Field("duckedVolume", &Self::duckedVolume)
-        .Field("fadeSpeed", &Self::fadeSpeed);
+        .Field("fadeSpeed", &Self::fadeSpeed)
+        .Method("DuckFor", &Self::DuckFor);
 }
 
 } // namespace Brambleton::Tools

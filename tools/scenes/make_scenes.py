@@ -344,6 +344,13 @@ def sound_source(clip=None, **fields):
     return dict(source, **fields, outputAudioMixerGroup=asset(SOUND_EFFECTS_GROUP))
 
 
+def sound_length(path):
+    """Seconds of a 16-bit mono WAV made by our tool (its data follows a 44-byte header)."""
+    data = (CONTENT / path).read_bytes()
+    rate = struct.unpack("<I", data[24:28])[0]
+    return round((len(data) - 44) / 2 / rate, 3)
+
+
 @functools.cache
 def png_opaque(path):
     """The opaque pixels (alpha >= 128) of an RGBA picture made by our tool: a row of booleans per line."""
@@ -1135,6 +1142,10 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
+# A cover that leaves more than this share of a thing showing beneath a row it hides lies across its middle.
+BAND_FOOT = 0.1
+# How much taller than its picture a cover may be drawn, in the order tried.
+COVER_STRETCHES = (1.0, 1.25, 1.5)
 # Within these shares hidden each thing peeks out as check-content asks, with room for the coarse sums.
 HIDES_BAND = (0.38, 0.62)
 # Each act's templates by its story's name and its number, for the covers' cached sums.
@@ -1152,33 +1163,46 @@ def drawn_things(key, templates):
     return [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
 
 
-def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
+@functools.cache
+def hidden_share(thing, thing_scale, cover_picture, cover_scale, line, stretch=1.0):
     """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
-    below the thing's pivot; every other pixel is looked at, which is close enough to aim."""
+    below the thing's pivot and the cover drawn `stretch` times taller than wide, and whether it hides a
+    band across the thing's middle (a row mostly hidden between rows mostly shown, above and below, those
+    beneath more than BAND_FOOT of it); every other pixel is looked at, which is close enough."""
     shift_x, shift_y = peek_offset(thing, thing_scale)
     line -= shift_y
     rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
     height, width = len(rows), len(rows[0])
     cover_height, cover_width = len(cover_rows), len(cover_rows[0])
-    opaque = hidden = 0
+    opaque = hidden = shown_beneath = 0
+    shown_above = hidden_below = False
     for y in range(0, height, 2):
         # The row's place in picture pixels below the picture's centre, then in the cover's own pixels.
-        cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
+        cy = int(((y - height / 2) * thing_scale - line) / (cover_scale * stretch))
+        row_opaque = row_hidden = 0
         for x in range(0, width, 2):
             if not rows[y][x]:
                 continue
-            opaque += 1
+            row_opaque += 1
             cx = int(((x - width / 2) * thing_scale + shift_x) / cover_scale + cover_width / 2)
-            hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
-    return hidden / max(1, opaque)
+            row_hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
+        if row_opaque:
+            if hidden_below and 2 * row_hidden < row_opaque:
+                shown_beneath += row_opaque - row_hidden
+            shown_above = shown_above or 2 * row_hidden < row_opaque
+            hidden_below = hidden_below or (shown_above and 2 * row_hidden > row_opaque)
+        opaque += row_opaque
+        hidden += row_hidden
+    return hidden / max(1, opaque), shown_beneath > BAND_FOOT * opaque
 
 
 @functools.cache
-def cover_fit(key, cover_picture, templates_key):
+def cover_fit(key, cover_picture, templates_key, stretch):
     """Where the top of a cover stands below a spot of this kind (picture pixels), and how well it hides
-    there: a line that leaves the pivot, where the hint's pointer tips, clear comes first; then the one
+    there: a line that leaves the pivot, where the hint's pointer tips, clear and hides no band across a
+    thing's middle comes first; then the one
     where the thing of the kind that shows the most or the least of itself strays least from showing
-    COVER_HIDES. The fit is (whether the pivot is covered, how far the worst thing strays out of
+    COVER_HIDES. The fit is (whether the pivot is covered or a band hidden, how far the worst thing strays out of
     HIDES_BAND, that worst stray from COVER_HIDES)."""
     templates = TEMPLATES[templates_key]
     things = drawn_things(key, templates)
@@ -1186,9 +1210,11 @@ def cover_fit(key, cover_picture, templates_key):
     cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
 
     def fit(line):
-        hidden = [hidden_share(picture, scale, cover_picture, cover_scale, line) for picture, scale in things]
+        hides = [hidden_share(picture, scale, cover_picture, cover_scale, line, stretch) for picture, scale in things]
+        hidden = [share for share, _ in hides]
         outside = max(max(HIDES_BAND[0] - share, share - HIDES_BAND[1], 0) for share in hidden)
-        return (not clears_pivot(cover_picture, cover_scale, line), outside, max(abs(share - COVER_HIDES) for share in hidden))
+        return (not clears_pivot(cover_picture, cover_scale, line, stretch) or any(band for _, band in hides), outside,
+                max(abs(share - COVER_HIDES) for share in hidden))
 
     line = min((round(room * step / 12, 1) for step in range(-12, 13)), key=fit)
     return fit(line), line
@@ -1200,13 +1226,13 @@ PIVOT_CLEARANCE = 6
 PIVOT_MARGIN = 8
 
 
-def clears_pivot(cover_picture, cover_scale, line):
+def clears_pivot(cover_picture, cover_scale, line, stretch):
     """Whether a cover whose top edge stands `line` picture pixels below a thing's pivot leaves the pivot,
     and PIVOT_CLEARANCE round it, clear."""
     rows = png_opaque(cover_picture)
     for dx in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
         for dy in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
-            cy, cx = int((dy - line) / cover_scale), int(dx / cover_scale + len(rows[0]) / 2)
+            cy, cx = int((dy - line) / (cover_scale * stretch)), int(dx / cover_scale + len(rows[0]) / 2)
             if 0 <= cy < len(rows) and 0 <= cx < len(rows[0]) and rows[cy][cx]:
                 return False
     return True
@@ -1244,13 +1270,15 @@ def cover(story_name, index, point, size, key, templates_key, ground):
         return {"name": "Cover", "active": False}
     # The spot's turn in the story's covers first, unless another one hides its things better.
     turn = [pictures[(index + step) % len(pictures)].relative_to(CONTENT).as_posix() for step in range(len(pictures))]
-    fits = [cover_fit(key, picture, templates_key) for picture in turn]
-    best = min(range(len(turn)), key=lambda i: (fits[i][0][0], fits[i][0][1], round(fits[i][0][2] / 0.1)))
-    picture, line = turn[best], fits[best][1]
+    # A cover too low to reach below a thing's foot is drawn taller, as little as will do.
+    options = [(picture, stretch) for stretch in COVER_STRETCHES for picture in turn]
+    fits = [cover_fit(key, picture, templates_key, stretch) for picture, stretch in options]
+    best = min(range(len(options)), key=lambda i: (fits[i][0][0], fits[i][0][1], options[i][1], round(fits[i][0][2] / 0.1)))
+    (picture, stretch), line = options[best], fits[best][1]
     room = room_for(key, TEMPLATES[templates_key])
     scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
-    centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
-    return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
+    centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale * stretch / 2)
+    return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, round(scale * stretch, 3), 1]},
             "components": [sprite_renderer(picture, order=COVER_ORDER)]}
 
 
@@ -1265,10 +1293,10 @@ def cover_box(piece, size):
     if "transform" not in piece:
         return (0, 0, 0, 0)
     x, y, _ = piece["transform"]["position"]
-    scale = piece["transform"]["scale"][0]
+    scale, tall = piece["transform"]["scale"][0], piece["transform"]["scale"][1]
     cx, cy = x * PIXELS_PER_UNIT + size[0] / 2, size[1] / 2 - y * PIXELS_PER_UNIT
     # What a cover draws stays a little inside its picture's edges.
-    half_width, half_height = COVER_PICTURE[0] * scale * 0.46, COVER_PICTURE[1] * scale * 0.46
+    half_width, half_height = COVER_PICTURE[0] * scale * 0.46, COVER_PICTURE[1] * tall * 0.46
     return (cx - half_width, cy - half_height, cx + half_width, cy + half_height)
 
 
@@ -1361,7 +1389,10 @@ def act_scene(story, act, machines, templates, popups):
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
                                          {"target": "Outro/Hero", "start": CHEERS[0], "end": OUTRO_LENGTH}],
-                         "signals": [{"time": CHEERS[1], "calls": [call("Outro/Hero", "AudioSource", "Play")]},
+                         # The first cheer is heard under the fanfare, which ducks the music; the second ducks it too.
+                         "signals": [{"time": CHEERS[1], "calls": [
+                             call("Outro/Hero", "AudioSource", "Play"),
+                             call("Music", "BackgroundMusic", "DuckFor", sound_length(f"Sounds/Friends/{story[2]}Cheer.wav"))]},
                                      {"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
                         sound_source(SOUNDS["victory"])],
          "children": [
