@@ -507,6 +507,57 @@ void CheckCoverage(const GameManager& act, const Engine::Scene& scene, const std
                        });
 }
 
+// ---- Covers hide a thing from below or from one side, never a band across its middle ----
+
+// Whether what covers the thing leaves a part of it showing below a row it hides, with another showing
+// above: a stump or a crate laid across its middle, its foot peeking out beneath. Rows count when most of
+// their opaque pixels show, or most are hidden; the part beneath counts from kBandFoot of the thing.
+bool HidesAMiddleBand(const Placed& thing, const std::vector<Placed>& covers) {
+    constexpr float kBandFoot = 0.1f;
+    bool shownAbove = false;
+    bool hiddenBelowThat = false;
+    int total = 0;
+    int shownBeneath = 0;
+    for (int py = 0; py < thing.pixels->h; ++py) {
+        const float y = thing.centre.y + (thing.pixels->h / 2.0f - py - 0.5f) * thing.unitsPerPixelY;
+        int opaque = 0;
+        int shown = 0;
+        for (int px = 0; px < thing.pixels->w; ++px) {
+            const float x = thing.centre.x + (px + 0.5f - thing.pixels->w / 2.0f) * thing.unitsPerPixelX;
+            if (thing.OpaqueAt(x, y)) {
+                ++opaque;
+                shown += std::none_of(covers.begin(), covers.end(),
+                                      [&](const Placed& cover) { return cover.OpaqueAt(x, y); });
+            }
+        }
+        total += opaque;
+        if (opaque == 0) {
+            continue;
+        }
+        const bool rowShown = 2 * shown > opaque;
+        if (rowShown && hiddenBelowThat) {
+            shownBeneath += shown;
+        }
+        shownAbove = shownAbove || rowShown;
+        hiddenBelowThat = hiddenBelowThat || (shownAbove && 2 * shown < opaque);
+    }
+    return static_cast<float>(shownBeneath) > kBandFoot * static_cast<float>(total);
+}
+
+void CheckCoverShapes(const GameManager& act, const Engine::Scene& scene, const std::vector<Thing>& things,
+                      std::vector<std::string>& problems) {
+    ForEachPlacedThing(act, scene, things,
+                       [&](const HotspotKind& kind, Engine::Vector3 at, const Thing& thing,
+                           const Placed& placed, const std::vector<Placed>& covers) {
+                           if (HidesAMiddleBand(placed, covers)) {
+                               problems.push_back("the scenery at \"" + std::string(kind.objectName) + "\" " +
+                                                  Place(at.x, at.y) + " hides a band across the middle of " +
+                                                  thing.object->name() +
+                                                  ": a cover hides its lower part or one side");
+                           }
+                       });
+}
+
 // ---- Hints: the pointer's tip rests on what peeks out of its target ----
 
 // Where the hint's pointer tips, from the pivot of the thing it follows: the follower's offset, the
@@ -603,6 +654,7 @@ std::vector<std::string> FamilyProblems(const GameManager& act, const Engine::Sc
     CheckTouchSize(act, view, things, extents, problems);
     CheckSpotsClear(act, scene, view, things, problems);
     CheckCoverage(act, scene, things, problems);
+    CheckCoverShapes(act, scene, things, problems);
     CheckHintTips(act, scene, things, extents, problems);
     return problems;
 }

@@ -8,7 +8,10 @@
 #include "app/MonkeyCommand.hpp"
 #include "app/ProgressCommand.hpp"
 #include "app/WindowRun.hpp"
+#include "game/RegisterGame.hpp"
+
 #include "engine/core/Log.hpp"
+#include "engine/data/TypeRegistry.hpp"
 #include "engine/io/FileIO.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -76,6 +79,12 @@ int RunProgram(const std::vector<std::string>& arguments) {
     if (line.command == "--help") {
         std::printf("%s", Usage().c_str());
         return 0;
+    }
+    // Every type the content may name, before any of it is read; a name registered twice stops the start.
+    RegisterGame();
+    if (Engine::Result<void> registered = Engine::TypeRegistry::Instance().Check(); !registered) {
+        Engine::Log::Error(registered.error());
+        return 1;
     }
     Tools::PlatformIdentifier::SetDevelopmentBuild(line.dev);
     if (!line.content.empty()) {

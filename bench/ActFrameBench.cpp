@@ -53,5 +53,3 @@ void BM_ActFrame(benchmark::State& state) {
 BENCHMARK(BM_ActFrame)->Arg(0)->Arg(1)->ArgName("render")->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

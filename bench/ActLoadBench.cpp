@@ -41,5 +41,3 @@ void BM_LoadAct(benchmark::State& state) {
 BENCHMARK(BM_LoadAct)->DenseRange(0, 14)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -62,5 +62,3 @@ void BM_Animators(benchmark::State& state) {
 BENCHMARK(BM_Animators)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

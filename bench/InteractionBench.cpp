@@ -65,5 +65,3 @@ void BM_InteractionFrame(benchmark::State& state) {
 BENCHMARK(BM_InteractionFrame)->Arg(100)->Unit(benchmark::kNanosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -61,5 +61,3 @@ void BuildMeshWithRim(benchmark::State& state) {
 BENCHMARK(BuildMeshWithRim)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

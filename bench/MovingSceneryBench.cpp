@@ -62,5 +62,3 @@ void BM_MovingSceneryFrame(benchmark::State& state) {
 BENCHMARK(BM_MovingSceneryFrame)->Arg(0)->Arg(1)->ArgName("render")->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -115,5 +115,3 @@ void BM_PooledMinute(benchmark::State& state) {
 BENCHMARK(BM_PooledMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -61,5 +61,3 @@ void BM_SceneryFrame(benchmark::State& state) {
 BENCHMARK(BM_SceneryFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ void BM_SoakFifteenActsTenTimes(benchmark::State& state) {
 BENCHMARK(BM_SoakFifteenActsTenTimes)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

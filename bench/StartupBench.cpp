@@ -102,5 +102,3 @@ BENCHMARK(BM_StartToMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MenuActMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -45,5 +45,3 @@ void DrawText(benchmark::State& state) {
 BENCHMARK(DrawText)->DenseRange(0, static_cast<int>(std::size(kSamples)) - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

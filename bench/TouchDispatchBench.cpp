@@ -75,5 +75,3 @@ void BM_PressPerFrame(benchmark::State& state) {
 BENCHMARK(BM_PressPerFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -49,14 +49,31 @@ function(nookfinder_web_page target)
     endforeach()
 endfunction()
 
-# The content as data packages the page fetches: everything the game reads at its usual paths, with the
-# system fonts the text falls back to (the page has no system fonts of its own).
+# The content as data packages the page fetches (app/web/pack-content.py): the menu's and the shared
+# files with the Latin font first, each story's when it opens, the CJK font after the start.
 function(nookfinder_web_content target)
-    set(fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
-    # SHELL: keeps each repeated flag with its value (CMake folds repeated options).
-    set(preload "SHELL:--preload-file ${NOOKFINDER_SOURCE_CONTENT}@/content" "SHELL:--exclude-file */Source/*")
-    foreach(font ${fonts})
-        list(APPEND preload "SHELL:--preload-file ${font}@${font}")
+    file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${NOOKFINDER_SOURCE_CONTENT}/*)
+    list(FILTER content_files EXCLUDE REGEX "^${NOOKFINDER_SOURCE_CONTENT}/Source/")
+    file(GLOB act_scenes CONFIGURE_DEPENDS ${NOOKFINDER_SOURCE_CONTENT}/Scenes/*_Act_*.json)
+    set(packages core cjk)
+    foreach(scene ${act_scenes})
+        get_filename_component(name ${scene} NAME_WE)
+        string(REGEX REPLACE "_Act_[0-9]+$" "" story ${name})
+        list(APPEND packages ${story})
     endforeach()
-    target_link_options(${target} PRIVATE ${preload})
+    list(REMOVE_DUPLICATES packages)
+    set(outputs ${CMAKE_CURRENT_BINARY_DIR}/content-packages.json)
+    foreach(package ${packages})
+        list(APPEND outputs ${CMAKE_CURRENT_BINARY_DIR}/content-${package}.data
+             ${CMAKE_CURRENT_BINARY_DIR}/content-${package}.js)
+    endforeach()
+    set(latin /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+    set(cjk /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+    add_custom_command(OUTPUT ${outputs}
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs python3 ${NOOKFINDER_WEB_SOURCE}/pack-content.py
+                ${NOOKFINDER_SOURCE_CONTENT} ${CMAKE_CURRENT_BINARY_DIR} ${latin} ${cjk}
+        DEPENDS ${NOOKFINDER_WEB_SOURCE}/pack-content.py ${content_files} ${latin} ${cjk}
+        COMMENT "Packing the content for the page")
+    add_custom_target(${target}_content ALL DEPENDS ${outputs})
+    add_dependencies(${target} ${target}_content)
 endfunction()

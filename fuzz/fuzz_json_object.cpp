@@ -1,6 +1,8 @@
 // The JSON object reader: any text is parsed, and read as templates and data assets through the type
 // registry of the whole game, without a crash. Seeded with the content's own files.
 
+#include "game/RegisterGame.hpp"
+
 #include "engine/data/JsonText.hpp"
 #include "engine/data/ObjectReader.hpp"
 #include "engine/runtime/Runtime.hpp"
@@ -12,7 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The content folder, for the templates and assets that inputs name.
-    static Engine::Runtime* runtime = [] { return new Engine::Runtime(); }();
+    static Engine::Runtime* runtime = [] {
+        Brambleton::Nookfinder::RegisterGame();
+        return new Engine::Runtime();
+    }();
     (void)runtime;
     Engine::Result<nlohmann::json> parsed =
         Engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));

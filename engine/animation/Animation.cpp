@@ -8,17 +8,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<Animation>("Animation")
-                              .Base<Component>()
-                              .Field("clip", &Animation::clip)
-                              .Field("clips", &Animation::clips)
-                              .Field("playAutomatically", &Animation::playAutomatically)
-                              .Method("Play", static_cast<bool (Animation::*)()>(&Animation::Play))
-                              .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
-
-} // namespace
 
 float AnimationState::length() const {
     const AnimationClip* played = clip_.get();
@@ -153,6 +142,16 @@ void Animation::Advance(AnimationState& state, float deltaTime) {
         state.enabled = false;
         state.time = 0;
     }
+}
+
+void RegisterAnimation() {
+    Reflect<Animation>("Animation")
+        .Base<Component>()
+        .Field("clip", &Animation::clip)
+        .Field("clips", &Animation::clips)
+        .Field("playAutomatically", &Animation::playAutomatically)
+        .Method("Play", static_cast<bool (Animation::*)()>(&Animation::Play))
+        .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 }
 
 } // namespace Engine

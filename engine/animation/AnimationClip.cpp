@@ -11,23 +11,6 @@
 namespace Engine {
 namespace {
 
-const auto curveRegistration = Reflect<AnimationClipCurve>("AnimationClipCurve")
-                                   .Field("path", &AnimationClipCurve::path)
-                                   .Field("component", &AnimationClipCurve::component)
-                                   .Field("property", &AnimationClipCurve::property)
-                                   .Field("curve", &AnimationClipCurve::curve);
-const auto eventRegistration = Reflect<AnimationClipEvent>("AnimationClipEvent")
-                                   .Field("time", &AnimationClipEvent::time)
-                                   .Field("functionName", &AnimationClipEvent::functionName)
-                                   .Field("intParameter", &AnimationClipEvent::intParameter)
-                                   .Field("floatParameter", &AnimationClipEvent::floatParameter)
-                                   .Field("stringParameter", &AnimationClipEvent::stringParameter);
-const auto clipRegistration = Reflect<AnimationClip>("AnimationClip")
-                                  .Field("length", &AnimationClip::length)
-                                  .Field("loop", &AnimationClip::loop)
-                                  .Field("curves", &AnimationClip::curves)
-                                  .Field("events", &AnimationClip::events);
-
 struct PropertyName {
     std::string_view prefix;
     AnimatedProperty property;
@@ -211,6 +194,25 @@ void SendAnimationEvents(GameObject& receiver, const std::vector<const Animation
                        "' has no receiver");
         }
     }
+}
+
+void RegisterAnimationClip() {
+    Reflect<AnimationClipCurve>("AnimationClipCurve")
+        .Field("path", &AnimationClipCurve::path)
+        .Field("component", &AnimationClipCurve::component)
+        .Field("property", &AnimationClipCurve::property)
+        .Field("curve", &AnimationClipCurve::curve);
+    Reflect<AnimationClipEvent>("AnimationClipEvent")
+        .Field("time", &AnimationClipEvent::time)
+        .Field("functionName", &AnimationClipEvent::functionName)
+        .Field("intParameter", &AnimationClipEvent::intParameter)
+        .Field("floatParameter", &AnimationClipEvent::floatParameter)
+        .Field("stringParameter", &AnimationClipEvent::stringParameter);
+    Reflect<AnimationClip>("AnimationClip")
+        .Field("length", &AnimationClip::length)
+        .Field("loop", &AnimationClip::loop)
+        .Field("curves", &AnimationClip::curves)
+        .Field("events", &AnimationClip::events);
 }
 
 } // namespace Engine

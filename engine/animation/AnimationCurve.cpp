@@ -8,14 +8,6 @@
 namespace Engine {
 namespace {
 
-const auto keyframeRegistration = Reflect<Keyframe>("Keyframe")
-                                      .Field("time", &Keyframe::time)
-                                      .Field("value", &Keyframe::value)
-                                      .Field("inTangent", &Keyframe::inTangent)
-                                      .Field("outTangent", &Keyframe::outTangent);
-const auto curveRegistration = Reflect<AnimationCurve>("AnimationCurve")
-                                   .Property("keys", &AnimationCurve::keys, &AnimationCurve::SetKeys);
-
 bool EarlierKey(const Keyframe& a, const Keyframe& b) {
     return a.time < b.time;
 }
@@ -85,6 +77,16 @@ float AnimationCurve::Evaluate(float time) const {
     const auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
                                         [](float at, const Keyframe& key) { return at < key.time; });
     return Hermite(*(after - 1), *after, time);
+}
+
+void RegisterAnimationCurve() {
+    Reflect<Keyframe>("Keyframe")
+        .Field("time", &Keyframe::time)
+        .Field("value", &Keyframe::value)
+        .Field("inTangent", &Keyframe::inTangent)
+        .Field("outTangent", &Keyframe::outTangent);
+    Reflect<AnimationCurve>("AnimationCurve")
+        .Property("keys", &AnimationCurve::keys, &AnimationCurve::SetKeys);
 }
 
 } // namespace Engine

@@ -17,17 +17,6 @@ namespace {
 
 using ParameterType = AnimatorControllerParameterType;
 
-const auto registration =
-    Reflect<Animator>("Animator")
-        .Base<Component>()
-        .Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
-                  &Animator::SetRuntimeAnimatorController)
-        .Field("speed", &Animator::speed)
-        .Method("SetTrigger", static_cast<void (Animator::*)(const std::string&)>(&Animator::SetTrigger))
-        .Method("ResetTrigger", static_cast<void (Animator::*)(const std::string&)>(&Animator::ResetTrigger))
-        .Method("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play))
-        .Method("Rebind", &Animator::Rebind);
-
 constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t index = 0; index < 256; ++index) {
@@ -508,6 +497,18 @@ void Animator::SampleLayer(int layer, const Playback& playback, std::vector<floa
 void Animator::FireEvents() {
     SendAnimationEvents(*gameObject(), dueEvents_);
     dueEvents_.clear();
+}
+
+void RegisterAnimator() {
+    Reflect<Animator>("Animator")
+        .Base<Component>()
+        .Property("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+                  &Animator::SetRuntimeAnimatorController)
+        .Field("speed", &Animator::speed)
+        .Method("SetTrigger", static_cast<void (Animator::*)(const std::string&)>(&Animator::SetTrigger))
+        .Method("ResetTrigger", static_cast<void (Animator::*)(const std::string&)>(&Animator::ResetTrigger))
+        .Method("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play))
+        .Method("Rebind", &Animator::Rebind);
 }
 
 } // namespace Engine

@@ -12,55 +12,6 @@ namespace {
 using ParameterType = AnimatorControllerParameterType;
 using Mode = AnimatorConditionMode;
 
-const bool parameterTypeNames = RegisterEnum<ParameterType>({{"Float", ParameterType::Float},
-                                                             {"Int", ParameterType::Int},
-                                                             {"Bool", ParameterType::Bool},
-                                                             {"Trigger", ParameterType::Trigger}});
-const bool conditionModeNames = RegisterEnum<Mode>({{"If", Mode::If},
-                                                    {"IfNot", Mode::IfNot},
-                                                    {"Greater", Mode::Greater},
-                                                    {"Less", Mode::Less},
-                                                    {"Equals", Mode::Equals},
-                                                    {"NotEqual", Mode::NotEqual}});
-
-const auto parameterRegistration = Reflect<AnimatorControllerParameter>("AnimatorControllerParameter")
-                                       .Field("name", &AnimatorControllerParameter::name)
-                                       .Field("type", &AnimatorControllerParameter::type)
-                                       .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat)
-                                       .Field("defaultInt", &AnimatorControllerParameter::defaultInt)
-                                       .Field("defaultBool", &AnimatorControllerParameter::defaultBool);
-const auto conditionRegistration = Reflect<AnimatorCondition>("AnimatorCondition")
-                                       .Field("mode", &AnimatorCondition::mode)
-                                       .Field("parameter", &AnimatorCondition::parameter)
-                                       .Field("threshold", &AnimatorCondition::threshold);
-const auto transitionRegistration =
-    Reflect<AnimatorStateTransition>("AnimatorStateTransition")
-        .Field("destinationState", &AnimatorStateTransition::destinationState)
-        .Field("isExit", &AnimatorStateTransition::isExit)
-        .Field("conditions", &AnimatorStateTransition::conditions)
-        .Field("hasExitTime", &AnimatorStateTransition::hasExitTime)
-        .Field("exitTime", &AnimatorStateTransition::exitTime)
-        .Field("duration", &AnimatorStateTransition::duration)
-        .Field("hasFixedDuration", &AnimatorStateTransition::hasFixedDuration)
-        .Field("offset", &AnimatorStateTransition::offset)
-        .Field("canTransitionToSelf", &AnimatorStateTransition::canTransitionToSelf);
-const auto stateRegistration = Reflect<AnimatorState>("AnimatorState")
-                                   .Field("name", &AnimatorState::name)
-                                   .Field("clip", &AnimatorState::clip)
-                                   .Field("speed", &AnimatorState::speed)
-                                   .Field("tag", &AnimatorState::tag)
-                                   .Field("transitions", &AnimatorState::transitions);
-const auto layerRegistration =
-    Reflect<AnimatorControllerLayer>("AnimatorControllerLayer")
-        .Field("name", &AnimatorControllerLayer::name)
-        .Field("weight", &AnimatorControllerLayer::weight)
-        .Field("defaultState", &AnimatorControllerLayer::defaultState)
-        .Field("states", &AnimatorControllerLayer::states)
-        .Field("anyStateTransitions", &AnimatorControllerLayer::anyStateTransitions);
-const auto controllerRegistration = Reflect<AnimatorController>("AnimatorController")
-                                        .Field("parameters", &AnimatorController::parameters)
-                                        .Field("layers", &AnimatorController::layers);
-
 bool IsSwitch(ParameterType type) {
     return type == ParameterType::Bool || type == ParameterType::Trigger;
 }
@@ -153,6 +104,54 @@ bool AnimatorController::ResolveTransition(const AnimatorControllerLayer& layer,
         }
     }
     return true;
+}
+
+void RegisterAnimatorController() {
+    RegisterEnum<ParameterType>({{"Float", ParameterType::Float},
+                                 {"Int", ParameterType::Int},
+                                 {"Bool", ParameterType::Bool},
+                                 {"Trigger", ParameterType::Trigger}});
+    RegisterEnum<Mode>({{"If", Mode::If},
+                        {"IfNot", Mode::IfNot},
+                        {"Greater", Mode::Greater},
+                        {"Less", Mode::Less},
+                        {"Equals", Mode::Equals},
+                        {"NotEqual", Mode::NotEqual}});
+    Reflect<AnimatorControllerParameter>("AnimatorControllerParameter")
+        .Field("name", &AnimatorControllerParameter::name)
+        .Field("type", &AnimatorControllerParameter::type)
+        .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat)
+        .Field("defaultInt", &AnimatorControllerParameter::defaultInt)
+        .Field("defaultBool", &AnimatorControllerParameter::defaultBool);
+    Reflect<AnimatorCondition>("AnimatorCondition")
+        .Field("mode", &AnimatorCondition::mode)
+        .Field("parameter", &AnimatorCondition::parameter)
+        .Field("threshold", &AnimatorCondition::threshold);
+    Reflect<AnimatorStateTransition>("AnimatorStateTransition")
+        .Field("destinationState", &AnimatorStateTransition::destinationState)
+        .Field("isExit", &AnimatorStateTransition::isExit)
+        .Field("conditions", &AnimatorStateTransition::conditions)
+        .Field("hasExitTime", &AnimatorStateTransition::hasExitTime)
+        .Field("exitTime", &AnimatorStateTransition::exitTime)
+        .Field("duration", &AnimatorStateTransition::duration)
+        .Field("hasFixedDuration", &AnimatorStateTransition::hasFixedDuration)
+        .Field("offset", &AnimatorStateTransition::offset)
+        .Field("canTransitionToSelf", &AnimatorStateTransition::canTransitionToSelf);
+    Reflect<AnimatorState>("AnimatorState")
+        .Field("name", &AnimatorState::name)
+        .Field("clip", &AnimatorState::clip)
+        .Field("speed", &AnimatorState::speed)
+        .Field("tag", &AnimatorState::tag)
+        .Field("transitions", &AnimatorState::transitions);
+    Reflect<AnimatorControllerLayer>("AnimatorControllerLayer")
+        .Field("name", &AnimatorControllerLayer::name)
+        .Field("weight", &AnimatorControllerLayer::weight)
+        .Field("defaultState", &AnimatorControllerLayer::defaultState)
+        .Field("states", &AnimatorControllerLayer::states)
+        .Field("anyStateTransitions", &AnimatorControllerLayer::anyStateTransitions);
+    Reflect<AnimatorController>("AnimatorController")
+        .Field("parameters", &AnimatorController::parameters)
+        .Field("layers", &AnimatorController::layers);
 }
 
 } // namespace Engine

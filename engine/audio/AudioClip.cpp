@@ -11,8 +11,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<AudioClip>("AudioClip");
-
 // Decoding leaves the main thread when the sound is prefetched with its scene (a minute of music takes tens
 // of milliseconds); the clip is made, and a truncation told, on the main thread.
 Result<AssetStore::Finish> DecodeAsset(const std::filesystem::path& file, const std::string& path) {
@@ -25,9 +23,6 @@ Result<AssetStore::Finish> DecodeAsset(const std::filesystem::path& file, const 
         return std::unique_ptr<Object>(AudioClip::FromDecoded(std::move(*pcm), name, path));
     });
 }
-
-const bool wavDecoder = AssetStore::RegisterDecoder(".wav", DecodeAsset);
-const bool oggDecoder = AssetStore::RegisterDecoder(".ogg", DecodeAsset);
 
 } // namespace
 
@@ -77,6 +72,12 @@ float AudioClip::length() const {
 
 int AudioClip::samples() const {
     return pcm_.channels > 0 ? static_cast<int>(pcm_.samples.size()) / pcm_.channels : 0;
+}
+
+void RegisterAudioClip() {
+    Reflect<AudioClip>("AudioClip");
+    AssetStore::RegisterDecoder(".wav", DecodeAsset);
+    AssetStore::RegisterDecoder(".ogg", DecodeAsset);
 }
 
 } // namespace Engine

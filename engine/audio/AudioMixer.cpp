@@ -9,11 +9,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<AudioMixer>("AudioMixer").Field("snapshots", &AudioMixer::snapshots);
-
-} // namespace
 
 void AudioMixer::OnLoaded() {
     for (const Ref<AudioMixerSnapshot>& snapshot : snapshots) {
@@ -77,6 +72,10 @@ bool AudioMixer::StepTransition(float realSeconds) {
         }
     }
     return done < 1.0f;
+}
+
+void RegisterAudioMixer() {
+    Reflect<AudioMixer>("AudioMixer").Field("snapshots", &AudioMixer::snapshots);
 }
 
 } // namespace Engine

@@ -9,14 +9,16 @@ namespace {
 
 constexpr float kSilence = -80.0f;
 
-const auto registration = Reflect<AudioMixerGroup>("AudioMixerGroup")
-                              .Field("volume", &AudioMixerGroup::volume)
-                              .Field("mute", &AudioMixerGroup::mute);
-
 } // namespace
 
 float AudioMixerGroup::gain() const {
     return mute || volume <= kSilence ? 0.0f : std::pow(10.0f, volume / 20.0f);
+}
+
+void RegisterAudioMixerGroup() {
+    Reflect<AudioMixerGroup>("AudioMixerGroup")
+        .Field("volume", &AudioMixerGroup::volume)
+        .Field("mute", &AudioMixerGroup::mute);
 }
 
 } // namespace Engine

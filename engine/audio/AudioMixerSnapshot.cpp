@@ -6,17 +6,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
-
-const auto groupVolume = Reflect<AudioMixerSnapshot::GroupVolume>("AudioMixerSnapshot.GroupVolume")
-                             .Field("group", &AudioMixerSnapshot::GroupVolume::group)
-                             .Field("volume", &AudioMixerSnapshot::GroupVolume::volume);
-
-const auto registration = Reflect<AudioMixerSnapshot>("AudioMixerSnapshot")
-                              .Field("volumes", &AudioMixerSnapshot::volumes)
-                              .Method("TransitionTo", &AudioMixerSnapshot::TransitionTo);
-
-} // namespace
 
 void AudioMixerSnapshot::TransitionTo(float seconds) {
     AudioMixer* mixer = audioMixer();
@@ -27,6 +16,15 @@ void AudioMixerSnapshot::TransitionTo(float seconds) {
     AudioMixerSnapshot* self = this;
     const float weight = 1.0f;
     mixer->TransitionToSnapshots({&self, 1}, {&weight, 1}, seconds);
+}
+
+void RegisterAudioMixerSnapshot() {
+    Reflect<AudioMixerSnapshot::GroupVolume>("AudioMixerSnapshot.GroupVolume")
+        .Field("group", &AudioMixerSnapshot::GroupVolume::group)
+        .Field("volume", &AudioMixerSnapshot::GroupVolume::volume);
+    Reflect<AudioMixerSnapshot>("AudioMixerSnapshot")
+        .Field("volumes", &AudioMixerSnapshot::volumes)
+        .Method("TransitionTo", &AudioMixerSnapshot::TransitionTo);
 }
 
 } // namespace Engine

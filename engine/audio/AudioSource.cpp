@@ -7,24 +7,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<AudioSource>("AudioSource")
-                              .Base<Component>()
-                              .Field("clip", &AudioSource::clip)
-                              .Field("volume", &AudioSource::volume)
-                              .Field("pitch", &AudioSource::pitch)
-                              .Field("loop", &AudioSource::loop)
-                              .Field("playOnAwake", &AudioSource::playOnAwake)
-                              .Field("mute", &AudioSource::mute)
-                              .Field("spatialBlend", &AudioSource::spatialBlend)
-                              .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
-                              .Method("Play", &AudioSource::Play)
-                              .Method("Pause", &AudioSource::Pause)
-                              .Method("UnPause", &AudioSource::UnPause)
-                              .Method("Stop", &AudioSource::Stop);
-
-} // namespace
 
 bool AudioSource::CanPlay() const {
     if (isActiveAndEnabled()) {
@@ -82,6 +64,23 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
+}
+
+void RegisterAudioSource() {
+    Reflect<AudioSource>("AudioSource")
+        .Base<Component>()
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute)
+        .Field("spatialBlend", &AudioSource::spatialBlend)
+        .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
+        .Method("Play", &AudioSource::Play)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause)
+        .Method("Stop", &AudioSource::Stop);
 }
 
 } // namespace Engine

@@ -400,23 +400,26 @@ Result<std::unique_ptr<Object>> ReadDataAssetFile(const std::filesystem::path& f
 namespace {
 
 // JSON files under the content folder are templates or data assets, told apart by their top key.
-const bool jsonLoader = AssetStore::RegisterLoader(
-    ".json",
-    [](const std::filesystem::path& file, const std::string& path) -> Result<std::unique_ptr<Object>> {
-        Result<Json> data = ParseFile(file, path);
-        if (!data) {
-            return Fail(data.error());
-        }
-        if (data->is_object() && data->contains("object")) {
-            Result<std::unique_ptr<GameObject>> root = ReadTemplate(*data, path);
-            if (!root) {
-                return Fail(root.error());
-            }
-            return std::unique_ptr<Object>(std::move(*root));
-        }
-        return ReadDataAsset(*data, path);
-    });
 
 } // namespace
+
+void RegisterObjectReader() {
+    AssetStore::RegisterLoader(
+        ".json",
+        [](const std::filesystem::path& file, const std::string& path) -> Result<std::unique_ptr<Object>> {
+            Result<Json> data = ParseFile(file, path);
+            if (!data) {
+                return Fail(data.error());
+            }
+            if (data->is_object() && data->contains("object")) {
+                Result<std::unique_ptr<GameObject>> root = ReadTemplate(*data, path);
+                if (!root) {
+                    return Fail(root.error());
+                }
+                return std::unique_ptr<Object>(std::move(*root));
+            }
+            return ReadDataAsset(*data, path);
+        });
+}
 
 } // namespace Engine

@@ -90,21 +90,23 @@ public:
 
     template <typename M>
     Reflect& Field(std::string name, M T::*member) {
-        type_->fields.push_back(FieldInfo{
-            std::move(name),
-            [member](void* owner, const Json& data, LoadContext& context) {
-                return ReadField(static_cast<T*>(owner)->*member, data, context);
-            },
-            [member](const void* from, void* to, CopyContext& context) {
-                CopyField(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, context);
-            }});
+        TypeRegistry::Instance().AddField(
+            *type_, FieldInfo{std::move(name),
+                              [member](void* owner, const Json& data, LoadContext& context) {
+                                  return ReadField(static_cast<T*>(owner)->*member, data, context);
+                              },
+                              [member](const void* from, void* to, CopyContext& context) {
+                                  CopyField(static_cast<const T*>(from)->*member,
+                                            static_cast<T*>(to)->*member, context);
+                              }});
         return *this;
     }
 
     // A field reached through accessors (read into a temporary, then set).
     template <typename M, typename S>
     Reflect& Property(std::string name, M (T::*getter)() const, S (T::*setter)(M)) {
-        type_->fields.push_back(
+        TypeRegistry::Instance().AddField(
+            *type_,
             FieldInfo{std::move(name),
                       [getter, setter](void* owner, const Json& data, LoadContext& context) -> Result<void> {
                           T& object = *static_cast<T*>(owner);

@@ -3,7 +3,23 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace Engine {
+namespace {
+
+// The C++ name as the source spells it ("Engine::Camera"), or the compiler's own when it cannot say.
+std::string SourceName(std::type_index type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable != nullptr ? std::string(readable.get()) : std::string(type.name());
+}
+
+} // namespace
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
@@ -14,14 +30,36 @@ TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> type) {
     TypeInfo& added = *type;
     if (const auto taken = byName_.find(type->name()); taken != byName_.end()) {
         conflicts_.push_back("The type name '" + type->name() + "' is registered by " +
-                             taken->second->cppType().name() + " and again by " + type->cppType().name() +
-                             "; the second is refused");
+                             SourceName(taken->second->cppType()) + " and again by " +
+                             SourceName(type->cppType()) + "; the second is refused");
         refused_.push_back(std::move(type));
         return added;
     }
     byType_[type->cppType()] = &added;
     byName_[type->name()] = std::move(type);
     return added;
+}
+
+void TypeRegistry::AddField(TypeInfo& type, FieldInfo field) {
+    for (const FieldInfo& existing : type.fields) {
+        if (existing.name == field.name) {
+            conflicts_.push_back("The type '" + type.name() + "' (" + SourceName(type.cppType()) +
+                                 ") registers the field '" + field.name + "' twice; the second is refused");
+            return;
+        }
+    }
+    type.fields.push_back(std::move(field));
+}
+
+Result<void> TypeRegistry::Check() const {
+    if (conflicts_.empty()) {
+        return {};
+    }
+    std::string message = "the program registers a name twice:";
+    for (const std::string& conflict : conflicts_) {
+        message += "\n  " + conflict;
+    }
+    return Fail(message);
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

@@ -1,13 +1,16 @@
 #pragma once
-// Every registered type, by name and by C++ type. Types register themselves beside their definition:
+// Every registered type, by name and by C++ type. A source file registers its types in one function
+// named after it, which its layer's list (engine/RegisterEngine.cpp, toolkit/RegisterToolkit.cpp,
+// game/RegisterGame.cpp) calls at start:
 //
-//   namespace {
-//   const auto registration = Engine::Reflect<Spinner>("Spinner")
-//       .Base<Engine::Component>()
-//       .Field("speed", &Spinner::speed)
-//       .Method("Reverse", &Spinner::Reverse);
+//   void RegisterSpinner() {
+//       Engine::Reflect<Spinner>("Spinner")
+//           .Base<Engine::Component>()
+//           .Field("speed", &Spinner::speed)
+//           .Method("Reverse", &Spinner::Reverse);
 //   }
 
+#include "engine/core/Result.hpp"
 #include "engine/data/TypeInfo.hpp"
 
 #include <functional>
@@ -33,8 +36,13 @@ public:
     // Every registered type, in no particular order.
     void ForEachType(const std::function<void(const TypeInfo&)>& visit) const;
 
-    // One line per refused registration, naming both C++ types; the engine reports them at its start.
+    // A field under a name the type already has is refused the same way.
+    void AddField(TypeInfo& type, FieldInfo field);
+
+    // One line per refused registration, naming both C++ types or the type and its field.
     const std::vector<std::string>& Conflicts() const { return conflicts_; }
+    // Every refusal in one error: a program that registered a name twice does not start.
+    Result<void> Check() const;
 
     // Calls the named method on every component of the object whose type has it; false when none has.
     static bool SendMessage(GameObject& target, std::string_view method, const Value& argument);

@@ -15,25 +15,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<ParticleSystem>("ParticleSystem")
-                              .Base<Renderer>()
-                              .Field("duration", &ParticleSystem::duration)
-                              .Field("loop", &ParticleSystem::loop)
-                              .Field("playOnAwake", &ParticleSystem::playOnAwake)
-                              .Field("startDelay", &ParticleSystem::startDelay)
-                              .Field("startLifetime", &ParticleSystem::startLifetime)
-                              .Field("startSpeed", &ParticleSystem::startSpeed)
-                              .Field("startSize", &ParticleSystem::startSize)
-                              .Field("startColor", &ParticleSystem::startColor)
-                              .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
-                              .Field("endColor", &ParticleSystem::endColor)
-                              .Field("rateOverTime", &ParticleSystem::rateOverTime)
-                              .Field("burstCount", &ParticleSystem::burstCount)
-                              .Field("maxParticles", &ParticleSystem::maxParticles)
-                              .Field("shapeRadius", &ParticleSystem::shapeRadius)
-                              .Field("acceleration", &ParticleSystem::acceleration)
-                              .Field("sprite", &ParticleSystem::sprite);
-
 constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
 
 void VisitTree(GameObject& object, const auto& visit) {
@@ -216,6 +197,27 @@ void ParticleSystem::Draw(DrawBuffer& buffer) const {
         }
     }
     buffer.AddTriangles(texture, vertices_, indices_);
+}
+
+void RegisterParticleSystem() {
+    Reflect<ParticleSystem>("ParticleSystem")
+        .Base<Renderer>()
+        .Field("duration", &ParticleSystem::duration)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("startDelay", &ParticleSystem::startDelay)
+        .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
+        .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
+        .Field("endSizeMultiplier", &ParticleSystem::endSizeMultiplier)
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("rateOverTime", &ParticleSystem::rateOverTime)
+        .Field("burstCount", &ParticleSystem::burstCount)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
+        .Field("acceleration", &ParticleSystem::acceleration)
+        .Field("sprite", &ParticleSystem::sprite);
 }
 
 } // namespace Engine

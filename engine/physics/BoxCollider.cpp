@@ -8,14 +8,6 @@
 #include <utility>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<BoxCollider>("BoxCollider")
-                              .Base<Collider>()
-                              .Field("center", &BoxCollider::center)
-                              .Field("size", &BoxCollider::size);
-
-} // namespace
 
 bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     // Slabs in local space; the local ray keeps the world ray's parameter, so t is the world distance.
@@ -57,6 +49,13 @@ bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hi
     hit.normal = toLocal.transpose().MultiplyVector(enterNormal).normalized();
     hit.distance = enter;
     return true;
+}
+
+void RegisterBoxCollider() {
+    Reflect<BoxCollider>("BoxCollider")
+        .Base<Collider>()
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
 }
 
 } // namespace Engine

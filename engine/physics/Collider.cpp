@@ -7,9 +7,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<Collider>("Collider").Base<Component>().Field("isTrigger", &Collider::isTrigger);
-
 std::vector<Collider*>& Registry() {
     static std::vector<Collider*> colliders;
     return colliders;
@@ -42,6 +39,10 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     hit.collider = const_cast<Collider*>(this);
     hit.transform = transform();
     return true;
+}
+
+void RegisterCollider() {
+    Reflect<Collider>("Collider").Base<Component>().Field("isTrigger", &Collider::isTrigger);
 }
 
 } // namespace Engine

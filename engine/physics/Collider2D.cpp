@@ -8,11 +8,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Collider2D>("Collider2D")
-                              .Base<Component>()
-                              .Field("isTrigger", &Collider2D::isTrigger)
-                              .Field("offset", &Collider2D::offset);
-
 std::vector<Collider2D*>& Registry() {
     static std::vector<Collider2D*> colliders;
     return colliders;
@@ -39,6 +34,13 @@ float Collider2D::worldZ() const {
 
 const std::vector<Collider2D*>& Collider2D::enabledColliders() {
     return Registry();
+}
+
+void RegisterCollider2D() {
+    Reflect<Collider2D>("Collider2D")
+        .Base<Component>()
+        .Field("isTrigger", &Collider2D::isTrigger)
+        .Field("offset", &Collider2D::offset);
 }
 
 } // namespace Engine

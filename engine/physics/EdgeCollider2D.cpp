@@ -7,19 +7,18 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<EdgeCollider2D>("EdgeCollider2D")
-                              .Base<Collider2D>()
-                              .Field("points", &EdgeCollider2D::points)
-                              .Field("edgeRadius", &EdgeCollider2D::edgeRadius);
-
-} // namespace
 
 bool EdgeCollider2D::OverlapPoint(Vector2 point) const {
     // A line without thickness would be missed by every float query; the slop gives it a hair's width.
     const float reach = std::max(edgeRadius, Geometry2D::kContactSlop);
     return Geometry2D::DistanceToPolyline(transform()->localToWorldMatrix(), offset, points, point) <= reach;
+}
+
+void RegisterEdgeCollider2D() {
+    Reflect<EdgeCollider2D>("EdgeCollider2D")
+        .Base<Collider2D>()
+        .Field("points", &EdgeCollider2D::points)
+        .Field("edgeRadius", &EdgeCollider2D::edgeRadius);
 }
 
 } // namespace Engine

@@ -10,9 +10,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<MeshCollider>("MeshCollider").Base<Collider>().Field("sharedMesh", &MeshCollider::sharedMesh);
-
 // Möller–Trumbore. Returns the ray parameter of the crossing, or a negative value for none; determinant
 // is positive when the ray meets the front (clockwise) side.
 float CrossTriangle(Vector3 origin, Vector3 direction, Vector3 a, Vector3 b, Vector3 c, float& determinant) {
@@ -93,6 +90,10 @@ bool MeshCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& h
     hit.normal = toLocal.transpose().MultiplyVector(nearestNormal).normalized();
     hit.distance = nearest;
     return true;
+}
+
+void RegisterMeshCollider() {
+    Reflect<MeshCollider>("MeshCollider").Base<Collider>().Field("sharedMesh", &MeshCollider::sharedMesh);
 }
 
 } // namespace Engine

@@ -5,16 +5,15 @@
 #include "engine/scene/Transform.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<PolygonCollider2D>("PolygonCollider2D")
-                              .Base<Collider2D>()
-                              .Field("points", &PolygonCollider2D::points);
-
-} // namespace
 
 bool PolygonCollider2D::OverlapPoint(Vector2 point) const {
     return Geometry2D::PolygonContains(transform()->localToWorldMatrix(), offset, points, point);
+}
+
+void RegisterPolygonCollider2D() {
+    Reflect<PolygonCollider2D>("PolygonCollider2D")
+        .Base<Collider2D>()
+        .Field("points", &PolygonCollider2D::points);
 }
 
 } // namespace Engine

@@ -7,14 +7,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<SphereCollider>("SphereCollider")
-                              .Base<Collider>()
-                              .Field("center", &SphereCollider::center)
-                              .Field("radius", &SphereCollider::radius);
-
-} // namespace
 
 bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const Vector3 scale = transform()->lossyScale();
@@ -35,6 +27,13 @@ bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit&
     hit.normal = (hit.point - worldCenter).normalized();
     hit.distance = enter;
     return true;
+}
+
+void RegisterSphereCollider() {
+    Reflect<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
 }
 
 } // namespace Engine

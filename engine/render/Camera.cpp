@@ -14,18 +14,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Camera>("Camera")
-                              .Base<Component>()
-                              .Field("orthographic", &Camera::orthographic)
-                              .Field("orthographicSize", &Camera::orthographicSize)
-                              .Field("fieldOfView", &Camera::fieldOfView)
-                              .Field("nearClipPlane", &Camera::nearClipPlane)
-                              .Field("farClipPlane", &Camera::farClipPlane)
-                              .Field("depth", &Camera::depth)
-                              .Field("backgroundColor", &Camera::backgroundColor)
-                              .Field("rect", &Camera::rect)
-                              .Field("cullingMask", &Camera::cullingMask);
-
 // Enabled cameras in the order they were enabled.
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
@@ -189,6 +177,20 @@ Ray Camera::ViewportPointToRay(Vector2 position) const {
     }
     const Vector3 origin = transform()->position();
     return Ray::Make(origin, ViewportToWorldPoint(ToVector3(position, 1.0f)) - origin);
+}
+
+void RegisterCamera() {
+    Reflect<Camera>("Camera")
+        .Base<Component>()
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("rect", &Camera::rect)
+        .Field("cullingMask", &Camera::cullingMask);
 }
 
 } // namespace Engine

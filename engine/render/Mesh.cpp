@@ -4,17 +4,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<Mesh>("Mesh")
-                              .Field("vertices", &Mesh::vertices)
-                              .Field("triangles", &Mesh::triangles)
-                              .Field("normals", &Mesh::normals)
-                              .Field("uv", &Mesh::uv)
-                              .Field("uv2", &Mesh::uv2)
-                              .Field("colors", &Mesh::colors);
-
-} // namespace
 
 bool Mesh::TriangleInRange(std::size_t first) const {
     if (first + 2 >= triangles.size()) {
@@ -79,6 +68,16 @@ void Mesh::RecalculateNormals() {
     for (Vector3& normal : normals) {
         normal.Normalize();
     }
+}
+
+void RegisterMesh() {
+    Reflect<Mesh>("Mesh")
+        .Field("vertices", &Mesh::vertices)
+        .Field("triangles", &Mesh::triangles)
+        .Field("normals", &Mesh::normals)
+        .Field("uv", &Mesh::uv)
+        .Field("uv2", &Mesh::uv2)
+        .Field("colors", &Mesh::colors);
 }
 
 } // namespace Engine

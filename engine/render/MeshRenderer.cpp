@@ -7,14 +7,6 @@
 #include "engine/scene/Transform.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<MeshRenderer>("MeshRenderer")
-                              .Base<Renderer>()
-                              .Field("color", &MeshRenderer::color)
-                              .Field("fade", &MeshRenderer::fade);
-
-} // namespace
 
 DrawOrder MeshRenderer::drawOrder() const {
     return {SortingKey(), transform()->position()};
@@ -57,6 +49,13 @@ void MeshRenderer::OnEnable() {
 
 void MeshRenderer::OnDisable() {
     Unregister();
+}
+
+void RegisterMeshRenderer() {
+    Reflect<MeshRenderer>("MeshRenderer")
+        .Base<Renderer>()
+        .Field("color", &MeshRenderer::color)
+        .Field("fade", &MeshRenderer::fade);
 }
 
 } // namespace Engine

@@ -6,15 +6,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-const auto registration =
-    Reflect<Renderer>("Renderer")
-        .Base<Component>()
-        .Property("sortingLayerName", &Renderer::sortingLayerNameValue, &Renderer::SetSortingLayerName)
-        .Field("sortingOrder", &Renderer::sortingOrder);
-
-} // namespace
 
 void Renderer::SetTextureOffset(std::string_view property, Vector2 offset) {
     const auto found = std::find_if(textureOffsets_.begin(), textureOffsets_.end(),
@@ -41,6 +32,13 @@ void Renderer::SetSortingLayerID(int id) {
     if (sortingLayerValue() != id) {
         sortingLayerName_ = SortingLayer::IDToName(id);
     }
+}
+
+void RegisterRenderer() {
+    Reflect<Renderer>("Renderer")
+        .Base<Component>()
+        .Property("sortingLayerName", &Renderer::sortingLayerNameValue, &Renderer::SetSortingLayerName)
+        .Field("sortingOrder", &Renderer::sortingOrder);
 }
 
 } // namespace Engine

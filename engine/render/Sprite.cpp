@@ -5,15 +5,6 @@
 #include "engine/resources/AssetStore.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<Sprite>("Sprite")
-                              .Property("texture", &Sprite::picture, &Sprite::SetPicture)
-                              .Field("rect", &Sprite::rect)
-                              .Field("pivot", &Sprite::pivot)
-                              .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
-
-} // namespace
 
 Sprite::Sprite() = default;
 Sprite::~Sprite() = default;
@@ -58,6 +49,14 @@ void Sprite::OnLoaded() {
     if (texture() == nullptr) {
         Log::Error("a Sprite asset has no texture: give it \"texture\": {\"asset\": \"Pictures/....png\"}");
     }
+}
+
+void RegisterSprite() {
+    Reflect<Sprite>("Sprite")
+        .Property("texture", &Sprite::picture, &Sprite::SetPicture)
+        .Field("rect", &Sprite::rect)
+        .Field("pivot", &Sprite::pivot)
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
 }
 
 } // namespace Engine

@@ -40,12 +40,7 @@ Result<std::unique_ptr<Object>> ReadAtlas(const std::filesystem::path& file, con
 
 namespace {
 
-const bool atlasLoader = AssetStore::RegisterLoader(".atlas", ReadAtlas);
 // Prefetching a packed picture decodes its atlas's picture; a damaged atlas is left for loading to report.
-const bool atlasHolder = AssetStore::RegisterHolder([](AssetStore& store, const std::string& picture) {
-    const Result<const SpriteAtlas*> atlas = SpriteAtlas::Listing(store, picture);
-    return atlas && *atlas != nullptr ? std::optional<std::string>((*atlas)->picture()) : std::nullopt;
-});
 
 } // namespace
 
@@ -92,6 +87,14 @@ Result<std::unique_ptr<Sprite>> SpriteAtlas::FindPicture(AssetStore& store, cons
     sprite->SetPicture(dynamic_cast<Sprite*>(*pixels));
     sprite->rect = *(*atlas)->Region(picture);
     return sprite;
+}
+
+void RegisterSpriteAtlas() {
+    AssetStore::RegisterLoader(".atlas", ReadAtlas);
+    AssetStore::RegisterHolder([](AssetStore& store, const std::string& picture) {
+        const Result<const SpriteAtlas*> atlas = SpriteAtlas::Listing(store, picture);
+        return atlas && *atlas != nullptr ? std::optional<std::string>((*atlas)->picture()) : std::nullopt;
+    });
 }
 
 } // namespace Engine

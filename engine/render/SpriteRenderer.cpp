@@ -11,13 +11,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<SpriteRenderer>("SpriteRenderer")
-                              .Base<Renderer>()
-                              .Field("sprite", &SpriteRenderer::sprite)
-                              .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
-                              .Field("flipX", &SpriteRenderer::flipX)
-                              .Field("flipY", &SpriteRenderer::flipY);
-
 // Lower left, lower right, upper right, upper left.
 constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
@@ -129,6 +122,15 @@ void SpriteRenderer::OnEnable() {
 
 void SpriteRenderer::OnDisable() {
     Unregister();
+}
+
+void RegisterSpriteRenderer() {
+    Reflect<SpriteRenderer>("SpriteRenderer")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Property("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY);
 }
 
 } // namespace Engine

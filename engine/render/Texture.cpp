@@ -43,14 +43,6 @@ Result<std::unique_ptr<Object>> LoadPicture(const std::filesystem::path& file, c
     return (*decoded)();
 }
 
-// The loaders after the decoders, which would otherwise serve as the loaders too.
-const bool pngDecoder = AssetStore::RegisterDecoder(".png", DecodePictureAsset);
-const bool jpgDecoder = AssetStore::RegisterDecoder(".jpg", DecodePictureAsset);
-const bool jpegDecoder = AssetStore::RegisterDecoder(".jpeg", DecodePictureAsset);
-const bool pngLoader = AssetStore::RegisterLoader(".png", LoadPicture);
-const bool jpgLoader = AssetStore::RegisterLoader(".jpg", LoadPicture);
-const bool jpegLoader = AssetStore::RegisterLoader(".jpeg", LoadPicture);
-
 } // namespace
 
 Texture::Texture(SDL_Surface* pixels) : Texture(pixels, AllOpaque(*pixels)) {}
@@ -168,6 +160,16 @@ void Texture::ReleasePixels() const {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }
+}
+
+void RegisterTexture() {
+    AssetStore::RegisterDecoder(".png", DecodePictureAsset);
+    AssetStore::RegisterDecoder(".jpg", DecodePictureAsset);
+    AssetStore::RegisterDecoder(".jpeg", DecodePictureAsset);
+    // The loaders after the decoders, which would otherwise serve as the loaders too.
+    AssetStore::RegisterLoader(".png", LoadPicture);
+    AssetStore::RegisterLoader(".jpg", LoadPicture);
+    AssetStore::RegisterLoader(".jpeg", LoadPicture);
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.hpp"
 
+#include "engine/RegisterEngine.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -69,6 +70,7 @@ Runtime::Runtime(RuntimeOptions options)
     assert(current == nullptr && "only one engine runs at a time");
     current = this;
     Random::InitState(options_.seed);
+    RegisterEngine(); // the layers above registered theirs before they made the runtime
     for (const std::string& conflict : TypeRegistry::Instance().Conflicts()) {
         Log::Error(conflict);
     }

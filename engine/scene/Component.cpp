@@ -6,11 +6,6 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<Component>("Component").Method("SetEnabled", &Component::SetEnabled);
-
-} // namespace
 
 Component::~Component() {
     if (liveRoutines_ > 0 && RoutineScheduler::HasCurrent()) {
@@ -67,6 +62,10 @@ void Component::StopCoroutine(RoutineHandle handle) {
 
 void Component::StopAllCoroutines() {
     RoutineScheduler::Current().StopAllOf(this);
+}
+
+void RegisterComponent() {
+    Reflect<Component>("Component").Method("SetEnabled", &Component::SetEnabled);
 }
 
 } // namespace Engine

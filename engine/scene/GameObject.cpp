@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 // Scene-wired events may switch objects on and off.
-const auto registration = Reflect<GameObject>("GameObject").Method("SetActive", &GameObject::SetActive);
 
 } // namespace
 
@@ -122,6 +121,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
 void GameObject::RecomputeLive() {
     const bool parentLive = parent_ != nullptr ? parent_->live_ : scene_ != nullptr && scene_->isLoaded();
     live_ = activeSelf_ && parentLive;
+}
+
+void RegisterGameObject() {
+    Reflect<GameObject>("GameObject").Method("SetActive", &GameObject::SetActive);
 }
 
 } // namespace Engine

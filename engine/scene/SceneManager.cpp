@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/resources/ContentPackages.hpp"
 #include "engine/scene/Lifecycle.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -85,7 +86,8 @@ Result<Scene*> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 }
 
 void SceneManager::PrefetchScene(const std::string& sceneName) {
-    if (Result<std::string> path = PathOf(sceneName); path && prefetch_) {
+    if (Result<std::string> path = PathOf(sceneName);
+        path && ContentPackages::Arrived(*path) >= 1 && prefetch_) {
         prefetch_(*path);
     }
 }
@@ -129,6 +131,12 @@ void SceneManager::ProcessPendingLoads() {
     std::vector<PendingLoad> loads;
     loads.swap(pending_);
     for (PendingLoad& load : loads) {
+        // A scene whose content is still on its way (a story's package in the browser) waits for it.
+        if (const float arrived = ContentPackages::Arrived(load.path); arrived < 1) {
+            load.operation->progress = 0.9f * arrived;
+            pending_.push_back(std::move(load));
+            continue;
+        }
         Result<Scene*> loaded = LoadPath(load.path, load.mode);
         if (!loaded) {
             Log::Error(loaded.error());

@@ -11,12 +11,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Transform>("Transform")
-                              .Base<Component>()
-                              .Property("position", &Transform::localPosition, &Transform::SetLocalPosition)
-                              .Property("rotation", &Transform::localRotation, &Transform::SetLocalRotation)
-                              .Property("scale", &Transform::localScale, &Transform::SetLocalScale);
-
 Vector3 DivideScale(Vector3 scale, Vector3 by) {
     auto divide = [](float value, float divisor) { return divisor != 0 ? value / divisor : 0.0f; };
     return {divide(scale.x, by.x), divide(scale.y, by.y), divide(scale.z, by.z)};
@@ -220,6 +214,14 @@ Transform* Transform::Find(std::string_view path) const {
         step = next;
     }
     return const_cast<Transform*>(step);
+}
+
+void RegisterTransform() {
+    Reflect<Transform>("Transform")
+        .Base<Component>()
+        .Property("position", &Transform::localPosition, &Transform::SetLocalPosition)
+        .Property("rotation", &Transform::localRotation, &Transform::SetLocalRotation)
+        .Property("scale", &Transform::localScale, &Transform::SetLocalScale);
 }
 
 } // namespace Engine

@@ -8,31 +8,6 @@
 namespace Engine {
 namespace {
 
-const auto activationRegistration = Reflect<TimelineActivation>("TimelineActivation")
-                                        .Field("target", &TimelineActivation::target)
-                                        .Field("start", &TimelineActivation::start)
-                                        .Field("end", &TimelineActivation::end);
-const auto triggerRegistration = Reflect<TimelineTrigger>("TimelineTrigger")
-                                     .Field("target", &TimelineTrigger::target)
-                                     .Field("time", &TimelineTrigger::time)
-                                     .Field("trigger", &TimelineTrigger::trigger);
-const auto signalRegistration = Reflect<TimelineSignal>("TimelineSignal")
-                                    .Field("time", &TimelineSignal::time)
-                                    .Field("calls", &TimelineSignal::calls);
-const auto registration = Reflect<TimelinePlayer>("TimelinePlayer")
-                              .Base<Component>()
-                              .Field("duration", &TimelinePlayer::duration)
-                              .Field("wrapMode", &TimelinePlayer::wrapMode)
-                              .Field("playOnAwake", &TimelinePlayer::playOnAwake)
-                              .Field("activations", &TimelinePlayer::activations)
-                              .Field("triggers", &TimelinePlayer::triggers)
-                              .Field("signals", &TimelinePlayer::signals)
-                              .Method("Play", &TimelinePlayer::Play)
-                              .Method("Stop", &TimelinePlayer::Stop);
-const bool wrapNames = RegisterEnum<TimelinePlayer::WrapMode>({{"None", TimelinePlayer::WrapMode::None},
-                                                               {"Hold", TimelinePlayer::WrapMode::Hold},
-                                                               {"Loop", TimelinePlayer::WrapMode::Loop}});
-
 // An item at `time` fires when the play moves past it: from < time <= to.
 bool Crossed(float time, float from, float to) {
     return from < time && time <= to;
@@ -115,6 +90,33 @@ void TimelinePlayer::OnDisable() {
 
 void TimelinePlayer::Update() {
     Advance(Time::deltaTime());
+}
+
+void RegisterTimelinePlayer() {
+    Reflect<TimelineActivation>("TimelineActivation")
+        .Field("target", &TimelineActivation::target)
+        .Field("start", &TimelineActivation::start)
+        .Field("end", &TimelineActivation::end);
+    Reflect<TimelineTrigger>("TimelineTrigger")
+        .Field("target", &TimelineTrigger::target)
+        .Field("time", &TimelineTrigger::time)
+        .Field("trigger", &TimelineTrigger::trigger);
+    Reflect<TimelineSignal>("TimelineSignal")
+        .Field("time", &TimelineSignal::time)
+        .Field("calls", &TimelineSignal::calls);
+    Reflect<TimelinePlayer>("TimelinePlayer")
+        .Base<Component>()
+        .Field("duration", &TimelinePlayer::duration)
+        .Field("wrapMode", &TimelinePlayer::wrapMode)
+        .Field("playOnAwake", &TimelinePlayer::playOnAwake)
+        .Field("activations", &TimelinePlayer::activations)
+        .Field("triggers", &TimelinePlayer::triggers)
+        .Field("signals", &TimelinePlayer::signals)
+        .Method("Play", &TimelinePlayer::Play)
+        .Method("Stop", &TimelinePlayer::Stop);
+    RegisterEnum<TimelinePlayer::WrapMode>({{"None", TimelinePlayer::WrapMode::None},
+                                            {"Hold", TimelinePlayer::WrapMode::Hold},
+                                            {"Loop", TimelinePlayer::WrapMode::Loop}});
 }
 
 } // namespace Engine

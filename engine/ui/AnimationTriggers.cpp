@@ -3,14 +3,14 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
 
-const auto registration = Reflect<AnimationTriggers>("AnimationTriggers")
-                              .Field("normalTrigger", &AnimationTriggers::normalTrigger)
-                              .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
-                              .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
-                              .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
-                              .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
+void RegisterAnimationTriggers() {
+    Reflect<AnimationTriggers>("AnimationTriggers")
+        .Field("normalTrigger", &AnimationTriggers::normalTrigger)
+        .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
+        .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
+        .Field("selectedTrigger", &AnimationTriggers::selectedTrigger)
+        .Field("disabledTrigger", &AnimationTriggers::disabledTrigger);
+}
 
-} // namespace
 } // namespace Engine

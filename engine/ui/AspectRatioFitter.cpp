@@ -7,18 +7,6 @@
 #include <algorithm>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<AspectRatioFitter>("AspectRatioFitter")
-                              .Base<Component>()
-                              .Field("aspectMode", &AspectRatioFitter::aspectMode)
-                              .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
-const bool aspectModes = RegisterEnum<AspectRatioFitter::AspectMode>({
-    {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
-    {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent},
-});
-
-} // namespace
 
 void AspectRatioFitter::OnRectTransformDimensionsChange() {
     Fit();
@@ -54,6 +42,17 @@ void AspectRatioFitter::Fit() {
     if (own->sizeDelta() != size - room) {
         own->SetSizeDelta(size - room);
     }
+}
+
+void RegisterAspectRatioFitter() {
+    Reflect<AspectRatioFitter>("AspectRatioFitter")
+        .Base<Component>()
+        .Field("aspectMode", &AspectRatioFitter::aspectMode)
+        .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
+    RegisterEnum<AspectRatioFitter::AspectMode>({
+        {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
+        {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent},
+    });
 }
 
 } // namespace Engine

@@ -3,16 +3,15 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
-
-} // namespace
 
 void Button::OnPointerClick(PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) {
         onClick.Invoke();
     }
+}
+
+void RegisterButton() {
+    Reflect<Button>("Button").Base<Selectable>().Field("onClick", &Button::onClick);
 }
 
 } // namespace Engine

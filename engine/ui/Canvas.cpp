@@ -18,19 +18,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Canvas>("Canvas")
-                              .Base<Component>()
-                              .Field("renderMode", &Canvas::renderMode)
-                              .Field("worldCamera", &Canvas::worldCamera)
-                              .Field("planeDistance", &Canvas::planeDistance)
-                              .Field("sortingLayerName", &Canvas::sortingLayerName)
-                              .Field("sortingOrder", &Canvas::sortingOrder)
-                              .Field("overrideSorting", &Canvas::overrideSorting)
-                              .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
-const bool renderModes =
-    RegisterEnum<Canvas::RenderMode>({{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
-                                      {"ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera}});
-
 std::vector<Canvas*> activeCanvases;
 
 // The nearest enabled canvas above the object, not counting the object itself.
@@ -166,6 +153,20 @@ void Canvas::Update() {
 void Canvas::OnDisable() {
     std::erase(activeCanvases, this);
     drawable_.reset();
+}
+
+void RegisterCanvas() {
+    Reflect<Canvas>("Canvas")
+        .Base<Component>()
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("sortingLayerName", &Canvas::sortingLayerName)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting)
+        .Property("scaleFactor", &Canvas::scaleFactor, &Canvas::SetScaleFactor);
+    RegisterEnum<Canvas::RenderMode>({{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+                                      {"ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera}});
 }
 
 } // namespace Engine

@@ -4,15 +4,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<CanvasGroup>("CanvasGroup")
-                              .Base<Component>()
-                              .Field("alpha", &CanvasGroup::alpha)
-                              .Field("interactable", &CanvasGroup::interactable)
-                              .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-
-} // namespace
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     for (const GameObject* step = &object; step != nullptr; step = step->parent()) {
@@ -24,6 +15,14 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
         }
     }
     return true;
+}
+
+void RegisterCanvasGroup() {
+    Reflect<CanvasGroup>("CanvasGroup")
+        .Base<Component>()
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 } // namespace Engine

@@ -7,24 +7,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<CanvasScaler>("CanvasScaler")
-                              .Base<Component>()
-                              .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-                              .Field("scaleFactor", &CanvasScaler::scaleFactor)
-                              .Field("referenceResolution", &CanvasScaler::referenceResolution)
-                              .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-                              .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
-const bool scaleModes = RegisterEnum<CanvasScaler::ScaleMode>(
-    {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-     {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
-const bool matchModes = RegisterEnum<CanvasScaler::ScreenMatchMode>(
-    {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-     {"Expand", CanvasScaler::ScreenMatchMode::Expand},
-     {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-
-} // namespace
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
@@ -43,6 +25,23 @@ float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
     }
     const float blend = Mathf::Lerp(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight);
     return std::exp2(blend);
+}
+
+void RegisterCanvasScaler() {
+    Reflect<CanvasScaler>("CanvasScaler")
+        .Base<Component>()
+        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    RegisterEnum<CanvasScaler::ScaleMode>(
+        {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+    RegisterEnum<CanvasScaler::ScreenMatchMode>(
+        {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+         {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
 }
 
 } // namespace Engine

@@ -6,20 +6,6 @@
 #include "engine/ui/LayoutSizes.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<ContentSizeFitter>("ContentSizeFitter")
-                              .Base<Component>()
-                              .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-                              .Field("verticalFit", &ContentSizeFitter::verticalFit)
-                              .Method("SetDirty", &ContentSizeFitter::SetDirty);
-const bool fitModes = RegisterEnum<ContentSizeFitter::FitMode>({
-    {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
-    {"MinSize", ContentSizeFitter::FitMode::MinSize},
-    {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize},
-});
-
-} // namespace
 
 RectTransform* ContentSizeFitter::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
@@ -51,6 +37,19 @@ void ContentSizeFitter::OnRectTransformDimensionsChange() {
 
 void ContentSizeFitter::OnEnable() {
     SetDirty();
+}
+
+void RegisterContentSizeFitter() {
+    Reflect<ContentSizeFitter>("ContentSizeFitter")
+        .Base<Component>()
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit)
+        .Method("SetDirty", &ContentSizeFitter::SetDirty);
+    RegisterEnum<ContentSizeFitter::FitMode>({
+        {"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+        {"MinSize", ContentSizeFitter::FitMode::MinSize},
+        {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize},
+    });
 }
 
 } // namespace Engine

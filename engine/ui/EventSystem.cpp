@@ -16,10 +16,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<EventSystem>("EventSystem")
-                              .Base<Component>()
-                              .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
-
 EventSystem* currentSystem = nullptr;
 
 template <typename Handler>
@@ -328,6 +324,12 @@ void EventSystem::EnterAndExit(PointerEventData& data, GameObject* entered) {
                                       [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(data); });
         data.hovered.push_back(step);
     }
+}
+
+void RegisterEventSystem() {
+    Reflect<EventSystem>("EventSystem")
+        .Base<Component>()
+        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 } // namespace Engine

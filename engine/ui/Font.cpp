@@ -14,8 +14,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Font>("Font");
-
 constexpr int kProbeSize = 16;
 
 // Where a default font is looked for: content files first, then the system's, in order.
@@ -52,9 +50,6 @@ TTF_Font* OpenFace(const std::vector<std::uint8_t>& bytes, int pixelSize) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return stream != nullptr ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
 }
-
-const bool ttfLoader = AssetStore::RegisterLoader(".ttf", LoadFont);
-const bool ttcLoader = AssetStore::RegisterLoader(".ttc", LoadFont);
 
 Ref<Font> defaultFont;
 Ref<Font> defaultCjkFont;
@@ -158,6 +153,12 @@ TTF_Font* Font::AtSize(int pixelSize) {
 bool Font::HasGlyph(char32_t character) {
     TTF_Font* probe = AtSize(kProbeSize);
     return probe != nullptr && TTF_GlyphIsProvided32(probe, character) != 0;
+}
+
+void RegisterFont() {
+    Reflect<Font>("Font");
+    AssetStore::RegisterLoader(".ttf", LoadFont);
+    AssetStore::RegisterLoader(".ttc", LoadFont);
 }
 
 } // namespace Engine

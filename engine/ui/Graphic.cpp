@@ -12,14 +12,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<Graphic>("Graphic")
-                              .Base<Component>()
-                              .Property("color", &Graphic::color, &Graphic::SetColor)
-                              .Field("raycastTarget", &Graphic::raycastTarget);
-
-} // namespace
 
 RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
@@ -84,6 +76,13 @@ float Graphic::Now() const {
         return fadeStart_ + fadeDuration_;
     }
     return fadeUnscaled_ ? Time::unscaledTime() : Time::time();
+}
+
+void RegisterGraphic() {
+    Reflect<Graphic>("Graphic")
+        .Base<Component>()
+        .Property("color", &Graphic::color, &Graphic::SetColor)
+        .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 } // namespace Engine

@@ -3,10 +3,9 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
 
-const auto registration =
+void RegisterHorizontalLayoutGroup() {
     Reflect<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+}
 
-} // namespace
 } // namespace Engine

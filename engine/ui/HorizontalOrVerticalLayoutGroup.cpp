@@ -11,19 +11,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
-        .Base<Component>()
-        .Field("padding", &HorizontalOrVerticalLayoutGroup::padding)
-        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
-        .Field("childAlignment", &HorizontalOrVerticalLayoutGroup::childAlignment)
-        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
-        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
-        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
-        .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement)
-        .Method("SetDirty", &HorizontalOrVerticalLayoutGroup::SetDirty);
-
 std::vector<HorizontalOrVerticalLayoutGroup*> activeGroups;
 
 constexpr Vector2 kUpperLeft{0.0f, 1.0f};
@@ -231,6 +218,20 @@ void HorizontalOrVerticalLayoutGroup::RememberChildren() {
     for (int index = 0; index < rect.childCount(); ++index) {
         remembered_.push_back(Observe(*rect.GetChild(index)));
     }
+}
+
+void RegisterHorizontalOrVerticalLayoutGroup() {
+    Reflect<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        .Base<Component>()
+        .Field("padding", &HorizontalOrVerticalLayoutGroup::padding)
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .Field("childAlignment", &HorizontalOrVerticalLayoutGroup::childAlignment)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
+        .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement)
+        .Method("SetDirty", &HorizontalOrVerticalLayoutGroup::SetDirty);
 }
 
 } // namespace Engine

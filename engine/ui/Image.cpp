@@ -8,19 +8,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Image>("Image")
-                              .Base<Graphic>()
-                              .Field("sprite", &Image::sprite)
-                              .Field("imageType", &Image::type)
-                              .Field("preserveAspect", &Image::preserveAspect)
-                              .Field("fillMethod", &Image::fillMethod)
-                              .Field("fillOrigin", &Image::fillOrigin)
-                              .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
-const bool types =
-    RegisterEnum<Image::Type>({{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
-const bool fillMethods = RegisterEnum<Image::FillMethod>(
-    {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
-
 // The largest rectangle of the sprite's aspect inside the area, placed by the pivot as the area is.
 Rect FitAspect(Rect area, Vector2 pivot, Vector2 spriteSize) {
     if (spriteSize.x <= 0 || spriteSize.y <= 0 || area.width <= 0 || area.height <= 0) {
@@ -84,6 +71,20 @@ void Image::PopulateMesh(VertexHelper& mesh) const {
         uv = Slice(uv, axis, from, to);
     }
     mesh.AddQuad(position, uv, color());
+}
+
+void RegisterImage() {
+    Reflect<Image>("Image")
+        .Base<Graphic>()
+        .Field("sprite", &Image::sprite)
+        .Field("imageType", &Image::type)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Property("fillAmount", &Image::fillAmount, &Image::SetFillAmount);
+    RegisterEnum<Image::Type>({{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}});
+    RegisterEnum<Image::FillMethod>(
+        {{"Horizontal", Image::FillMethod::Horizontal}, {"Vertical", Image::FillMethod::Vertical}});
 }
 
 } // namespace Engine

@@ -3,17 +3,17 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
 
-const auto registration = Reflect<LayoutElement>("LayoutElement")
-                              .Base<Component>()
-                              .Field("ignoreLayout", &LayoutElement::ignoreLayout)
-                              .Field("minWidth", &LayoutElement::minWidth)
-                              .Field("minHeight", &LayoutElement::minHeight)
-                              .Field("preferredWidth", &LayoutElement::preferredWidth)
-                              .Field("preferredHeight", &LayoutElement::preferredHeight)
-                              .Field("flexibleWidth", &LayoutElement::flexibleWidth)
-                              .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+void RegisterLayoutElement() {
+    Reflect<LayoutElement>("LayoutElement")
+        .Base<Component>()
+        .Field("ignoreLayout", &LayoutElement::ignoreLayout)
+        .Field("minWidth", &LayoutElement::minWidth)
+        .Field("minHeight", &LayoutElement::minHeight)
+        .Field("preferredWidth", &LayoutElement::preferredWidth)
+        .Field("preferredHeight", &LayoutElement::preferredHeight)
+        .Field("flexibleWidth", &LayoutElement::flexibleWidth)
+        .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+}
 
-} // namespace
 } // namespace Engine

@@ -5,16 +5,15 @@
 #include "engine/ui/VertexHelper.hpp"
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<RawImage>("RawImage").Base<Graphic>().Field("uvRect", &RawImage::uvRect);
-
-} // namespace
 
 void RawImage::PopulateMesh(VertexHelper& mesh) const {
     if (const RectTransform* area = rectTransform()) {
         mesh.AddQuad(area->rect(), uvRect, color());
     }
+}
+
+void RegisterRawImage() {
+    Reflect<RawImage>("RawImage").Base<Graphic>().Field("uvRect", &RawImage::uvRect);
 }
 
 } // namespace Engine

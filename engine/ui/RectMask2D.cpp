@@ -9,8 +9,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<RectMask2D>("RectMask2D").Base<Component>();
-
 Rect Overlap(Rect a, Rect b) {
     const float left = std::max(a.xMin(), b.xMin());
     const float bottom = std::max(a.yMin(), b.yMin());
@@ -48,6 +46,10 @@ std::optional<Rect> RectMask2D::ClipRectFor(const GameObject& object) {
         clip = clip ? Overlap(*clip, area) : area;
     }
     return clip;
+}
+
+void RegisterRectMask2D() {
+    Reflect<RectMask2D>("RectMask2D").Base<Component>();
 }
 
 } // namespace Engine

@@ -3,13 +3,13 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
 
-const auto registration = Reflect<RectOffset>("RectOffset")
-                              .Field("left", &RectOffset::left)
-                              .Field("right", &RectOffset::right)
-                              .Field("top", &RectOffset::top)
-                              .Field("bottom", &RectOffset::bottom);
+void RegisterRectOffset() {
+    Reflect<RectOffset>("RectOffset")
+        .Field("left", &RectOffset::left)
+        .Field("right", &RectOffset::right)
+        .Field("top", &RectOffset::top)
+        .Field("bottom", &RectOffset::bottom);
+}
 
-} // namespace
 } // namespace Engine

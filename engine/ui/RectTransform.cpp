@@ -6,15 +6,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<RectTransform>("RectTransform")
-        .Base<Transform>()
-        .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
-        .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
-        .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
-        .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
-        .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
-
 Vector2 Flat(Vector3 point) {
     return {point.x, point.y};
 }
@@ -170,6 +161,16 @@ void RectTransform::ApplyLayout() {
             listener->OnRectTransformDimensionsChange();
         }
     }
+}
+
+void RegisterRectTransform() {
+    Reflect<RectTransform>("RectTransform")
+        .Base<Transform>()
+        .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+        .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+        .Property("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+        .Property("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta)
+        .Property("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition);
 }
 
 } // namespace Engine

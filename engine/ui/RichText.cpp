@@ -10,9 +10,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<RichText>("RichText").Base<Text>().Field("isRightToLeftText", &RichText::isRightToLeftText);
-
 constexpr std::string_view kOpen = "<link=";
 constexpr std::string_view kClose = "</link>";
 
@@ -98,6 +95,10 @@ std::string RichText::FindIntersectingLink(Vector2 screenPoint, const Camera* ca
         }
     }
     return {};
+}
+
+void RegisterRichText() {
+    Reflect<RichText>("RichText").Base<Text>().Field("isRightToLeftText", &RichText::isRightToLeftText);
 }
 
 } // namespace Engine

@@ -13,28 +13,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<ScrollRect>("ScrollRect")
-        .Base<Component>()
-        .Field("content", &ScrollRect::content)
-        .Field("viewport", &ScrollRect::viewport)
-        .Field("horizontal", &ScrollRect::horizontal)
-        .Field("vertical", &ScrollRect::vertical)
-        .Field("movementType", &ScrollRect::movementType)
-        .Field("elasticity", &ScrollRect::elasticity)
-        .Field("inertia", &ScrollRect::inertia)
-        .Field("decelerationRate", &ScrollRect::decelerationRate)
-        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
-        .Field("onValueChanged", &ScrollRect::onValueChanged)
-        .Method("StopMovement", &ScrollRect::StopMovement)
-        .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
-        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
-const bool movementTypes = RegisterEnum<ScrollRect::MovementType>({
-    {"Unrestricted", ScrollRect::MovementType::Unrestricted},
-    {"Elastic", ScrollRect::MovementType::Elastic},
-    {"Clamped", ScrollRect::MovementType::Clamped},
-});
-
 // Below this speed (content units per second) coasting content stops.
 constexpr float kRestingSpeed = 1.0f;
 
@@ -279,6 +257,29 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {};
+}
+
+void RegisterScrollRect() {
+    Reflect<ScrollRect>("ScrollRect")
+        .Base<Component>()
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Field("onValueChanged", &ScrollRect::onValueChanged)
+        .Method("StopMovement", &ScrollRect::StopMovement)
+        .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
+        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
+    RegisterEnum<ScrollRect::MovementType>({
+        {"Unrestricted", ScrollRect::MovementType::Unrestricted},
+        {"Elastic", ScrollRect::MovementType::Elastic},
+        {"Clamped", ScrollRect::MovementType::Clamped},
+    });
 }
 
 } // namespace Engine

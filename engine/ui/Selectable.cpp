@@ -13,19 +13,6 @@
 namespace Engine {
 namespace {
 
-const auto registration =
-    Reflect<Selectable>("Selectable")
-        .Base<Component>()
-        .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
-        .Field("transition", &Selectable::transition)
-        .Field("colors", &Selectable::colors)
-        .Field("animationTriggers", &Selectable::animationTriggers)
-        .Field("targetGraphic", &Selectable::targetGraphic);
-const bool transitions =
-    RegisterEnum<Selectable::Transition>({{"None", Selectable::Transition::None},
-                                          {"ColorTint", Selectable::Transition::ColorTint},
-                                          {"Animation", Selectable::Transition::Animation}});
-
 bool HasParameter(const Animator& animator, const std::string& name) {
     const auto& parameters = animator.parameters();
     return std::any_of(
@@ -163,6 +150,19 @@ void Selectable::Trigger(const std::string& trigger) {
     if (HasParameter(*animator, trigger)) {
         animator->SetTrigger(trigger);
     }
+}
+
+void RegisterSelectable() {
+    Reflect<Selectable>("Selectable")
+        .Base<Component>()
+        .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
+        .Field("transition", &Selectable::transition)
+        .Field("colors", &Selectable::colors)
+        .Field("animationTriggers", &Selectable::animationTriggers)
+        .Field("targetGraphic", &Selectable::targetGraphic);
+    RegisterEnum<Selectable::Transition>({{"None", Selectable::Transition::None},
+                                          {"ColorTint", Selectable::Transition::ColorTint},
+                                          {"Animation", Selectable::Transition::Animation}});
 }
 
 } // namespace Engine

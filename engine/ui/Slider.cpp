@@ -9,18 +9,6 @@
 
 namespace Engine {
 
-namespace {
-const auto registration = Reflect<Slider>("Slider")
-                              .Base<Selectable>()
-                              .Field("minValue", &Slider::minValue)
-                              .Field("maxValue", &Slider::maxValue)
-                              .Property("value", &Slider::value, &Slider::SetValue)
-                              .Field("fillRect", &Slider::fillRect)
-                              .Field("handleRect", &Slider::handleRect)
-                              .Field("onValueChanged", &Slider::onValueChanged)
-                              .Method("SetValue", &Slider::SetValue);
-} // namespace
-
 void Slider::SetRange(float min, float max) {
     minValue = std::min(min, max);
     maxValue = std::max(min, max);
@@ -86,6 +74,18 @@ void Slider::ShowValue() {
         handle->SetAnchorMin({share, handle->anchorMin().y});
         handle->SetAnchorMax({share, handle->anchorMax().y});
     }
+}
+
+void RegisterSlider() {
+    Reflect<Slider>("Slider")
+        .Base<Selectable>()
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Property("value", &Slider::value, &Slider::SetValue)
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect)
+        .Field("onValueChanged", &Slider::onValueChanged)
+        .Method("SetValue", &Slider::SetValue);
 }
 
 } // namespace Engine

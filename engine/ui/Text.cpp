@@ -17,25 +17,6 @@
 namespace Engine {
 namespace {
 
-const auto registration = Reflect<Text>("Text")
-                              .Base<Graphic>()
-                              .Property("text", &Text::text, &Text::SetText)
-                              .Field("font", &Text::font)
-                              .Field("fontSize", &Text::fontSize)
-                              .Field("alignment", &Text::alignment)
-                              .Field("horizontalOverflow", &Text::horizontalOverflow);
-const bool anchors = RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
-                                               {"UpperCenter", TextAnchor::UpperCenter},
-                                               {"UpperRight", TextAnchor::UpperRight},
-                                               {"MiddleLeft", TextAnchor::MiddleLeft},
-                                               {"MiddleCenter", TextAnchor::MiddleCenter},
-                                               {"MiddleRight", TextAnchor::MiddleRight},
-                                               {"LowerLeft", TextAnchor::LowerLeft},
-                                               {"LowerCenter", TextAnchor::LowerCenter},
-                                               {"LowerRight", TextAnchor::LowerRight}});
-const bool wrapModes = RegisterEnum<Text::HorizontalWrapMode>(
-    {{"Wrap", Text::HorizontalWrapMode::Wrap}, {"Overflow", Text::HorizontalWrapMode::Overflow}});
-
 // 0, 1, 2 for left, centre, right.
 int Column(TextAnchor anchor) {
     return static_cast<int>(anchor) % 3;
@@ -123,6 +104,27 @@ void Text::PopulateMesh(VertexHelper& mesh) const {
         return;
     }
     mesh.AddQuad(PictureRect(), picture_.uv(), color());
+}
+
+void RegisterText() {
+    Reflect<Text>("Text")
+        .Base<Graphic>()
+        .Property("text", &Text::text, &Text::SetText)
+        .Field("font", &Text::font)
+        .Field("fontSize", &Text::fontSize)
+        .Field("alignment", &Text::alignment)
+        .Field("horizontalOverflow", &Text::horizontalOverflow);
+    RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                              {"UpperCenter", TextAnchor::UpperCenter},
+                              {"UpperRight", TextAnchor::UpperRight},
+                              {"MiddleLeft", TextAnchor::MiddleLeft},
+                              {"MiddleCenter", TextAnchor::MiddleCenter},
+                              {"MiddleRight", TextAnchor::MiddleRight},
+                              {"LowerLeft", TextAnchor::LowerLeft},
+                              {"LowerCenter", TextAnchor::LowerCenter},
+                              {"LowerRight", TextAnchor::LowerRight}});
+    RegisterEnum<Text::HorizontalWrapMode>(
+        {{"Wrap", Text::HorizontalWrapMode::Wrap}, {"Overflow", Text::HorizontalWrapMode::Overflow}});
 }
 
 } // namespace Engine

@@ -3,10 +3,9 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Engine {
-namespace {
 
-const auto registration =
+void RegisterVerticalLayoutGroup() {
     Reflect<VerticalLayoutGroup>("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+}
 
-} // namespace
 } // namespace Engine

@@ -10,19 +10,6 @@
 #include <cstring>
 
 namespace Engine {
-namespace {
-
-const auto registration = Reflect<VideoPlayer>("VideoPlayer")
-                              .Base<Component>()
-                              .Field("url", &VideoPlayer::url)
-                              .Field("audioTarget", &VideoPlayer::audioTarget)
-                              .Field("audioVolume", &VideoPlayer::audioVolume)
-                              .Field("isLooping", &VideoPlayer::isLooping)
-                              .Method("Play", &VideoPlayer::Play)
-                              .Method("Pause", &VideoPlayer::Pause)
-                              .Method("Stop", &VideoPlayer::Stop);
-
-} // namespace
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
@@ -131,7 +118,13 @@ void VideoPlayer::Update() {
     }
     time_ += Time::unscaledDeltaTime();
     ShowDueFrame();
-    if (decoder_->EndedAt(time_)) {
+    // Asked first: the decoder tells why it stopped short before it says it ended.
+    const bool ended = decoder_->EndedAt(time_);
+    // A video damaged part-way has shown what it could; the last picture stays.
+    if (const std::string problem = decoder_->TakeProblem(); !problem.empty()) {
+        Log::Error("VideoPlayer: " + problem);
+    }
+    if (ended) {
         const bool loop = isLooping;
         Stop();
         if (loop) {
@@ -160,6 +153,18 @@ void VideoPlayer::ShowDueFrame() {
                     frame->rgba.data() + static_cast<std::size_t>(y) * row, row);
     }
     texture_->MarkChanged();
+}
+
+void RegisterVideoPlayer() {
+    Reflect<VideoPlayer>("VideoPlayer")
+        .Base<Component>()
+        .Field("url", &VideoPlayer::url)
+        .Field("audioTarget", &VideoPlayer::audioTarget)
+        .Field("audioVolume", &VideoPlayer::audioVolume)
+        .Field("isLooping", &VideoPlayer::isLooping)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
 }
 
 } // namespace Engine

@@ -6,19 +6,17 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<CollectibleScript>("CollectibleScript")
-                              .Base<Engine::Component>()
-                              .Field("gameManager", &CollectibleScript::gameManager)
-                              .Method("ActionOnTouch", &CollectibleScript::ActionOnTouch);
-
-} // namespace
-
 void CollectibleScript::ActionOnTouch() {
     if (GameManager* manager = gameManager.get()) {
         manager->HandleCollectionTouch(gameObject());
     }
+}
+
+void RegisterCollectibleScript() {
+    Engine::Reflect<CollectibleScript>("CollectibleScript")
+        .Base<Engine::Component>()
+        .Field("gameManager", &CollectibleScript::gameManager)
+        .Method("ActionOnTouch", &CollectibleScript::ActionOnTouch);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -6,13 +6,6 @@
 #include <algorithm>
 
 namespace Brambleton::Nookfinder {
-namespace {
-const auto registration = Engine::Reflect<HomeHoldButton>("HomeHoldButton")
-                              .Base<Engine::Component>()
-                              .Field("holdSeconds", &HomeHoldButton::holdSeconds)
-                              .Field("fill", &HomeHoldButton::fill)
-                              .Field("onHeld", &HomeHoldButton::onHeld);
-} // namespace
 
 void HomeHoldButton::OnEnable() {
     ShowProgress(0);
@@ -55,6 +48,14 @@ void HomeHoldButton::ShowProgress(float amount) const {
     if (Engine::Image* image = fill.get()) {
         image->SetFillAmount(std::clamp(amount, 0.0f, 1.0f));
     }
+}
+
+void RegisterHomeHoldButton() {
+    Engine::Reflect<HomeHoldButton>("HomeHoldButton")
+        .Base<Engine::Component>()
+        .Field("holdSeconds", &HomeHoldButton::holdSeconds)
+        .Field("fill", &HomeHoldButton::fill)
+        .Field("onHeld", &HomeHoldButton::onHeld);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -8,15 +8,6 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<InGameUIHandler>("InGameUIHandler")
-                              .Base<Engine::Component>()
-                              .Field("Onglets", &InGameUIHandler::Onglets)
-                              .Field("delay_betwenReveals", &InGameUIHandler::delay_betwenReveals);
-
-} // namespace
-
 void InGameUIHandler::Awake() {
     for (const Engine::Ref<Engine::GameObject>& onglet : Onglets) {
         if (Engine::GameObject* tab = onglet.get()) {
@@ -48,6 +39,13 @@ Engine::Routine InGameUIHandler::DelayReval() {
     if (GameManager* manager = gameManager.get()) {
         manager->SetInputlocked(false);
     }
+}
+
+void RegisterInGameUIHandler() {
+    Engine::Reflect<InGameUIHandler>("InGameUIHandler")
+        .Base<Engine::Component>()
+        .Field("Onglets", &InGameUIHandler::Onglets)
+        .Field("delay_betwenReveals", &InGameUIHandler::delay_betwenReveals);
 }
 
 } // namespace Brambleton::Nookfinder

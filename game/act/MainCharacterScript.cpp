@@ -8,17 +8,6 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<MainCharacterScript>("MainCharacterScript")
-                              .Base<Engine::Component>()
-                              .Field("gameManager", &MainCharacterScript::gameManager)
-                              .Field("imageSpriteRenderer", &MainCharacterScript::imageSpriteRenderer)
-                              .Field("sound_Discovery", &MainCharacterScript::sound_Discovery)
-                              .Method("ActionOnTouch", &MainCharacterScript::ActionOnTouch);
-
-} // namespace
-
 void MainCharacterScript::ActionOnTouch() {
     GameManager* manager = gameManager.get();
     if (manager == nullptr || manager->CharacterTouched()) {
@@ -29,6 +18,15 @@ void MainCharacterScript::ActionOnTouch() {
     if (manager->CharacterTouched()) {
         ActSounds::PlayFindClip(sound_Discovery, 1);
     }
+}
+
+void RegisterMainCharacterScript() {
+    Engine::Reflect<MainCharacterScript>("MainCharacterScript")
+        .Base<Engine::Component>()
+        .Field("gameManager", &MainCharacterScript::gameManager)
+        .Field("imageSpriteRenderer", &MainCharacterScript::imageSpriteRenderer)
+        .Field("sound_Discovery", &MainCharacterScript::sound_Discovery)
+        .Method("ActionOnTouch", &MainCharacterScript::ActionOnTouch);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -17,20 +17,6 @@ namespace {
 
 using Types = OngletScript::OngletTypes;
 
-const bool enumNames = Engine::RegisterEnum<Types>(
-    {{"Character", Types::Character}, {"Unique", Types::Unique}, {"Collection", Types::Collection}});
-
-const auto registration = Engine::Reflect<OngletScript>("OngletScript")
-                              .Base<Engine::Component>()
-                              .Field("OngletType", &OngletScript::OngletType)
-                              .Field("bookmarkImage", &OngletScript::bookmarkImage)
-                              .Field("collectionCounter", &OngletScript::collectionCounter)
-                              .Method("SetSprite", &OngletScript::SetSprite)
-                              .Method("GetActualCounter", &OngletScript::GetActualCounter)
-                              .Method("DecreaseCounter", &OngletScript::DecreaseCounter)
-                              .Method("DecreaseVisualCounter", &OngletScript::DecreaseVisualCounter)
-                              .Method("AutoSet", &OngletScript::AutoSet);
-
 // The first child of the named child of the tab's first child, or none.
 Engine::GameObject* LayoutHolder(Engine::Transform& tab, const std::string& name) {
     if (tab.childCount() == 0) {
@@ -100,6 +86,21 @@ void OngletScript::AutoSet() {
     } else {
         Engine::Log::Error("Error :  Onglet Image not found ");
     }
+}
+
+void RegisterOngletScript() {
+    Engine::RegisterEnum<Types>(
+        {{"Character", Types::Character}, {"Unique", Types::Unique}, {"Collection", Types::Collection}});
+    Engine::Reflect<OngletScript>("OngletScript")
+        .Base<Engine::Component>()
+        .Field("OngletType", &OngletScript::OngletType)
+        .Field("bookmarkImage", &OngletScript::bookmarkImage)
+        .Field("collectionCounter", &OngletScript::collectionCounter)
+        .Method("SetSprite", &OngletScript::SetSprite)
+        .Method("GetActualCounter", &OngletScript::GetActualCounter)
+        .Method("DecreaseCounter", &OngletScript::DecreaseCounter)
+        .Method("DecreaseVisualCounter", &OngletScript::DecreaseVisualCounter)
+        .Method("AutoSet", &OngletScript::AutoSet);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -5,12 +5,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Nookfinder {
-namespace {
-const auto registration = Engine::Reflect<PopUpBackToMenu>("PopUpBackToMenu")
-                              .Base<Tools::PopUpExit>()
-                              .Field("loadMenu", &PopUpBackToMenu::loadMenu)
-                              .Method("GoToMenu", &PopUpBackToMenu::GoToMenu);
-} // namespace
 
 void PopUpBackToMenu::Start() {
     RegisterAs(typeid(Tools::PopUpExit));
@@ -33,6 +27,13 @@ void PopUpBackToMenu::Hide() {
     if (GameManager* act = GameManager::Instance(); act != nullptr && (leaving || act->Inputlocked())) {
         act->SetInputlocked(true);
     }
+}
+
+void RegisterPopUpBackToMenu() {
+    Engine::Reflect<PopUpBackToMenu>("PopUpBackToMenu")
+        .Base<Tools::PopUpExit>()
+        .Field("loadMenu", &PopUpBackToMenu::loadMenu)
+        .Method("GoToMenu", &PopUpBackToMenu::GoToMenu);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -12,20 +12,6 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration =
-    Engine::Reflect<UniqueObjectScript>("UniqueObjectScript")
-        .Base<Engine::Component>()
-        .Field("isUnique", &UniqueObjectScript::isUnique)
-        .Field("imageSpriteRenderer", &UniqueObjectScript::imageSpriteRenderer)
-        .Field("delay_timerTraveltoThumbnail", &UniqueObjectScript::delay_timerTraveltoThumbnail)
-        .Method("ActionOnTouch", &UniqueObjectScript::ActionOnTouch)
-        .Method("TravelToFingernail", &UniqueObjectScript::TravelToFingernail)
-        .Method("SetSpriteToFirstPlan", &UniqueObjectScript::SetSpriteToFirstPlan);
-
-} // namespace
-
 void UniqueObjectScript::Awake() {
     _waitForTimer = Engine::WaitForSeconds{delay_timerTraveltoThumbnail};
     _animator = gameObject()->GetComponent<Engine::Animator>();
@@ -110,6 +96,17 @@ Engine::Routine UniqueObjectScript::DelayThumbnailTraveling() {
     } else {
         manager->HandleTraveling(gameObject());
     }
+}
+
+void RegisterUniqueObjectScript() {
+    Engine::Reflect<UniqueObjectScript>("UniqueObjectScript")
+        .Base<Engine::Component>()
+        .Field("isUnique", &UniqueObjectScript::isUnique)
+        .Field("imageSpriteRenderer", &UniqueObjectScript::imageSpriteRenderer)
+        .Field("delay_timerTraveltoThumbnail", &UniqueObjectScript::delay_timerTraveltoThumbnail)
+        .Method("ActionOnTouch", &UniqueObjectScript::ActionOnTouch)
+        .Method("TravelToFingernail", &UniqueObjectScript::TravelToFingernail)
+        .Method("SetSpriteToFirstPlan", &UniqueObjectScript::SetSpriteToFirstPlan);
 }
 
 } // namespace Brambleton::Nookfinder

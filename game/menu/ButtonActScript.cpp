@@ -15,18 +15,6 @@ namespace Brambleton::Nookfinder {
 namespace {
 
 using Self = ButtonActScript;
-const auto registration = Engine::Reflect<Self>("ButtonActScript")
-                              .Base<Engine::Component>()
-                              .Field("storyIndex", &Self::storyIndex)
-                              .Field("actIndex", &Self::actIndex)
-                              .Field("actStatus", &Self::actStatus)
-                              .Field("menuManager", &Self::menuManager)
-                              .Field("availableClipSound", &Self::availableClipSound)
-                              .Field("winClipSound", &Self::winClipSound)
-                              .Field("canInteract", &Self::canInteract)
-                              .Field("_animator", &Self::_animator)
-                              .Field("_loadScene", &Self::_loadScene)
-                              .Method("Action", &Self::Action);
 
 constexpr float kPressLock = 1.2f;
 constexpr const char* kPressedState = "BT_ACT_Pressed";
@@ -108,6 +96,21 @@ void ButtonActScript::PlayPressed() {
     if (Engine::Animator* animator = _animator.get()) {
         animator->Play(kPressedState);
     }
+}
+
+void RegisterButtonActScript() {
+    Engine::Reflect<Self>("ButtonActScript")
+        .Base<Engine::Component>()
+        .Field("storyIndex", &Self::storyIndex)
+        .Field("actIndex", &Self::actIndex)
+        .Field("actStatus", &Self::actStatus)
+        .Field("menuManager", &Self::menuManager)
+        .Field("availableClipSound", &Self::availableClipSound)
+        .Field("winClipSound", &Self::winClipSound)
+        .Field("canInteract", &Self::canInteract)
+        .Field("_animator", &Self::_animator)
+        .Field("_loadScene", &Self::_loadScene)
+        .Method("Action", &Self::Action);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -16,15 +16,6 @@ namespace Brambleton::Nookfinder {
 namespace {
 
 using Self = MainMenu_CheatScript;
-const auto registration = Engine::Reflect<Self>("MainMenu_CheatScript")
-                              .Base<Engine::Component>()
-                              .Field("ButtonPrefab", &Self::ButtonPrefab)
-                              .Field("MenuCanvas", &Self::MenuCanvas)
-                              .Field("CornerTopRight", &Self::CornerTopRight)
-                              .Field("CornerBottomLeft", &Self::CornerBottomLeft)
-                              .Field("DeleteButtonCornerTopRight", &Self::DeleteButtonCornerTopRight)
-                              .Field("DeleteButtonCornerBottomLeft", &Self::DeleteButtonCornerBottomLeft)
-                              .Field("menuManager", &Self::menuManager);
 
 } // namespace
 
@@ -78,6 +69,18 @@ Engine::Button* MainMenu_CheatScript::MakeButton(Engine::Vector2 topRight, Engin
                            " has no Button");
     }
     return button;
+}
+
+void RegisterMainMenu_CheatScript() {
+    Engine::Reflect<Self>("MainMenu_CheatScript")
+        .Base<Engine::Component>()
+        .Field("ButtonPrefab", &Self::ButtonPrefab)
+        .Field("MenuCanvas", &Self::MenuCanvas)
+        .Field("CornerTopRight", &Self::CornerTopRight)
+        .Field("CornerBottomLeft", &Self::CornerBottomLeft)
+        .Field("DeleteButtonCornerTopRight", &Self::DeleteButtonCornerTopRight)
+        .Field("DeleteButtonCornerBottomLeft", &Self::DeleteButtonCornerBottomLeft)
+        .Field("menuManager", &Self::menuManager);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -14,18 +14,6 @@ namespace Brambleton::Nookfinder {
 namespace {
 
 using Self = MenuManager;
-const auto registration = Engine::Reflect<Self>("MenuManager")
-                              .Base<Tools::DeleteSave>()
-                              .Field("ArrayOfSTORY", &Self::ArrayOfSTORY)
-                              .Field("btActPlaySound", &Self::btActPlaySound)
-                              .Field("btActLockSound", &Self::btActLockSound)
-                              .Field("canvasAnimator", &Self::canvasAnimator)
-                              .Field("ContentTransform", &Self::ContentTransform)
-                              .Field("delay_StoryAnimation", &Self::delay_StoryAnimation)
-                              .Field("isLoading", &Self::isLoading)
-                              .Field("transitions", &Self::transitions)
-                              .Method("DeleteSaveAndReset", &Self::DeleteSaveAndReset)
-                              .Method("UpdateActUnlockAll", &Self::UpdateActUnlockAll);
 
 constexpr const char* kScrolledCanvasState = "Main_Menu_Canvas_Scrollview";
 constexpr float kRateMeDelay = 2;
@@ -51,6 +39,11 @@ void MenuManager::DeleteSaveAndReset() {
     PlayOnEveryStory(0);
     SaveManager::SaveOnFile();
     UpdateStoriesState(false);
+    SaveManager::lastYAnchoredPosition = startScroll_;
+    if (Engine::Transform* content = ContentTransform.get()) {
+        content->SetLocalPosition({content->localPosition().x, startScroll_, 0});
+    }
+    Tools::PooledAudioManager::PlaySound(&erasedSound);
 }
 
 void MenuManager::UpdateStoriesState(bool isNewWin) {
@@ -103,6 +96,9 @@ void MenuManager::UpdateActUnlockAll() {
 
 void MenuManager::Start() {
     DeleteSave::Start();
+    if (const Engine::Transform* content = ContentTransform.get()) {
+        startScroll_ = content->localPosition().y;
+    }
     StartCoroutine(WaitForInitialization());
 }
 
@@ -158,6 +154,22 @@ void MenuManager::PlayOnEveryStory(int interaction) {
             controller->Play(interaction);
         }
     }
+}
+
+void RegisterMenuManager() {
+    Engine::Reflect<Self>("MenuManager")
+        .Base<Tools::DeleteSave>()
+        .Field("ArrayOfSTORY", &Self::ArrayOfSTORY)
+        .Field("btActPlaySound", &Self::btActPlaySound)
+        .Field("btActLockSound", &Self::btActLockSound)
+        .Field("erasedSound", &Self::erasedSound)
+        .Field("canvasAnimator", &Self::canvasAnimator)
+        .Field("ContentTransform", &Self::ContentTransform)
+        .Field("delay_StoryAnimation", &Self::delay_StoryAnimation)
+        .Field("isLoading", &Self::isLoading)
+        .Field("transitions", &Self::transitions)
+        .Method("DeleteSaveAndReset", &Self::DeleteSaveAndReset)
+        .Method("UpdateActUnlockAll", &Self::UpdateActUnlockAll);
 }
 
 } // namespace Brambleton::Nookfinder

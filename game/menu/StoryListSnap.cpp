@@ -14,11 +14,6 @@ namespace Brambleton::Nookfinder {
 namespace {
 
 using Self = StoryListSnap;
-const auto registration = Engine::Reflect<Self>("StoryListSnap")
-                              .Base<Engine::Component>()
-                              .Field("scrollRect", &Self::scrollRect)
-                              .Field("settleSpeed", &Self::settleSpeed)
-                              .Field("sharpness", &Self::sharpness);
 
 // Closer than this (content units) the list is on its card.
 constexpr float kOnCard = 0.5f;
@@ -73,6 +68,14 @@ void StoryListSnap::LateUpdate() {
     const Engine::Vector2 position = content->anchoredPosition();
     content->SetAnchoredPosition(
         {position.x, position.y + (std::abs(offset - step) < kOnCard ? offset : step)});
+}
+
+void RegisterStoryListSnap() {
+    Engine::Reflect<Self>("StoryListSnap")
+        .Base<Engine::Component>()
+        .Field("scrollRect", &Self::scrollRect)
+        .Field("settleSpeed", &Self::settleSpeed)
+        .Field("sharpness", &Self::sharpness);
 }
 
 } // namespace Brambleton::Nookfinder

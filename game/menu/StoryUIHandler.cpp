@@ -3,7 +3,9 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Nookfinder {
-namespace {
-const auto registration = Engine::Reflect<StoryUIHandler>("StoryUIHandler").Base<Engine::Component>();
-} // namespace
+
+void RegisterStoryUIHandler() {
+    Engine::Reflect<StoryUIHandler>("StoryUIHandler").Base<Engine::Component>();
+}
+
 } // namespace Brambleton::Nookfinder

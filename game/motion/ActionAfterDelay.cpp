@@ -4,16 +4,6 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<ActionAfterDelay>("ActionAfterDelay")
-                              .Base<Engine::Component>()
-                              .Field("delay", &ActionAfterDelay::delay)
-                              .Field("ActionToDoAfterDelay", &ActionAfterDelay::ActionToDoAfterDelay)
-                              .Method("Action", &ActionAfterDelay::Action);
-
-} // namespace
-
 void ActionAfterDelay::Action() {
     StartCoroutine(Delayed(delay));
 }
@@ -21,6 +11,14 @@ void ActionAfterDelay::Action() {
 Engine::Routine ActionAfterDelay::Delayed(float seconds) {
     co_await Engine::WaitForSeconds{seconds};
     ActionToDoAfterDelay.Invoke();
+}
+
+void RegisterActionAfterDelay() {
+    Engine::Reflect<ActionAfterDelay>("ActionAfterDelay")
+        .Base<Engine::Component>()
+        .Field("delay", &ActionAfterDelay::delay)
+        .Field("ActionToDoAfterDelay", &ActionAfterDelay::ActionToDoAfterDelay)
+        .Method("Action", &ActionAfterDelay::Action);
 }
 
 } // namespace Brambleton::Nookfinder

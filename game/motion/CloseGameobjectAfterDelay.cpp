@@ -4,16 +4,6 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<CloseGameobjectAfterDelay>("CloseGameobjectAfterDelay")
-                              .Base<Engine::Component>()
-                              .Field("GameobjectToClose", &CloseGameobjectAfterDelay::GameobjectToClose)
-                              .Field("DelayBeforeClosing", &CloseGameobjectAfterDelay::DelayBeforeClosing)
-                              .Method("Action", &CloseGameobjectAfterDelay::Action);
-
-} // namespace
-
 void CloseGameobjectAfterDelay::Action() {
     StartCoroutine(Close(DelayBeforeClosing));
 }
@@ -23,6 +13,14 @@ Engine::Routine CloseGameobjectAfterDelay::Close(float seconds) {
     if (GameobjectToClose) {
         GameobjectToClose->SetActive(false);
     }
+}
+
+void RegisterCloseGameobjectAfterDelay() {
+    Engine::Reflect<CloseGameobjectAfterDelay>("CloseGameobjectAfterDelay")
+        .Base<Engine::Component>()
+        .Field("GameobjectToClose", &CloseGameobjectAfterDelay::GameobjectToClose)
+        .Field("DelayBeforeClosing", &CloseGameobjectAfterDelay::DelayBeforeClosing)
+        .Method("Action", &CloseGameobjectAfterDelay::Action);
 }
 
 } // namespace Brambleton::Nookfinder

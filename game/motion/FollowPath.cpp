@@ -7,19 +7,6 @@
 #include <cmath>
 
 namespace Brambleton::Nookfinder {
-namespace {
-
-const auto registration = Engine::Reflect<FollowPath>("FollowPath")
-                              .Base<Engine::Component>()
-                              .Field("path", &FollowPath::path)
-                              .Field("anchor", &FollowPath::anchor)
-                              .Field("lapDuration", &FollowPath::lapDuration)
-                              .Field("pingPong", &FollowPath::pingPong)
-                              .Field("progress", &FollowPath::progress)
-                              .Field("picture", &FollowPath::picture)
-                              .Field("pictureFacesLeft", &FollowPath::pictureFacesLeft);
-
-} // namespace
 
 void FollowPath::OnEnable() {
     Place();
@@ -60,6 +47,18 @@ void FollowPath::Place() {
     }
     // The path is flat: the object keeps its own depth.
     transform()->SetPosition({target.x, target.y, from.z});
+}
+
+void RegisterFollowPath() {
+    Engine::Reflect<FollowPath>("FollowPath")
+        .Base<Engine::Component>()
+        .Field("path", &FollowPath::path)
+        .Field("anchor", &FollowPath::anchor)
+        .Field("lapDuration", &FollowPath::lapDuration)
+        .Field("pingPong", &FollowPath::pingPong)
+        .Field("progress", &FollowPath::progress)
+        .Field("picture", &FollowPath::picture)
+        .Field("pictureFacesLeft", &FollowPath::pictureFacesLeft);
 }
 
 } // namespace Brambleton::Nookfinder

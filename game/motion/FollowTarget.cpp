@@ -15,25 +15,6 @@ namespace Brambleton::Nookfinder {
 
 namespace {
 
-const auto registration = Engine::Reflect<FollowTarget>("FollowTarget")
-                              .Base<Engine::Component>()
-                              .Field("follow", &FollowTarget::follow)
-                              .Field("limit", &FollowTarget::limit)
-                              .Field("target", &FollowTarget::target)
-                              .Field("toShow", &FollowTarget::toShow)
-                              .Field("toFollow_Show", &FollowTarget::toFollow_Show)
-                              .Field("toHide", &FollowTarget::toHide)
-                              .Field("triggerCondition", &FollowTarget::triggerCondition)
-                              .Field("distanceActivation", &FollowTarget::distanceActivation)
-                              .Field("stayActiveFor", &FollowTarget::stayActiveFor)
-                              .Field("onFollowStart", &FollowTarget::onFollowStart)
-                              .Method("SignalSend", &FollowTarget::SignalSend)
-                              .Method("Change_Show_Hide", &FollowTarget::Change_Show_Hide);
-const bool triggerNames = Engine::RegisterEnum<FollowTarget::Trigger>(
-    {{"Continuous", FollowTarget::Trigger::Continuous}, {"Signal", FollowTarget::Trigger::Signal}});
-const bool stateNames = Engine::RegisterEnum<FollowTarget::State>(
-    {{"Active", FollowTarget::State::Active}, {"Inactive", FollowTarget::State::Inactive}});
-
 void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
     for (const auto& object : objects) {
         if (object) {
@@ -134,6 +115,27 @@ void FollowTarget::MoveFollowers() {
         const Engine::Vector3 recorded = i < offset.size() ? offset[i] : Engine::Vector3();
         moved->SetPosition(anchor->position() + lean + recorded);
     }
+}
+
+void RegisterFollowTarget() {
+    Engine::Reflect<FollowTarget>("FollowTarget")
+        .Base<Engine::Component>()
+        .Field("follow", &FollowTarget::follow)
+        .Field("limit", &FollowTarget::limit)
+        .Field("target", &FollowTarget::target)
+        .Field("toShow", &FollowTarget::toShow)
+        .Field("toFollow_Show", &FollowTarget::toFollow_Show)
+        .Field("toHide", &FollowTarget::toHide)
+        .Field("triggerCondition", &FollowTarget::triggerCondition)
+        .Field("distanceActivation", &FollowTarget::distanceActivation)
+        .Field("stayActiveFor", &FollowTarget::stayActiveFor)
+        .Field("onFollowStart", &FollowTarget::onFollowStart)
+        .Method("SignalSend", &FollowTarget::SignalSend)
+        .Method("Change_Show_Hide", &FollowTarget::Change_Show_Hide);
+    Engine::RegisterEnum<FollowTarget::Trigger>(
+        {{"Continuous", FollowTarget::Trigger::Continuous}, {"Signal", FollowTarget::Trigger::Signal}});
+    Engine::RegisterEnum<FollowTarget::State>(
+        {{"Active", FollowTarget::State::Active}, {"Inactive", FollowTarget::State::Inactive}});
 }
 
 } // namespace Brambleton::Nookfinder

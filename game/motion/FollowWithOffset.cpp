@@ -5,15 +5,6 @@
 
 namespace Brambleton::Nookfinder {
 
-namespace {
-
-const auto registration = Engine::Reflect<FollowWithOffset>("FollowWithOffset")
-                              .Base<Engine::Component>()
-                              .Field("target", &FollowWithOffset::target)
-                              .Field("offset", &FollowWithOffset::offset);
-
-} // namespace
-
 void FollowWithOffset::OnEnable() {
     if (target) {
         offset = transform()->position() - target->transform()->position();
@@ -25,6 +16,13 @@ void FollowWithOffset::LateUpdate() {
         const Engine::Vector3 followed = target->transform()->position();
         transform()->SetPosition({followed.x + offset.x, followed.y + offset.y, FrontZ});
     }
+}
+
+void RegisterFollowWithOffset() {
+    Engine::Reflect<FollowWithOffset>("FollowWithOffset")
+        .Base<Engine::Component>()
+        .Field("target", &FollowWithOffset::target)
+        .Field("offset", &FollowWithOffset::offset);
 }
 
 } // namespace Brambleton::Nookfinder

@@ -7,16 +7,6 @@
 
 namespace Brambleton::TovelLauncher::Menu {
 
-namespace {
-
-const auto registration = Engine::Reflect<UIParallax>("UIParallax")
-                              .Base<Engine::Component>()
-                              .Field("target", &UIParallax::target)
-                              .Field("offsetFactor", &UIParallax::offsetFactor)
-                              .Field("radius", &UIParallax::radius);
-
-} // namespace
-
 void UIParallax::InputAxis(Engine::Vector3 input) {
     lastInput = inputAxis;
     inputAxis = {input.x, input.y};
@@ -45,6 +35,14 @@ void UIParallax::LateUpdate() {
     inputDestination = Engine::Vector2::ClampMagnitude(
         inputDestination + (inputAxis - lastInput) * offsetFactor, offsetFactor * radius);
     refTransform->SetAnchoredPosition(originPos + inputDestination);
+}
+
+void RegisterUIParallax() {
+    Engine::Reflect<UIParallax>("UIParallax")
+        .Base<Engine::Component>()
+        .Field("target", &UIParallax::target)
+        .Field("offsetFactor", &UIParallax::offsetFactor)
+        .Field("radius", &UIParallax::radius);
 }
 
 } // namespace Brambleton::TovelLauncher::Menu

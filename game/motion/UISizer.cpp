@@ -6,17 +6,6 @@
 
 namespace Brambleton::TovelLauncher::Menu {
 
-namespace {
-
-const auto registration = Engine::Reflect<UISizer>("UISizer")
-                              .Base<Engine::Component>()
-                              .Field("parentToFit", &UISizer::parentToFit)
-                              .Field("thisTransform", &UISizer::thisTransform)
-                              .Field("originalSize", &UISizer::originalSize)
-                              .Field("ratio", &UISizer::ratio);
-
-} // namespace
-
 void UISizer::Awake() {
     Tools::UISizer::TakeOwnSize(*this, thisTransform, originalSize, ratio);
 }
@@ -26,6 +15,15 @@ void UISizer::Update() {
         return;
     }
     thisTransform->SetSizeDelta(Tools::UISizer::SizeToFit(parentToFit->rect().width, originalSize));
+}
+
+void RegisterUISizer() {
+    Engine::Reflect<UISizer>("UISizer")
+        .Base<Engine::Component>()
+        .Field("parentToFit", &UISizer::parentToFit)
+        .Field("thisTransform", &UISizer::thisTransform)
+        .Field("originalSize", &UISizer::originalSize)
+        .Field("ratio", &UISizer::ratio);
 }
 
 } // namespace Brambleton::TovelLauncher::Menu

@@ -9,8 +9,6 @@
 namespace Brambleton::Nookfinder {
 namespace {
 
-const auto registration = Engine::Reflect<SaveManager>("SaveManager").Base<Tools::MonoSingletonBase>();
-
 // A save is about a kilobyte; anything much longer is damaged, and is judged without being read whole.
 constexpr std::size_t kSaveFileLimit = 64 * 1024;
 
@@ -138,6 +136,10 @@ void SaveManager::ResetStatics() {
     animationString.clear();
     wasInGame = false;
     saveFailing = false;
+}
+
+void RegisterSaveManager() {
+    Engine::Reflect<SaveManager>("SaveManager").Base<Tools::MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Nookfinder

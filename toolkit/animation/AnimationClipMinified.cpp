@@ -9,29 +9,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = AnimationClipMinified;
-const bool loopNames = Engine::RegisterEnum<Self::ELoop>(
-    {{"None", Self::ELoop::None}, {"PingPong", Self::ELoop::PingPong}, {"Loop", Self::ELoop::Loop}});
-const bool spaceNames = Engine::RegisterEnum<Self::ESpace>({{"Relatif_World", Self::ESpace::Relatif_World},
-                                                            {"Relatif_Local", Self::ESpace::Relatif_Local},
-                                                            {"Force_World", Self::ESpace::Force_World},
-                                                            {"Force_Local", Self::ESpace::Force_Local}});
-const auto channelRegistration = Engine::Reflect<Self::Channel>("AnimationClipMinified.Channel")
-                                     .Field("isUse", &Self::Channel::isUse)
-                                     .Field("curve", &Self::Channel::curve);
-const auto curveRegistration = Engine::Reflect<Self::CurveByName>("AnimationClipMinified.CurveByName")
-                                   .Field("name", &Self::CurveByName::name)
-                                   .Field("curve", &Self::CurveByName::curve);
-const auto registration = Engine::Reflect<Self>("AnimationClipMinified")
-                              .Base<Engine::DataAsset>()
-                              .Field("position", &Self::position)
-                              .Field("rotation", &Self::rotation)
-                              .Field("scale", &Self::scale)
-                              .Field("customCurve", &Self::customCurve)
-                              .Field("duration", &Self::duration)
-                              .Field("loop", &Self::loop)
-                              .Field("space", &Self::space)
-                              .Field("goBackToFirstFrameAtEnd", &Self::goBackToFirstFrameAtEnd)
-                              .Field("resetToInitialStateWhenAborted", &Self::resetToInitialStateWhenAborted);
 
 constexpr Self::Which kOrder[] = {Self::Which::Position, Self::Which::Scale, Self::Which::Rotation};
 } // namespace
@@ -122,6 +99,32 @@ void AnimationClipMinified::EasyUpdate(Engine::Transform& target, AnimationClipM
         t = 0;
     }
     animation.ApplyAt(target, t, cachedPosition, cachedRotation, cachedScale);
+}
+
+void RegisterAnimationClipMinified() {
+    Engine::RegisterEnum<Self::ELoop>(
+        {{"None", Self::ELoop::None}, {"PingPong", Self::ELoop::PingPong}, {"Loop", Self::ELoop::Loop}});
+    Engine::RegisterEnum<Self::ESpace>({{"Relatif_World", Self::ESpace::Relatif_World},
+                                        {"Relatif_Local", Self::ESpace::Relatif_Local},
+                                        {"Force_World", Self::ESpace::Force_World},
+                                        {"Force_Local", Self::ESpace::Force_Local}});
+    Engine::Reflect<Self::Channel>("AnimationClipMinified.Channel")
+        .Field("isUse", &Self::Channel::isUse)
+        .Field("curve", &Self::Channel::curve);
+    Engine::Reflect<Self::CurveByName>("AnimationClipMinified.CurveByName")
+        .Field("name", &Self::CurveByName::name)
+        .Field("curve", &Self::CurveByName::curve);
+    Engine::Reflect<Self>("AnimationClipMinified")
+        .Base<Engine::DataAsset>()
+        .Field("position", &Self::position)
+        .Field("rotation", &Self::rotation)
+        .Field("scale", &Self::scale)
+        .Field("customCurve", &Self::customCurve)
+        .Field("duration", &Self::duration)
+        .Field("loop", &Self::loop)
+        .Field("space", &Self::space)
+        .Field("goBackToFirstFrameAtEnd", &Self::goBackToFirstFrameAtEnd)
+        .Field("resetToInitialStateWhenAborted", &Self::resetToInitialStateWhenAborted);
 }
 
 } // namespace Brambleton::Tools

@@ -4,8 +4,6 @@
 
 namespace Brambleton::Tools::Property {
 namespace {
-const auto registration =
-    Engine::Reflect<AnimationCurveV3>("AnimationCurveV3").Field("_curves", &AnimationCurveV3::_curves);
 
 float LastValue(const Engine::AnimationCurve& curve) {
     return curve.length() > 0 ? curve[curve.length() - 1].value : 0.0f;
@@ -28,6 +26,10 @@ Engine::Vector3 AnimationCurveV3::LastPosition() {
         _isCachedLastPosition = true;
     }
     return _cachedLastPosition;
+}
+
+void RegisterAnimationCurveV3() {
+    Engine::Reflect<AnimationCurveV3>("AnimationCurveV3").Field("_curves", &AnimationCurveV3::_curves);
 }
 
 } // namespace Brambleton::Tools::Property

@@ -4,13 +4,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<AnimationMinifiedContainer>("AnimationMinifiedContainer")
-                              .Base<Container<>>()
-                              .Field("clip", &AnimationMinifiedContainer::clip)
-                              .Field("target", &AnimationMinifiedContainer::target)
-                              .Field("timeScale", &AnimationMinifiedContainer::timeScale);
-} // namespace
 
 bool AnimationMinifiedContainer::Play(Engine::GameObject*, AnimationMinifiedPlayer& player) {
     const AnimationClipMinified* played = clip.get();
@@ -31,6 +24,14 @@ bool AnimationMinifiedContainer::Play(Engine::GameObject*, AnimationMinifiedPlay
     player.scale = timeScale;
     player.Hold();
     return true;
+}
+
+void RegisterAnimationMinifiedContainer() {
+    Engine::Reflect<AnimationMinifiedContainer>("AnimationMinifiedContainer")
+        .Base<Container<>>()
+        .Field("clip", &AnimationMinifiedContainer::clip)
+        .Field("target", &AnimationMinifiedContainer::target)
+        .Field("timeScale", &AnimationMinifiedContainer::timeScale);
 }
 
 } // namespace Brambleton::Tools

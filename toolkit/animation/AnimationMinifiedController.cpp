@@ -5,11 +5,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = AnimationMinifiedController;
-const auto registration = Engine::Reflect<Self>("AnimationMinifiedController")
-                              .Base<Controller<>>()
-                              .Field<int>("positionPlay", &Self::positionPlay)
-                              .Field<std::vector<AnimationMinifiedContainer>>("resources", &Self::resources)
-                              .Field("onlyLastOneInstance", &Self::onlyLastOneInstance);
 } // namespace
 
 void AnimationMinifiedController::AddPlayer(const std::string& id, AnimationMinifiedPlayer* player) {
@@ -36,6 +31,14 @@ void AnimationMinifiedController::AddPlayer(const std::string& id, AnimationMini
     } else {
         Controller::AddPlayer(id, player);
     }
+}
+
+void RegisterAnimationMinifiedController() {
+    Engine::Reflect<Self>("AnimationMinifiedController")
+        .Base<Controller<>>()
+        .Field<int>("positionPlay", &Self::positionPlay)
+        .Field<std::vector<AnimationMinifiedContainer>>("resources", &Self::resources)
+        .Field("onlyLastOneInstance", &Self::onlyLastOneInstance);
 }
 
 } // namespace Brambleton::Tools

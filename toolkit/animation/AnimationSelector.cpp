@@ -3,10 +3,12 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<AnimationSelector>("AnimationSelector")
-                              .Field("animator", &AnimationSelector::animator)
-                              .Field("name", &AnimationSelector::name)
-                              .Field("index", &AnimationSelector::index);
-} // namespace
+
+void RegisterAnimationSelector() {
+    Engine::Reflect<AnimationSelector>("AnimationSelector")
+        .Field("animator", &AnimationSelector::animator)
+        .Field("name", &AnimationSelector::name)
+        .Field("index", &AnimationSelector::index);
+}
+
 } // namespace Brambleton::Tools

@@ -5,11 +5,6 @@
 namespace Brambleton::Tools {
 namespace {
 using TypeTrigger = AnimationTrigger::TypeTrigger;
-const auto registration = Engine::Reflect<AnimationTrigger>("AnimationTrigger")
-                              .Base<DataEnum_Animation_RandomDelayed>()
-                              .Field("typeClass", &AnimationTrigger::typeClass);
-const bool typeNames = Engine::RegisterEnum<TypeTrigger>(
-    {{"Trigger", TypeTrigger::Trigger}, {"Delayed", TypeTrigger::Delayed}, {"MinMax", TypeTrigger::MinMax}});
 } // namespace
 
 void AnimationTrigger::Play() {
@@ -35,5 +30,14 @@ void Play(std::vector<AnimationTrigger>& triggers) {
 }
 
 } // namespace Extensions
+
+void RegisterAnimationTrigger() {
+    Engine::Reflect<AnimationTrigger>("AnimationTrigger")
+        .Base<DataEnum_Animation_RandomDelayed>()
+        .Field("typeClass", &AnimationTrigger::typeClass);
+    Engine::RegisterEnum<TypeTrigger>({{"Trigger", TypeTrigger::Trigger},
+                                       {"Delayed", TypeTrigger::Delayed},
+                                       {"MinMax", TypeTrigger::MinMax}});
+}
 
 } // namespace Brambleton::Tools

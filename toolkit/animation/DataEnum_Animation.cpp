@@ -10,16 +10,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Base = DataEnum<Engine::GameObject>;
-const auto baseRegistration = Engine::Reflect<Base>("DataEnum<GameObject>")
-                                  .Field("init", &Base::init)
-                                  .Field("item", &Base::item)
-                                  .Field("trigger", &Base::trigger)
-                                  .Field("index", &Base::index);
-const auto registration = Engine::Reflect<DataEnum_Animation>("DataEnum_Animation")
-                              .Base<Base>()
-                              .Field("animator", &DataEnum_Animation::animator)
-                              .Field("type", &DataEnum_Animation::type)
-                              .Field("forceEnabled", &DataEnum_Animation::forceEnabled);
 
 // Compared in invariant (ASCII) lower case, without making lowered copies.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -93,6 +83,19 @@ void DataEnum_Animation::Play(Engine::GameObject* gm, Engine::Animator* an, cons
         an->SetTrigger(trigger);
         break;
     }
+}
+
+void RegisterDataEnum_Animation() {
+    Engine::Reflect<Base>("DataEnum<GameObject>")
+        .Field("init", &Base::init)
+        .Field("item", &Base::item)
+        .Field("trigger", &Base::trigger)
+        .Field("index", &Base::index);
+    Engine::Reflect<DataEnum_Animation>("DataEnum_Animation")
+        .Base<Base>()
+        .Field("animator", &DataEnum_Animation::animator)
+        .Field("type", &DataEnum_Animation::type)
+        .Field("forceEnabled", &DataEnum_Animation::forceEnabled);
 }
 
 } // namespace Brambleton::Tools

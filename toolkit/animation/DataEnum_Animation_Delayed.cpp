@@ -6,11 +6,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<DataEnum_Animation_Delayed>("DataEnum_Animation_Delayed")
-                              .Base<DataEnum_Animation>()
-                              .Field("delay", &DataEnum_Animation_Delayed::delay);
-} // namespace
 
 void DataEnum_Animation_Delayed::Play() {
     Init();
@@ -31,6 +26,12 @@ void DataEnum_Animation_Delayed::PlayWith(float amount) {
                                                             ParameterType::Trigger, 0);
                                }),
         item.get());
+}
+
+void RegisterDataEnum_Animation_Delayed() {
+    Engine::Reflect<DataEnum_Animation_Delayed>("DataEnum_Animation_Delayed")
+        .Base<DataEnum_Animation>()
+        .Field("delay", &DataEnum_Animation_Delayed::delay);
 }
 
 } // namespace Brambleton::Tools

@@ -4,16 +4,16 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<DataEnum_Animation_RandomDelayed>("DataEnum_Animation_RandomDelayed")
-        .Base<DataEnum_Animation_Delayed>()
-        .Field("maxDelay", &DataEnum_Animation_RandomDelayed::maxDelay);
-} // namespace
 
 void DataEnum_Animation_RandomDelayed::Play() {
     Init();
     PlayWith(Engine::Random::Range(delay, maxDelay));
+}
+
+void RegisterDataEnum_Animation_RandomDelayed() {
+    Engine::Reflect<DataEnum_Animation_RandomDelayed>("DataEnum_Animation_RandomDelayed")
+        .Base<DataEnum_Animation_Delayed>()
+        .Field("maxDelay", &DataEnum_Animation_RandomDelayed::maxDelay);
 }
 
 } // namespace Brambleton::Tools

@@ -7,13 +7,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<RandomStartAnimation>("RandomStartAnimation")
-        .Base<Engine::Component>()
-        .Field("PlayOnWake", &RandomStartAnimation::PlayOnWake)
-        .Method("PlayCurrentAnimationAtRandomTime", &RandomStartAnimation::PlayCurrentAnimationAtRandomTime);
-} // namespace
 
 void RandomStartAnimation::OnEnable() {
     if (PlayOnWake) {
@@ -34,6 +27,13 @@ void RandomStartAnimation::PlayCurrentAnimationAtRandomTime() {
     if (Engine::AnimationState* state = (*animation)[animation->clip->name()]) {
         state->time = Engine::Random::Range(0.f, state->length());
     }
+}
+
+void RegisterRandomStartAnimation() {
+    Engine::Reflect<RandomStartAnimation>("RandomStartAnimation")
+        .Base<Engine::Component>()
+        .Field("PlayOnWake", &RandomStartAnimation::PlayOnWake)
+        .Method("PlayCurrentAnimationAtRandomTime", &RandomStartAnimation::PlayCurrentAnimationAtRandomTime);
 }
 
 } // namespace Brambleton::Tools

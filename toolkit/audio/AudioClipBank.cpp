@@ -3,10 +3,12 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<AudioClipBank>("AudioClipBank")
-                              .Base<Engine::DataAsset>()
-                              .Field("defaultPrefab", &AudioClipBank::defaultPrefab)
-                              .Field("audioClips", &AudioClipBank::audioClips);
-} // namespace
+
+void RegisterAudioClipBank() {
+    Engine::Reflect<AudioClipBank>("AudioClipBank")
+        .Base<Engine::DataAsset>()
+        .Field("defaultPrefab", &AudioClipBank::defaultPrefab)
+        .Field("audioClips", &AudioClipBank::audioClips);
+}
+
 } // namespace Brambleton::Tools

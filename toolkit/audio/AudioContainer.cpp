@@ -7,20 +7,6 @@
 #include "engine/scene/Transform.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<AudioContainer>("AudioContainer")
-                              .Base<Container<>>()
-                              .Field("speaker", &AudioContainer::speaker)
-                              .Field("useSpeaker", &AudioContainer::useSpeaker)
-                              .Field("play", &AudioContainer::play)
-                              .Field("with", &AudioContainer::with)
-                              .Field("useRandomPitch", &AudioContainer::useRandomPitch)
-                              .Field("detachFromPool", &AudioContainer::detachFromPool)
-                              .Field("slider", &AudioContainer::slider)
-                              .Field("attachToObject", &AudioContainer::attachToObject)
-                              .Field("loop", &AudioContainer::loop)
-                              .Property("Pitch", &AudioContainer::Pitch, &AudioContainer::SetPitch);
-} // namespace
 
 bool AudioContainer::Play(Engine::GameObject* obj, AudioPlayer& player) {
     return Play(obj, player, useRandomPitch ? slider.Random() : pitch_);
@@ -64,6 +50,21 @@ void AudioContainer::AutoDelete(Player<>* audioPlayer) {
     if (Engine::AudioSource* source = player->elements.get()) {
         Engine::Destroy(source->gameObject());
     }
+}
+
+void RegisterAudioContainer() {
+    Engine::Reflect<AudioContainer>("AudioContainer")
+        .Base<Container<>>()
+        .Field("speaker", &AudioContainer::speaker)
+        .Field("useSpeaker", &AudioContainer::useSpeaker)
+        .Field("play", &AudioContainer::play)
+        .Field("with", &AudioContainer::with)
+        .Field("useRandomPitch", &AudioContainer::useRandomPitch)
+        .Field("detachFromPool", &AudioContainer::detachFromPool)
+        .Field("slider", &AudioContainer::slider)
+        .Field("attachToObject", &AudioContainer::attachToObject)
+        .Field("loop", &AudioContainer::loop)
+        .Property("Pitch", &AudioContainer::Pitch, &AudioContainer::SetPitch);
 }
 
 } // namespace Brambleton::Tools

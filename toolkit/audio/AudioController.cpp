@@ -5,9 +5,13 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = AudioController;
-const auto registration = Engine::Reflect<Self>("AudioController")
-                              .Base<Controller<>>()
-                              .Field<int>("positionPlay", &Self::positionPlay)
-                              .Field<std::vector<AudioContainer>>("resources", &Self::resources);
 } // namespace
+
+void RegisterAudioController() {
+    Engine::Reflect<Self>("AudioController")
+        .Base<Controller<>>()
+        .Field<int>("positionPlay", &Self::positionPlay)
+        .Field<std::vector<AudioContainer>>("resources", &Self::resources);
+}
+
 } // namespace Brambleton::Tools

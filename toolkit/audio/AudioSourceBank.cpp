@@ -3,9 +3,11 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<AudioSourceBank>("AudioSourceBank")
-                              .Base<Engine::DataAsset>()
-                              .Field("audioSources", &AudioSourceBank::audioSources);
-} // namespace
+
+void RegisterAudioSourceBank() {
+    Engine::Reflect<AudioSourceBank>("AudioSourceBank")
+        .Base<Engine::DataAsset>()
+        .Field("audioSources", &AudioSourceBank::audioSources);
+}
+
 } // namespace Brambleton::Tools

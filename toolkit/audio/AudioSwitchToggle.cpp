@@ -8,11 +8,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = AudioSwitchToggle;
-const auto registration = Engine::Reflect<Self>("AudioSwitchToggle")
-                              .Base<Engine::Component>()
-                              .Field("music", &Self::music)
-                              .Field("mark", &Self::mark)
-                              .Method("Toggle", &Self::Toggle);
 
 } // namespace
 
@@ -33,6 +28,14 @@ void AudioSwitchToggle::Toggle() {
 
 void AudioSwitchToggle::OnEnable() {
     Show();
+}
+
+void RegisterAudioSwitchToggle() {
+    Engine::Reflect<Self>("AudioSwitchToggle")
+        .Base<Engine::Component>()
+        .Field("music", &Self::music)
+        .Field("mark", &Self::mark)
+        .Method("Toggle", &Self::Toggle);
 }
 
 } // namespace Brambleton::Tools

@@ -14,11 +14,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = BackgroundMusic;
-const auto registration = Engine::Reflect<Self>("BackgroundMusic")
-                              .Base<Engine::Component>()
-                              .Field("volume", &Self::volume)
-                              .Field("duckedVolume", &Self::duckedVolume)
-                              .Field("fadeSpeed", &Self::fadeSpeed);
 
 } // namespace
 
@@ -77,6 +72,15 @@ void BackgroundMusic::Update() {
     const float target = duckRemaining_ > 0 ? std::min(duckedVolume, volume) : volume;
     const float change = fadeSpeed * step;
     source_->volume = std::clamp(target, source_->volume - change, source_->volume + change);
+}
+
+void RegisterBackgroundMusic() {
+    Engine::Reflect<Self>("BackgroundMusic")
+        .Base<Engine::Component>()
+        .Field("volume", &Self::volume)
+        .Field("duckedVolume", &Self::duckedVolume)
+        .Field("fadeSpeed", &Self::fadeSpeed)
+        .Method("DuckFor", &Self::DuckFor);
 }
 
 } // namespace Brambleton::Tools

@@ -21,6 +21,8 @@ public:
     // Ducks the music that is playing for `seconds` (a longer duck already under way is kept), unless the
     // sound switch is off: a sound that is not heard does not duck it.
     static void Duck(float seconds);
+    // Duck for a scene's events: a sound that a timeline or a button starts (a friend's cheer).
+    void DuckFor(float seconds) { Duck(seconds); }
 
     // The playing music, or none.
     static BackgroundMusic* Current() { return current_; }

@@ -7,12 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Base = DataEnum<AudioClipBank>;
-const auto baseRegistration = Engine::Reflect<Base>("DataEnum<AudioClipBank>")
-                                  .Field("init", &Base::init)
-                                  .Field("item", &Base::item)
-                                  .Field("trigger", &Base::trigger)
-                                  .Field("index", &Base::index);
-const auto registration = Engine::Reflect<DataEnum_AudioClipBank>("DataEnum_AudioClipBank").Base<Base>();
 } // namespace
 
 DataEnum_AudioClipBank::DataEnum_AudioClipBank(AudioClipBank* bank, std::string trigger) {
@@ -26,6 +20,15 @@ DataEnum_AudioClipBank::DataEnum_AudioClipBank(AudioClipBank* bank, std::string 
 Engine::AudioClip* DataEnum_AudioClipBank::Clip() const {
     const AudioClipBank* bank = Item();
     return bank != nullptr ? BankEntries::At(bank->audioClips, Index()) : nullptr;
+}
+
+void RegisterDataEnum_AudioClipBank() {
+    Engine::Reflect<Base>("DataEnum<AudioClipBank>")
+        .Field("init", &Base::init)
+        .Field("item", &Base::item)
+        .Field("trigger", &Base::trigger)
+        .Field("index", &Base::index);
+    Engine::Reflect<DataEnum_AudioClipBank>("DataEnum_AudioClipBank").Base<Base>();
 }
 
 } // namespace Brambleton::Tools

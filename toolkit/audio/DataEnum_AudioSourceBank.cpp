@@ -7,12 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Base = DataEnum<AudioSourceBank>;
-const auto baseRegistration = Engine::Reflect<Base>("DataEnum<AudioSourceBank>")
-                                  .Field("init", &Base::init)
-                                  .Field("item", &Base::item)
-                                  .Field("trigger", &Base::trigger)
-                                  .Field("index", &Base::index);
-const auto registration = Engine::Reflect<DataEnum_AudioSourceBank>("DataEnum_AudioSourceBank").Base<Base>();
 } // namespace
 
 DataEnum_AudioSourceBank::DataEnum_AudioSourceBank(AudioSourceBank* bank, std::string trigger) {
@@ -35,6 +29,15 @@ const std::string& DataEnum_AudioSourceBank::PoolKey() const {
 Engine::GameObject* DataEnum_AudioSourceBank::Template() const {
     const AudioSourceBank* bank = Item();
     return bank != nullptr ? BankEntries::At(bank->audioSources, Index()) : nullptr;
+}
+
+void RegisterDataEnum_AudioSourceBank() {
+    Engine::Reflect<Base>("DataEnum<AudioSourceBank>")
+        .Field("init", &Base::init)
+        .Field("item", &Base::item)
+        .Field("trigger", &Base::trigger)
+        .Field("index", &Base::index);
+    Engine::Reflect<DataEnum_AudioSourceBank>("DataEnum_AudioSourceBank").Base<Base>();
 }
 
 } // namespace Brambleton::Tools

@@ -12,9 +12,6 @@
 #include "engine/scene/Transform.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<PooledAudioManager>("PooledAudioManager").Base<MonoSingletonBase>();
-} // namespace
 
 PooledAudioManager::PooledAudioManager()
     : EmitterPool("PooledAudioManager", RESOURCE_PATH, RESOURCE_PATH_FOLDER, defaultSource,
@@ -203,6 +200,10 @@ Player<>::PlayerEvent PooledAudioManager::Handler(const void* identity,
                 (live->*operation)(item);
             }
         });
+}
+
+void RegisterPooledAudioManager() {
+    Engine::Reflect<PooledAudioManager>("PooledAudioManager").Base<MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Tools

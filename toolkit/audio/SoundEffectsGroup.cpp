@@ -11,9 +11,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration =
-    Engine::Reflect<SoundEffectsGroup>("SoundEffectsGroup").Base<Engine::AudioMixerGroup>();
-
 // The groups loaded so far; an asset store that goes away leaves references that read as none.
 std::vector<Engine::Ref<SoundEffectsGroup>>& Loaded() {
     static std::vector<Engine::Ref<SoundEffectsGroup>> groups;
@@ -34,6 +31,10 @@ void SoundEffectsGroup::ApplySoundSwitch() {
 void SoundEffectsGroup::OnLoaded() {
     Loaded().emplace_back(this);
     ApplySoundSwitch();
+}
+
+void RegisterSoundEffectsGroup() {
+    Engine::Reflect<SoundEffectsGroup>("SoundEffectsGroup").Base<Engine::AudioMixerGroup>();
 }
 
 } // namespace Brambleton::Tools

@@ -22,39 +22,6 @@ using Bound = CameraManned::BoundType;
 using LimitBy = CameraManned::LimitType;
 using Input = CameraManned::InputType;
 
-const auto tupleRegistration = Engine::Reflect<CameraManned::Tuple>("CameraManned.Tuple")
-                                   .Field("target", &CameraManned::Tuple::target)
-                                   .Field("delimitor", &CameraManned::Tuple::delimitor);
-const auto registration = Engine::Reflect<CameraManned>("CameraManned")
-                              .Base<StateAble>()
-                              .Field("selectedIndex", &CameraManned::selectedIndex)
-                              .Field("targets", &CameraManned::targets)
-                              .Field("distance", &CameraManned::distance)
-                              .Field("defaultDistance", &CameraManned::defaultDistance)
-                              .Field("sensibility", &CameraManned::sensibility)
-                              .Field("boundBy", &CameraManned::boundBy)
-                              .Field("limitBy", &CameraManned::limitBy)
-                              .Field("inputType", &CameraManned::inputType)
-                              .Field("targetToReceiveFrom", &CameraManned::targetToReceiveFrom)
-                              .Field("inputGiverType", &CameraManned::inputGiverType)
-                              .Field("useTranslation", &CameraManned::useTranslation)
-                              .Field("speedTranslation", &CameraManned::speedTranslation)
-                              .Field("speedDistanceTranslation", &CameraManned::speedDistanceTranslation)
-                              .Field("reverseAxisTranslation", &CameraManned::reverseAxisTranslation)
-                              .Field("useRotation", &CameraManned::useRotation)
-                              .Field("speedRotation", &CameraManned::speedRotation)
-                              .Field("speedDistanceRotation", &CameraManned::speedDistanceRotation)
-                              .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
-                              .Field("rotationValues", &CameraManned::rotationValues)
-                              .Field("translationValues", &CameraManned::translationValues)
-                              .Method("ResetCamera", &CameraManned::ResetCamera)
-                              .Method("InputDistance", &CameraManned::InputDistance);
-const bool boundNames =
-    Engine::RegisterEnum<Bound>({{"Translation", Bound::Translation}, {"Rotation", Bound::Rotation}});
-const bool limitNames =
-    Engine::RegisterEnum<LimitBy>({{"Transform", LimitBy::Transform}, {"Viewport", LimitBy::Viewport}});
-const bool inputNames = Engine::RegisterEnum<Input>({{"Pointer", Input::Pointer}, {"Data", Input::Data}});
-
 // The gain of one input unit: sensibility, optionally scaled by the distance, per frame, with its sign.
 float Gain(float sensibility, bool byDistance, float distance, bool reverse) {
     return sensibility * (byDistance ? distance : 1.0f) * Engine::Time::deltaTime() *
@@ -268,6 +235,39 @@ Engine::Rect CameraManned::VisibleRect(const Engine::Camera& camera, Engine::Vec
 Engine::Vector2 CameraManned::CurrentAngles() const {
     const Engine::Vector3 angles = transform()->eulerAngles();
     return {angles.y, angles.x};
+}
+
+void RegisterCameraManned() {
+    Engine::Reflect<CameraManned::Tuple>("CameraManned.Tuple")
+        .Field("target", &CameraManned::Tuple::target)
+        .Field("delimitor", &CameraManned::Tuple::delimitor);
+    Engine::Reflect<CameraManned>("CameraManned")
+        .Base<StateAble>()
+        .Field("selectedIndex", &CameraManned::selectedIndex)
+        .Field("targets", &CameraManned::targets)
+        .Field("distance", &CameraManned::distance)
+        .Field("defaultDistance", &CameraManned::defaultDistance)
+        .Field("sensibility", &CameraManned::sensibility)
+        .Field("boundBy", &CameraManned::boundBy)
+        .Field("limitBy", &CameraManned::limitBy)
+        .Field("inputType", &CameraManned::inputType)
+        .Field("targetToReceiveFrom", &CameraManned::targetToReceiveFrom)
+        .Field("inputGiverType", &CameraManned::inputGiverType)
+        .Field("useTranslation", &CameraManned::useTranslation)
+        .Field("speedTranslation", &CameraManned::speedTranslation)
+        .Field("speedDistanceTranslation", &CameraManned::speedDistanceTranslation)
+        .Field("reverseAxisTranslation", &CameraManned::reverseAxisTranslation)
+        .Field("useRotation", &CameraManned::useRotation)
+        .Field("speedRotation", &CameraManned::speedRotation)
+        .Field("speedDistanceRotation", &CameraManned::speedDistanceRotation)
+        .Field("reverseAxisRotation", &CameraManned::reverseAxisRotation)
+        .Field("rotationValues", &CameraManned::rotationValues)
+        .Field("translationValues", &CameraManned::translationValues)
+        .Method("ResetCamera", &CameraManned::ResetCamera)
+        .Method("InputDistance", &CameraManned::InputDistance);
+    Engine::RegisterEnum<Bound>({{"Translation", Bound::Translation}, {"Rotation", Bound::Rotation}});
+    Engine::RegisterEnum<LimitBy>({{"Transform", LimitBy::Transform}, {"Viewport", LimitBy::Viewport}});
+    Engine::RegisterEnum<Input>({{"Pointer", Input::Pointer}, {"Data", Input::Data}});
 }
 
 } // namespace Brambleton::Tools

@@ -11,20 +11,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<Delimitor>("Delimitor")
-                              .Base<Engine::Component>()
-                              .Field("circular", &Delimitor::circular)
-                              .Field("around", &Delimitor::around)
-                              .Field("center", &Delimitor::center)
-                              .Field("up", &Delimitor::up)
-                              .Field("right", &Delimitor::right)
-                              .Field("left", &Delimitor::left)
-                              .Field("down", &Delimitor::down)
-                              .Field("bounds", &Delimitor::bounds)
-                              .Field("limits", &Delimitor::limits)
-                              .Field("useElasticity", &Delimitor::useElasticity)
-                              .Field("elasticity", &Delimitor::elasticity);
-
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 } // namespace
@@ -103,6 +89,22 @@ float Delimitor::LimitSpan(float rectMin, float size, float min, float boundsSiz
     }
     const float centre = Engine::Mathf::Clamp(rectMin + size / 2.0f, -lowMargin, highMargin);
     return centre + (0.0f - centre) * Step();
+}
+
+void RegisterDelimitor() {
+    Engine::Reflect<Delimitor>("Delimitor")
+        .Base<Engine::Component>()
+        .Field("circular", &Delimitor::circular)
+        .Field("around", &Delimitor::around)
+        .Field("center", &Delimitor::center)
+        .Field("up", &Delimitor::up)
+        .Field("right", &Delimitor::right)
+        .Field("left", &Delimitor::left)
+        .Field("down", &Delimitor::down)
+        .Field("bounds", &Delimitor::bounds)
+        .Field("limits", &Delimitor::limits)
+        .Field("useElasticity", &Delimitor::useElasticity)
+        .Field("elasticity", &Delimitor::elasticity);
 }
 
 } // namespace Brambleton::Tools

@@ -3,10 +3,12 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<DialogBox>("DialogBox")
-                              .Base<ScriptableOverrideBase>()
-                              .Field("dialogBoxTemplate", &DialogBox::dialogBoxTemplate)
-                              .Field("elements", &DialogBox::elements);
-} // namespace
+
+void RegisterDialogBox() {
+    Engine::Reflect<DialogBox>("DialogBox")
+        .Base<ScriptableOverrideBase>()
+        .Field("dialogBoxTemplate", &DialogBox::dialogBoxTemplate)
+        .Field("elements", &DialogBox::elements);
+}
+
 } // namespace Brambleton::Tools

@@ -6,15 +6,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto callerRegistration = Engine::Reflect<DialogBoxCaller>("DialogBoxCaller")
-                                    .Base<Engine::Component>()
-                                    .Field("toCall", &DialogBoxCaller::toCall)
-                                    .Method("CallDialogBox", &DialogBoxCaller::CallDialogBox);
-const auto eventRegistration = Engine::Reflect<EventDataCaller>("EventDataCaller")
-                                   .Base<Engine::Component>()
-                                   .Field("toCallOnRestore", &EventDataCaller::toCallOnRestore);
-} // namespace
 
 void DialogBoxCaller::CallDialogBox() {
     DialogBox::Show(toCall.get());
@@ -30,6 +21,16 @@ void EventDataCaller::Awake() {
             }
         });
     }
+}
+
+void RegisterDialogBoxCaller() {
+    Engine::Reflect<DialogBoxCaller>("DialogBoxCaller")
+        .Base<Engine::Component>()
+        .Field("toCall", &DialogBoxCaller::toCall)
+        .Method("CallDialogBox", &DialogBoxCaller::CallDialogBox);
+    Engine::Reflect<EventDataCaller>("EventDataCaller")
+        .Base<Engine::Component>()
+        .Field("toCallOnRestore", &EventDataCaller::toCallOnRestore);
 }
 
 } // namespace Brambleton::Tools

@@ -7,18 +7,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Kind = DialogBox_DataElement::Kind;
-const bool kindNames = Engine::RegisterEnum<Kind>(
-    {{"None", Kind::None}, {"String", Kind::String}, {"Selector", Kind::Selector}});
-
-const auto elementRegistration = Engine::Reflect<DialogBox_DataElement>("DialogBox_DataElement")
-                                     .Field("kind", &DialogBox_DataElement::kind)
-                                     .Field("label", &DialogBox_DataElement::label)
-                                     .Field("text", &DialogBox_DataElement::text)
-                                     .Field("triggers", &DialogBox_DataElement::triggers);
-
-const auto registration = Engine::Reflect<DialogBoxEventData>("DialogBoxEventData")
-                              .Base<ScriptableOverrideBase>()
-                              .Field("elements", &DialogBoxEventData::elements);
 
 } // namespace
 
@@ -29,6 +17,19 @@ DialogBox_DataElement* DialogBoxEventData::GetData(std::string_view id) {
         }
     }
     return nullptr;
+}
+
+void RegisterDialogBoxEventData() {
+    Engine::RegisterEnum<Kind>(
+        {{"None", Kind::None}, {"String", Kind::String}, {"Selector", Kind::Selector}});
+    Engine::Reflect<DialogBox_DataElement>("DialogBox_DataElement")
+        .Field("kind", &DialogBox_DataElement::kind)
+        .Field("label", &DialogBox_DataElement::label)
+        .Field("text", &DialogBox_DataElement::text)
+        .Field("triggers", &DialogBox_DataElement::triggers);
+    Engine::Reflect<DialogBoxEventData>("DialogBoxEventData")
+        .Base<ScriptableOverrideBase>()
+        .Field("elements", &DialogBoxEventData::elements);
 }
 
 } // namespace Brambleton::Tools

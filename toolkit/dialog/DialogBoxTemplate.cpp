@@ -15,11 +15,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = DialogBoxTemplate;
-const auto registration = Engine::Reflect<Self>("DialogBoxTemplate")
-                              .Base<Engine::Component>()
-                              .Field("contentContainer", &Self::contentContainer)
-                              .Field("defaultButtonTemplate", &Self::defaultButtonTemplate)
-                              .Field("defaultTextTemplate", &Self::defaultTextTemplate);
 
 constexpr int kDialogOrder = 1000;
 
@@ -161,6 +156,14 @@ void DialogBoxTemplate::InitData(Engine::GameObject& from, const DialogElement& 
             target->OnClick(handed);
         }
     });
+}
+
+void RegisterDialogBoxTemplate() {
+    Engine::Reflect<Self>("DialogBoxTemplate")
+        .Base<Engine::Component>()
+        .Field("contentContainer", &Self::contentContainer)
+        .Field("defaultButtonTemplate", &Self::defaultButtonTemplate)
+        .Field("defaultTextTemplate", &Self::defaultTextTemplate);
 }
 
 } // namespace Brambleton::Tools

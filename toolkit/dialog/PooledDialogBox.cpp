@@ -6,9 +6,6 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<PooledDialogBox>("PooledDialogBox").Base<MonoSingletonBase>();
-} // namespace
 
 void DialogBox::Show(DialogBox* dialogBox) {
     if (PooledDialogBox* pool = PooledDialogBox::Instance()) {
@@ -48,6 +45,10 @@ void PooledDialogBox::Show(DialogBox* toShow) {
     if (!frame->IsActive()) {
         frame->SetActive(true);
     }
+}
+
+void RegisterPooledDialogBox() {
+    Engine::Reflect<PooledDialogBox>("PooledDialogBox").Base<MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Tools

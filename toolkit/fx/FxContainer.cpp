@@ -6,13 +6,6 @@
 #include "engine/scene/Transform.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<FxContainer>("FxContainer")
-                              .Base<Container<>>()
-                              .Field("particles", &FxContainer::particles)
-                              .Field("follow", &FxContainer::follow)
-                              .Field("offset", &FxContainer::offset);
-} // namespace
 
 bool FxContainer::Play(Engine::GameObject* obj, FxPlayer& player) {
     const Engine::GameObject* effect = particles.get();
@@ -22,6 +15,14 @@ bool FxContainer::Play(Engine::GameObject* obj, FxPlayer& player) {
     const Engine::Vector3 origin = obj != nullptr ? obj->transform()->position() : Engine::Vector3{};
     Engine::GameObject* followed = follow != FxPlayer::FollowMode::None ? obj : nullptr;
     return PooledFxManager::PlayFX(player, effect, origin + offset, followed, follow);
+}
+
+void RegisterFxContainer() {
+    Engine::Reflect<FxContainer>("FxContainer")
+        .Base<Container<>>()
+        .Field("particles", &FxContainer::particles)
+        .Field("follow", &FxContainer::follow)
+        .Field("offset", &FxContainer::offset);
 }
 
 } // namespace Brambleton::Tools

@@ -5,9 +5,13 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = FxController;
-const auto registration = Engine::Reflect<Self>("FxController")
-                              .Base<Controller<>>()
-                              .Field<int>("positionPlay", &Self::positionPlay)
-                              .Field<std::vector<FxContainer>>("resources", &Self::resources);
 } // namespace
+
+void RegisterFxController() {
+    Engine::Reflect<Self>("FxController")
+        .Base<Controller<>>()
+        .Field<int>("positionPlay", &Self::positionPlay)
+        .Field<std::vector<FxContainer>>("resources", &Self::resources);
+}
+
 } // namespace Brambleton::Tools

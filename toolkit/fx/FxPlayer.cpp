@@ -9,10 +9,6 @@
 namespace Brambleton::Tools {
 namespace {
 using FollowMode = FxPlayer::FollowMode;
-const bool followNames = Engine::RegisterEnum<FollowMode>({{"None", FollowMode::None},
-                                                           {"Position", FollowMode::Position},
-                                                           {"Rotation", FollowMode::Rotation},
-                                                           {"All", FollowMode::All}});
 } // namespace
 
 // The element list holds every system of the instance's hierarchy, so each system is driven on its own
@@ -97,6 +93,13 @@ void FxPlayer::Follow(Engine::ParticleSystem& system, const Engine::GameObject& 
     if (Follows(FollowMode::Rotation)) {
         system.transform()->SetRotation(followed.transform()->rotation());
     }
+}
+
+void RegisterFxPlayer() {
+    Engine::RegisterEnum<FollowMode>({{"None", FollowMode::None},
+                                      {"Position", FollowMode::Position},
+                                      {"Rotation", FollowMode::Rotation},
+                                      {"All", FollowMode::All}});
 }
 
 } // namespace Brambleton::Tools

@@ -5,9 +5,6 @@
 #include "engine/scene/SceneManager.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<PooledFxManager>("PooledFxManager").Base<MonoSingletonBase>();
-} // namespace
 
 FxPlayer* PooledFxManager::PlayFX(const Engine::GameObject* particles, Engine::Vector3 position,
                                   Engine::GameObject* toFollow, FxPlayer::FollowMode mode) {
@@ -74,6 +71,10 @@ void PooledFxManager::Init() {
                 live->OnRelease(item);
             }
         });
+}
+
+void RegisterPooledFxManager() {
+    Engine::Reflect<PooledFxManager>("PooledFxManager").Base<MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Tools

@@ -15,33 +15,6 @@ namespace {
 
 using Engine::Vector3;
 
-const bool typeNames = Engine::RegisterEnum<NodeDataType>(
-    {{"Hard", NodeDataType::Hard}, {"Soft", NodeDataType::Soft}, {"Symmetry", NodeDataType::Symmetry}});
-
-const auto nodeRegistration = Engine::Reflect<NodeData>("NodeData")
-                                  .Field("name", &NodeData::name)
-                                  .Field("position", &NodeData::position)
-                                  .Field("controle_p", &NodeData::controle_p)
-                                  .Field("controle_n", &NodeData::controle_n)
-                                  .Field("type", &NodeData::type)
-                                  .Field("length", &NodeData::length)
-                                  .Field("lengthInProgress", &NodeData::lengthInProgress)
-                                  .Field("isDirty", &NodeData::isDirty)
-                                  .Field("preComputedPathStart", &NodeData::preComputedPathStart);
-
-const auto sampleRegistration = Engine::Reflect<ComputedPath>("ComputedPath")
-                                    .Field("position", &ComputedPath::position)
-                                    .Field("lengthInProgress", &ComputedPath::lengthInProgress);
-
-const auto curveRegistration = Engine::Reflect<Curve>("Curve")
-                                   .Field("path", &Curve::path)
-                                   .Field("loop", &Curve::loop)
-                                   .Field("clamp2dXY", &Curve::clamp2dXY)
-                                   .Field("autoCompute", &Curve::autoCompute)
-                                   .Field("precision", &Curve::precision)
-                                   .Field("preComputedPath", &Curve::preComputedPath)
-                                   .Field("length", &Curve::length);
-
 } // namespace
 
 Vector3 Curve::SegmentPoint(std::size_t segment, float t) const {
@@ -213,6 +186,32 @@ Vector3 Curve::MovedControle_s(Vector3 controle_moved, Vector3 controle_not_move
     default:
         return controle_not_moved;
     }
+}
+
+void RegisterCurve() {
+    Engine::RegisterEnum<NodeDataType>(
+        {{"Hard", NodeDataType::Hard}, {"Soft", NodeDataType::Soft}, {"Symmetry", NodeDataType::Symmetry}});
+    Engine::Reflect<NodeData>("NodeData")
+        .Field("name", &NodeData::name)
+        .Field("position", &NodeData::position)
+        .Field("controle_p", &NodeData::controle_p)
+        .Field("controle_n", &NodeData::controle_n)
+        .Field("type", &NodeData::type)
+        .Field("length", &NodeData::length)
+        .Field("lengthInProgress", &NodeData::lengthInProgress)
+        .Field("isDirty", &NodeData::isDirty)
+        .Field("preComputedPathStart", &NodeData::preComputedPathStart);
+    Engine::Reflect<ComputedPath>("ComputedPath")
+        .Field("position", &ComputedPath::position)
+        .Field("lengthInProgress", &ComputedPath::lengthInProgress);
+    Engine::Reflect<Curve>("Curve")
+        .Field("path", &Curve::path)
+        .Field("loop", &Curve::loop)
+        .Field("clamp2dXY", &Curve::clamp2dXY)
+        .Field("autoCompute", &Curve::autoCompute)
+        .Field("precision", &Curve::precision)
+        .Field("preComputedPath", &Curve::preComputedPath)
+        .Field("length", &Curve::length);
 }
 
 } // namespace Brambleton::Tools

@@ -20,24 +20,6 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-const auto registration =
-    Engine::Reflect<MeshGenerator>("MeshGenerator")
-        .Base<Engine::Component>()
-        .Field("points", &MeshGenerator::points)
-        .Field("meshFilter", &MeshGenerator::meshFilter)
-        .Field("linkedToClones", &MeshGenerator::linkedToClones)
-        .Field("wasLinkedToClones", &MeshGenerator::wasLinkedToClones)
-        .Field("generateRim", &MeshGenerator::generateRim)
-        .Field("rimWidth", &MeshGenerator::rimWidth)
-        .Field("rimFadeModifier", &MeshGenerator::rimFadeModifier)
-        .Field("vertices", &MeshGenerator::vertices)
-        .Field("tris", &MeshGenerator::tris)
-        .Field("rimUV", &MeshGenerator::rimUV)
-        .Field("numOfPolygonPointsOnLastMesh", &MeshGenerator::numOfPolygonPointsOnLastMesh)
-        .Method("UserRebuildMesh", &MeshGenerator::UserRebuildMesh)
-        .Method("AddPolygonCollider", &MeshGenerator::AddPolygonCollider)
-        .Method("GenerateMeshCollider", &MeshGenerator::GenerateMeshCollider);
-
 constexpr Vector3 kNormal{0, 0, -1};
 
 // Unit length, or zero for a vector shorter than 1e-5.
@@ -446,6 +428,25 @@ void MeshGenerator::GenerateMeshCollider() {
     } else {
         collider->sharedMesh = filter->sharedMesh;
     }
+}
+
+void RegisterMeshGenerator() {
+    Engine::Reflect<MeshGenerator>("MeshGenerator")
+        .Base<Engine::Component>()
+        .Field("points", &MeshGenerator::points)
+        .Field("meshFilter", &MeshGenerator::meshFilter)
+        .Field("linkedToClones", &MeshGenerator::linkedToClones)
+        .Field("wasLinkedToClones", &MeshGenerator::wasLinkedToClones)
+        .Field("generateRim", &MeshGenerator::generateRim)
+        .Field("rimWidth", &MeshGenerator::rimWidth)
+        .Field("rimFadeModifier", &MeshGenerator::rimFadeModifier)
+        .Field("vertices", &MeshGenerator::vertices)
+        .Field("tris", &MeshGenerator::tris)
+        .Field("rimUV", &MeshGenerator::rimUV)
+        .Field("numOfPolygonPointsOnLastMesh", &MeshGenerator::numOfPolygonPointsOnLastMesh)
+        .Method("UserRebuildMesh", &MeshGenerator::UserRebuildMesh)
+        .Method("AddPolygonCollider", &MeshGenerator::AddPolygonCollider)
+        .Method("GenerateMeshCollider", &MeshGenerator::GenerateMeshCollider);
 }
 
 } // namespace Brambleton::Tools::PlanarMeshGenerator

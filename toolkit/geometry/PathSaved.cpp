@@ -3,10 +3,9 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
 
-const auto registration =
+void RegisterPathSaved() {
     Engine::Reflect<PathSaved>("PathSaved").Base<Engine::DataAsset>().Field("path", &PathSaved::path);
+}
 
-} // namespace
 } // namespace Brambleton::Tools

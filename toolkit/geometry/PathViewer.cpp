@@ -5,19 +5,6 @@
 #include <cstdio>
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<PathViewer>("PathViewer")
-                              .Base<Engine::Component>()
-                              .Field("path", &PathViewer::path)
-                              .Field("alwaysVisible", &PathViewer::alwaysVisible)
-                              .Field("showPath", &PathViewer::showPath)
-                              .Field("pathColor", &PathViewer::pathColor)
-                              .Field("showPreComputedPath", &PathViewer::showPreComputedPath)
-                              .Field("computedPathColor", &PathViewer::computedPathColor)
-                              .Method("ComputePath", &PathViewer::ComputePath);
-
-} // namespace
 
 void PathViewer::ComputePath() {
     if (PathSaved* saved = path.get()) {
@@ -58,6 +45,18 @@ std::string PathViewer::Describe() const {
                   saved->name().c_str(), curve.path.size(), curve.preComputedPath.size(), curve.length, low.x,
                   low.y, high.x, high.y);
     return text;
+}
+
+void RegisterPathViewer() {
+    Engine::Reflect<PathViewer>("PathViewer")
+        .Base<Engine::Component>()
+        .Field("path", &PathViewer::path)
+        .Field("alwaysVisible", &PathViewer::alwaysVisible)
+        .Field("showPath", &PathViewer::showPath)
+        .Field("pathColor", &PathViewer::pathColor)
+        .Field("showPreComputedPath", &PathViewer::showPreComputedPath)
+        .Field("computedPathColor", &PathViewer::computedPathColor)
+        .Method("ComputePath", &PathViewer::ComputePath);
 }
 
 } // namespace Brambleton::Tools

@@ -7,16 +7,6 @@
 
 namespace Brambleton::Utils::Graphics {
 
-namespace {
-
-const auto registration = Engine::Reflect<ScrollingUVs>("ScrollingUVs")
-                              .Base<Engine::Component>()
-                              .Field("materialIndex", &ScrollingUVs::materialIndex)
-                              .Field("uvAnimationRate", &ScrollingUVs::uvAnimationRate)
-                              .Field("textureName", &ScrollingUVs::textureName);
-
-} // namespace
-
 void ScrollingUVs::Awake() {
     _renderer = GetComponent<Engine::Renderer>();
 }
@@ -36,6 +26,14 @@ void ScrollingUVs::LateUpdate() {
     static const std::string kBumpMap = "_BumpMap";
     const std::string& property = renderer->enabled() ? textureName : kBumpMap;
     renderer->SetTextureOffset(property, uvAnimationRate * Engine::Time::time());
+}
+
+void RegisterScrollingUVs() {
+    Engine::Reflect<ScrollingUVs>("ScrollingUVs")
+        .Base<Engine::Component>()
+        .Field("materialIndex", &ScrollingUVs::materialIndex)
+        .Field("uvAnimationRate", &ScrollingUVs::uvAnimationRate)
+        .Field("textureName", &ScrollingUVs::textureName);
 }
 
 } // namespace Brambleton::Utils::Graphics

@@ -5,16 +5,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<OnTouch>("OnTouch")
-                              .Base<StateAble>()
-                              .Property("Enabled", &OnTouch::Enabled, &OnTouch::SetTouchEnabled)
-                              .Field("onPress", &OnTouch::onPress)
-                              .Field("onRelease", &OnTouch::onRelease)
-                              .Method("SetTouchEnabled", &OnTouch::SetTouchEnabled);
-
-} // namespace
 
 OnTouch::OnTouch() : _cachedReleaseAction(TouchEventManager::ReleaseListenerOf(*this)) {}
 
@@ -36,6 +26,15 @@ void OnTouch::OnRelease(PointerData pe) {
     for (Selector& selector : onRelease) {
         selector.Fire();
     }
+}
+
+void RegisterOnTouch() {
+    Engine::Reflect<OnTouch>("OnTouch")
+        .Base<StateAble>()
+        .Property("Enabled", &OnTouch::Enabled, &OnTouch::SetTouchEnabled)
+        .Field("onPress", &OnTouch::onPress)
+        .Field("onRelease", &OnTouch::onRelease)
+        .Method("SetTouchEnabled", &OnTouch::SetTouchEnabled);
 }
 
 } // namespace Brambleton::Tools

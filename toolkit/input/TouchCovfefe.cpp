@@ -15,21 +15,6 @@ namespace Brambleton::Tools {
 namespace {
 using Self = TouchCovfefe;
 using EMovement = TouchCovfefe::EMovement;
-const bool movementNames = Engine::RegisterEnum<EMovement>({{"rotation", EMovement::rotation},
-                                                            {"scale", EMovement::scale},
-                                                            {"translation", EMovement::translation}});
-const auto dataRegistration = Engine::Reflect<Self::Data>("TouchCovfefe.Data")
-                                  .Field("movement", &Self::Data::movement)
-                                  .Field("valueMax", &Self::Data::valueMax)
-                                  .Field("valueMaxF", &Self::Data::valueMaxF)
-                                  .Field("time", &Self::Data::time)
-                                  .Field("movementQt", &Self::Data::movementQt);
-const auto registration = Engine::Reflect<Self>("TouchCovfefe")
-                              .Base<Engine::Component>()
-                              .Field("effects", &Self::effects)
-                              .Field("startOnAwake", &Self::startOnAwake)
-                              .Method("StartCase", static_cast<void (Self::*)(int)>(&Self::StartCase))
-                              .Method("Stop", &Self::Stop);
 
 // Base 2.7, not e: the authored effects were tuned with it.
 float BounceFactor(float t, int q) {
@@ -182,6 +167,24 @@ Engine::Routine TouchCovfefe::LocalUpdate(TouchCovfefe& effect, Data data) {
             co_return;
         }
     }
+}
+
+void RegisterTouchCovfefe() {
+    Engine::RegisterEnum<EMovement>({{"rotation", EMovement::rotation},
+                                     {"scale", EMovement::scale},
+                                     {"translation", EMovement::translation}});
+    Engine::Reflect<Self::Data>("TouchCovfefe.Data")
+        .Field("movement", &Self::Data::movement)
+        .Field("valueMax", &Self::Data::valueMax)
+        .Field("valueMaxF", &Self::Data::valueMaxF)
+        .Field("time", &Self::Data::time)
+        .Field("movementQt", &Self::Data::movementQt);
+    Engine::Reflect<Self>("TouchCovfefe")
+        .Base<Engine::Component>()
+        .Field("effects", &Self::effects)
+        .Field("startOnAwake", &Self::startOnAwake)
+        .Method("StartCase", static_cast<void (Self::*)(int)>(&Self::StartCase))
+        .Method("Stop", &Self::Stop);
 }
 
 } // namespace Brambleton::Tools

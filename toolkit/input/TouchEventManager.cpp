@@ -22,17 +22,6 @@ namespace {
 
 using Range = TouchEventManager::TouchRange;
 
-const auto registration = Engine::Reflect<TouchEventManager>("TouchEventManager")
-                              .Base<MonoSingletonBase>()
-                              .Field("triggerTouchable", &TouchEventManager::triggerTouchable)
-                              .Field("multipleTouch", &TouchEventManager::multipleTouch)
-                              .Field("range", &TouchEventManager::range)
-                              .Field("deadZone", &TouchEventManager::deadZone)
-                              .Field("bubbleTouch", &TouchEventManager::bubbleTouch)
-                              .Field("backFace", &TouchEventManager::backFace);
-const bool rangeNames = Engine::RegisterEnum<Range>(
-    {{"Dimension_2", Range::Dimension_2}, {"Dimension_3", Range::Dimension_3}, {"Both", Range::Both}});
-
 // The mouse buttons and their pointer ids.
 constexpr int kMouseButtons = 3;
 constexpr int MouseId(int button) {
@@ -445,6 +434,19 @@ void TouchEventManager::Deliver(ITouchable& touchable, const PointerData& data, 
 bool TouchEventManager::IsOverUserInterface(int pointerId) const {
     const Engine::EventSystem* system = CurrentSystem();
     return system != nullptr && system->IsPointerOverGameObject(pointerId);
+}
+
+void RegisterTouchEventManager() {
+    Engine::Reflect<TouchEventManager>("TouchEventManager")
+        .Base<MonoSingletonBase>()
+        .Field("triggerTouchable", &TouchEventManager::triggerTouchable)
+        .Field("multipleTouch", &TouchEventManager::multipleTouch)
+        .Field("range", &TouchEventManager::range)
+        .Field("deadZone", &TouchEventManager::deadZone)
+        .Field("bubbleTouch", &TouchEventManager::bubbleTouch)
+        .Field("backFace", &TouchEventManager::backFace);
+    Engine::RegisterEnum<Range>(
+        {{"Dimension_2", Range::Dimension_2}, {"Dimension_3", Range::Dimension_3}, {"Both", Range::Both}});
 }
 
 } // namespace Brambleton::Tools

@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<AnimationEvent>("AnimationEvent")
-                              .Base<Engine::Component>()
-                              .Field("onAnimationEvent", &AnimationEvent::onAnimationEvent)
-                              .Method("FireAll", &AnimationEvent::FireAll)
-                              .Method("FireEvent", &AnimationEvent::FireEvent);
-} // namespace
 
 void AnimationEvent::FireAll() {
     for (Selector& selector : onAnimationEvent) {
@@ -25,6 +18,14 @@ void AnimationEvent::FireEvent(int index) {
     }
     const int last = static_cast<int>(onAnimationEvent.size()) - 1;
     onAnimationEvent[static_cast<std::size_t>(std::clamp(index, 0, last))].Fire();
+}
+
+void RegisterAnimationEvent() {
+    Engine::Reflect<AnimationEvent>("AnimationEvent")
+        .Base<Engine::Component>()
+        .Field("onAnimationEvent", &AnimationEvent::onAnimationEvent)
+        .Method("FireAll", &AnimationEvent::FireAll)
+        .Method("FireEvent", &AnimationEvent::FireEvent);
 }
 
 } // namespace Brambleton::Tools

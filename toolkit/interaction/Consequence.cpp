@@ -5,17 +5,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Etype = Consequence::Etype;
-const auto registration = Engine::Reflect<Consequence>("Consequence")
-                              .Field("_type", &Consequence::_type)
-                              .Field("_gameObjects", &Consequence::_gameObjects)
-                              .Field("_name", &Consequence::_name)
-                              .Field("_animator", &Consequence::_animator)
-                              .Field("_boolValue", &Consequence::_boolValue);
-const bool typeNames = Engine::RegisterEnum<Etype>({{"AnimatorTrigger", Etype::AnimatorTrigger},
-                                                    {"AnimatorToPlay", Etype::AnimatorToPlay},
-                                                    {"AnimatorBoolean", Etype::AnimatorBoolean},
-                                                    {"GameobjectToEnable", Etype::GameobjectToEnable},
-                                                    {"GameobjectToDisable", Etype::GameobjectToDisable}});
 
 void SetActiveAll(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
     for (const Engine::Ref<Engine::GameObject>& object : objects) {
@@ -52,6 +41,20 @@ void Consequence::Resolve() {
         SetActiveAll(_gameObjects, false);
         break;
     }
+}
+
+void RegisterConsequence() {
+    Engine::Reflect<Consequence>("Consequence")
+        .Field("_type", &Consequence::_type)
+        .Field("_gameObjects", &Consequence::_gameObjects)
+        .Field("_name", &Consequence::_name)
+        .Field("_animator", &Consequence::_animator)
+        .Field("_boolValue", &Consequence::_boolValue);
+    Engine::RegisterEnum<Etype>({{"AnimatorTrigger", Etype::AnimatorTrigger},
+                                 {"AnimatorToPlay", Etype::AnimatorToPlay},
+                                 {"AnimatorBoolean", Etype::AnimatorBoolean},
+                                 {"GameobjectToEnable", Etype::GameobjectToEnable},
+                                 {"GameobjectToDisable", Etype::GameobjectToDisable}});
 }
 
 } // namespace Brambleton::Tools

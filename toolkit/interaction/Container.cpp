@@ -5,9 +5,11 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<Container<>>("Container")
-                              .Field("name", &Container<>::name)
-                              .Field("reference", &Container<>::reference);
-} // namespace
+
+void RegisterContainer() {
+    Engine::Reflect<Container<>>("Container")
+        .Field("name", &Container<>::name)
+        .Field("reference", &Container<>::reference);
+}
+
 } // namespace Brambleton::Tools

@@ -8,11 +8,6 @@
 #include <algorithm>
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<InteractablePrefab>("InteractablePrefab")
-                              .Base<ScriptableOverrideBase>()
-                              .Field("prefabs", &InteractablePrefab::prefabs);
-} // namespace
 
 void InteractablePrefab::Init() {
     keyValuePairs.emplace();
@@ -99,6 +94,12 @@ std::vector<std::string> InteractablePrefab::GetNames() {
         }
     }
     return names;
+}
+
+void RegisterInteractablePrefab() {
+    Engine::Reflect<InteractablePrefab>("InteractablePrefab")
+        .Base<ScriptableOverrideBase>()
+        .Field("prefabs", &InteractablePrefab::prefabs);
 }
 
 } // namespace Brambleton::Tools

@@ -4,14 +4,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<InteractionContainer>("InteractionContainer")
-                              .Base<Container<>>()
-                              .Field("fireEnabled", &InteractionContainer::fireEnabled)
-                              .Field("triggers", &InteractionContainer::triggers)
-                              .Field("selectors", &InteractionContainer::selectors)
-                              .Field("events", &InteractionContainer::events);
-} // namespace
 
 bool InteractionContainer::Play(Engine::GameObject*, InteractionPlayer& player) {
     const Controller<>* referenced = reference.get();
@@ -23,6 +15,15 @@ bool InteractionContainer::Play(Engine::GameObject*, InteractionPlayer& player) 
     player.elements = &selectors;
     player.Hold();
     return true;
+}
+
+void RegisterInteractionContainer() {
+    Engine::Reflect<InteractionContainer>("InteractionContainer")
+        .Base<Container<>>()
+        .Field("fireEnabled", &InteractionContainer::fireEnabled)
+        .Field("triggers", &InteractionContainer::triggers)
+        .Field("selectors", &InteractionContainer::selectors)
+        .Field("events", &InteractionContainer::events);
 }
 
 } // namespace Brambleton::Tools

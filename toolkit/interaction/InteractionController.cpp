@@ -8,11 +8,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = InteractionController;
-const auto registration = Engine::Reflect<Self>("InteractionController")
-                              .Base<Controller<>>()
-                              .Field<int>("positionPlay", &Self::positionPlay)
-                              .Field<std::vector<InteractionContainer>>("resources", &Self::resources)
-                              .Field("_name", &Self::_name);
 } // namespace
 
 const std::string& InteractionController::name() const {
@@ -34,6 +29,14 @@ void InteractionController::OnDestroy() {
         registry->Unregister(this);
     }
     Controller::OnDestroy();
+}
+
+void RegisterInteractionController() {
+    Engine::Reflect<Self>("InteractionController")
+        .Base<Controller<>>()
+        .Field<int>("positionPlay", &Self::positionPlay)
+        .Field<std::vector<InteractionContainer>>("resources", &Self::resources)
+        .Field("_name", &Self::_name);
 }
 
 } // namespace Brambleton::Tools

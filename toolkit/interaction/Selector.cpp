@@ -13,26 +13,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto selectionRegistration = Engine::Reflect<Selector::SelectionPlayType>("SelectionPlayType")
-                                       .Field("selectedValue", &Selector::SelectionPlayType::selectedValue)
-                                       .Field("playType", &Selector::SelectionPlayType::playType);
-const auto registration = Engine::Reflect<Selector>("Selector")
-                              .Field("typeCondition", &Selector::typeCondition)
-                              .Field("min", &Selector::min)
-                              .Field("max", &Selector::max)
-                              .Field("controller", &Selector::controller)
-                              .Field("useGlobal", &Selector::useGlobal)
-                              .Field("selectedValues", &Selector::selectedValues);
-const bool conditionNames =
-    Engine::RegisterEnum<Selector::Conditions>({{"Default", Selector::Conditions::Default},
-                                                {"Timed", Selector::Conditions::Timed},
-                                                {"RangeTimed", Selector::Conditions::RangeTimed},
-                                                {"Percentage", Selector::Conditions::Percentage}});
-const bool playTypeNames = Engine::RegisterEnum<Selector::PlayType>({{"Play", Selector::PlayType::Play},
-                                                                     {"Pause", Selector::PlayType::Pause},
-                                                                     {"Resume", Selector::PlayType::Resume},
-                                                                     {"Abort", Selector::PlayType::Abort}});
-
 bool IsKnown(Selector::Conditions condition) {
     return condition >= Selector::Conditions::Default && condition <= Selector::Conditions::Percentage;
 }
@@ -238,6 +218,27 @@ void Selector::Perform(const TimerObject& action) const {
         target->Abort(selection);
         break;
     }
+}
+
+void RegisterSelector() {
+    Engine::Reflect<Selector::SelectionPlayType>("SelectionPlayType")
+        .Field("selectedValue", &Selector::SelectionPlayType::selectedValue)
+        .Field("playType", &Selector::SelectionPlayType::playType);
+    Engine::Reflect<Selector>("Selector")
+        .Field("typeCondition", &Selector::typeCondition)
+        .Field("min", &Selector::min)
+        .Field("max", &Selector::max)
+        .Field("controller", &Selector::controller)
+        .Field("useGlobal", &Selector::useGlobal)
+        .Field("selectedValues", &Selector::selectedValues);
+    Engine::RegisterEnum<Selector::Conditions>({{"Default", Selector::Conditions::Default},
+                                                {"Timed", Selector::Conditions::Timed},
+                                                {"RangeTimed", Selector::Conditions::RangeTimed},
+                                                {"Percentage", Selector::Conditions::Percentage}});
+    Engine::RegisterEnum<Selector::PlayType>({{"Play", Selector::PlayType::Play},
+                                              {"Pause", Selector::PlayType::Pause},
+                                              {"Resume", Selector::PlayType::Resume},
+                                              {"Abort", Selector::PlayType::Abort}});
 }
 
 } // namespace Brambleton::Tools

@@ -5,14 +5,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto record = Engine::Reflect<ImageSwap::ImgLang>("ImgLang")
-                        .Field("sprite", &ImageSwap::ImgLang::sprite)
-                        .Field("lang", &ImageSwap::ImgLang::lang);
-const auto registration = Engine::Reflect<ImageSwap>("ImageSwap")
-                              .Base<Engine::Component>()
-                              .Field("Traduction", &ImageSwap::Traduction);
-} // namespace
 
 void ImageSwap::Init() {
     refer = GetComponent<Engine::Image>();
@@ -39,6 +31,15 @@ void ImageSwap::OnEnable() {
         }
     }
     refer->sprite = (chosen != nullptr ? *chosen : Traduction.front()).sprite;
+}
+
+void RegisterImageSwap() {
+    Engine::Reflect<ImageSwap::ImgLang>("ImgLang")
+        .Field("sprite", &ImageSwap::ImgLang::sprite)
+        .Field("lang", &ImageSwap::ImgLang::lang);
+    Engine::Reflect<ImageSwap>("ImageSwap")
+        .Base<Engine::Component>()
+        .Field("Traduction", &ImageSwap::Traduction);
 }
 
 } // namespace Brambleton::Tools

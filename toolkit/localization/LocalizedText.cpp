@@ -4,12 +4,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<LocalizedText>("LocalizedText")
-                              .Base<Engine::Component>()
-                              .Field("_localization", &LocalizedText::_localization)
-                              .Method("Reenable", &LocalizedText::Reenable);
-} // namespace
 
 void LocalizedText::Awake() {
     _text = GetComponent<Engine::RichText>();
@@ -32,6 +26,13 @@ void LocalizedText::Apply() {
     text->SetText(_localization.ToString());
     TranslationAsset* reference = _localization.Reference();
     text->isRightToLeftText = reference != nullptr && reference->IsRtlLang();
+}
+
+void RegisterLocalizedText() {
+    Engine::Reflect<LocalizedText>("LocalizedText")
+        .Base<Engine::Component>()
+        .Field("_localization", &LocalizedText::_localization)
+        .Method("Reenable", &LocalizedText::Reenable);
 }
 
 } // namespace Brambleton::Tools

@@ -4,11 +4,6 @@
 
 namespace Brambleton::Tools {
 namespace {
-const auto registration = Engine::Reflect<RTLLayoutMirror>("RTLLayoutMirror")
-                              .Base<Engine::Component>()
-                              .Field("_rows", &RTLLayoutMirror::_rows)
-                              .Field("_sides", &RTLLayoutMirror::_sides)
-                              .Field("_reference", &RTLLayoutMirror::_reference);
 
 Engine::Vector2 MirroredPoint(Engine::Vector2 point) {
     return {1.0f - point.x, point.y};
@@ -56,6 +51,14 @@ void RTLLayoutMirror::OnEnable() {
             rightToLeft ? Engine::Vector2{-authored.anchoredPosition.x, authored.anchoredPosition.y}
                         : authored.anchoredPosition);
     }
+}
+
+void RegisterRTLLayoutMirror() {
+    Engine::Reflect<RTLLayoutMirror>("RTLLayoutMirror")
+        .Base<Engine::Component>()
+        .Field("_rows", &RTLLayoutMirror::_rows)
+        .Field("_sides", &RTLLayoutMirror::_sides)
+        .Field("_reference", &RTLLayoutMirror::_reference);
 }
 
 } // namespace Brambleton::Tools

@@ -4,12 +4,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<RTLTextAligner>("RTLTextAligner")
-                              .Base<Engine::Component>()
-                              .Field("_texts", &RTLTextAligner::_texts)
-                              .Field("_reference", &RTLTextAligner::_reference);
-} // namespace
 
 void RTLTextAligner::Awake() {
     if (_texts.empty()) {
@@ -41,6 +35,13 @@ void RTLTextAligner::OnEnable() {
             shown->SetHorizontalAlignment(rightToLeft ? Alignment::Right : Alignment::Left);
         }
     }
+}
+
+void RegisterRTLTextAligner() {
+    Engine::Reflect<RTLTextAligner>("RTLTextAligner")
+        .Base<Engine::Component>()
+        .Field("_texts", &RTLTextAligner::_texts)
+        .Field("_reference", &RTLTextAligner::_reference);
 }
 
 } // namespace Brambleton::Tools

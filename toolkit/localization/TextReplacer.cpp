@@ -7,14 +7,6 @@
 #include "engine/resources/TextAsset.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<TextReplacer>("TextReplacer")
-                              .Base<TextReplacerBase>()
-                              .Field("replaceBy", &TextReplacer::replaceBy)
-                              .Method("SetReplaceBy", &TextReplacer::SetReplaceBy);
-const auto store = Engine::Reflect<TextReplacer_Store>("TextReplacer_Store").Base<TextReplacer>();
-const auto version = Engine::Reflect<TextReplacer_Version>("TextReplacer_Version").Base<TextReplacer>();
-} // namespace
 
 void TextReplacer::OnInit(const DialogBox_DataElement* datas) {
     if (datas != nullptr && datas->IsString()) {
@@ -25,6 +17,15 @@ void TextReplacer::OnInit(const DialogBox_DataElement* datas) {
 void TextReplacer_Version::InitData() {
     const auto* text = Engine::Resources::Load<Engine::TextAsset>("version");
     replaceBy = text != nullptr ? text->text() : std::string();
+}
+
+void RegisterTextReplacer() {
+    Engine::Reflect<TextReplacer>("TextReplacer")
+        .Base<TextReplacerBase>()
+        .Field("replaceBy", &TextReplacer::replaceBy)
+        .Method("SetReplaceBy", &TextReplacer::SetReplaceBy);
+    Engine::Reflect<TextReplacer_Store>("TextReplacer_Store").Base<TextReplacer>();
+    Engine::Reflect<TextReplacer_Version>("TextReplacer_Version").Base<TextReplacer>();
 }
 
 } // namespace Brambleton::Tools

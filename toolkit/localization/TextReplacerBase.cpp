@@ -5,9 +5,6 @@
 
 namespace Brambleton::Tools {
 namespace {
-const auto registration = Engine::Reflect<TextReplacerBase>("TextReplacerBase")
-                              .Base<Engine::Component>()
-                              .Field("toReplace", &TextReplacerBase::toReplace);
 
 // The plain text of an object: a text component that is not a rich text.
 Engine::Text* PlainText(const Engine::GameObject& object) {
@@ -85,6 +82,12 @@ void TextReplacerBase::Rebuild(Engine::Text& text, const std::string& source) {
     if (text.currentText() != scratch_) {
         text.SetText(scratch_);
     }
+}
+
+void RegisterTextReplacerBase() {
+    Engine::Reflect<TextReplacerBase>("TextReplacerBase")
+        .Base<Engine::Component>()
+        .Field("toReplace", &TextReplacerBase::toReplace);
 }
 
 } // namespace Brambleton::Tools

@@ -8,11 +8,6 @@
 #include "engine/ui/Canvas.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<TextReplacer_Interaction>("TextReplacer_Interaction")
-                              .Base<TextReplacer>()
-                              .Field("interactions", &TextReplacer_Interaction::interactions);
-} // namespace
 
 void TextReplacer_Interaction::InitData() {
     const Engine::Canvas* root = transform()->root()->gameObject()->GetComponent<Engine::Canvas>();
@@ -32,6 +27,12 @@ void TextReplacer_Interaction::UpdateReplace() {
             selector.Fire();
         }
     }
+}
+
+void RegisterTextReplacer_Interaction() {
+    Engine::Reflect<TextReplacer_Interaction>("TextReplacer_Interaction")
+        .Base<TextReplacer>()
+        .Field("interactions", &TextReplacer_Interaction::interactions);
 }
 
 } // namespace Brambleton::Tools

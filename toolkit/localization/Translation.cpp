@@ -4,16 +4,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<Translation>("Translation")
-                              .Base<Engine::Component>()
-                              .Field("translations", &Translation::translations)
-                              .Field("category", &Translation::category)
-                              .Field("catName", &Translation::catName)
-                              .Field("entry", &Translation::entry)
-                              .Field("entName", &Translation::entName)
-                              .Method("Reenable", &Translation::Reenable);
-} // namespace
 
 void Translation::Awake() {
     if (translations.get() == nullptr) {
@@ -79,6 +69,17 @@ void Translation::Apply() {
             rich->isRightToLeftText = rightToLeft;
         }
     }
+}
+
+void RegisterTranslation() {
+    Engine::Reflect<Translation>("Translation")
+        .Base<Engine::Component>()
+        .Field("translations", &Translation::translations)
+        .Field("category", &Translation::category)
+        .Field("catName", &Translation::catName)
+        .Field("entry", &Translation::entry)
+        .Field("entName", &Translation::entName)
+        .Method("Reenable", &Translation::Reenable);
 }
 
 } // namespace Brambleton::Tools

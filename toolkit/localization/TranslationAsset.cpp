@@ -8,10 +8,6 @@
 
 namespace Brambleton::Tools {
 namespace {
-const auto registration = Engine::Reflect<TranslationAsset>("TranslationAsset")
-                              .Base<ScriptableOverrideBase>()
-                              .Field("categories", &TranslationAsset::categories)
-                              .Field("langs", &TranslationAsset::langs);
 
 template <typename T>
 bool Contains(const std::vector<T>& list, T value) {
@@ -116,6 +112,13 @@ const std::string* TranslationAsset::GetText(int category, int entry, int lang) 
     const TranslationEntry& text = group.entries[static_cast<std::size_t>(entry)];
     return static_cast<std::size_t>(lang) < text.texts.size() ? &text.texts[static_cast<std::size_t>(lang)]
                                                               : nullptr;
+}
+
+void RegisterTranslationAsset() {
+    Engine::Reflect<TranslationAsset>("TranslationAsset")
+        .Base<ScriptableOverrideBase>()
+        .Field("categories", &TranslationAsset::categories)
+        .Field("langs", &TranslationAsset::langs);
 }
 
 } // namespace Brambleton::Tools

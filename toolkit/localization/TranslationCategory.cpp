@@ -6,10 +6,6 @@
 
 namespace Brambleton::Tools {
 namespace {
-const auto registration = Engine::Reflect<TranslationCategory>("TranslationCategory")
-                              .Field("id", &TranslationCategory::id)
-                              .Field("name", &TranslationCategory::name)
-                              .Field("entries", &TranslationCategory::entries);
 
 bool Named(const std::vector<TranslationEntry>& entries, std::string_view name) {
     return std::any_of(entries.begin(), entries.end(),
@@ -114,6 +110,13 @@ void TranslationCategory::RemoveEntriesLanguage(std::size_t index) {
     for (TranslationEntry& entry : entries) {
         entry.RemoveTextLanguage(index);
     }
+}
+
+void RegisterTranslationCategory() {
+    Engine::Reflect<TranslationCategory>("TranslationCategory")
+        .Field("id", &TranslationCategory::id)
+        .Field("name", &TranslationCategory::name)
+        .Field("entries", &TranslationCategory::entries);
 }
 
 } // namespace Brambleton::Tools

@@ -3,14 +3,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<TranslationData>("TranslationData")
-                              .Field("reference", &TranslationData::reference)
-                              .Field("category", &TranslationData::category)
-                              .Field("catName", &TranslationData::catName)
-                              .Field("entry", &TranslationData::entry)
-                              .Field("entName", &TranslationData::entName);
-} // namespace
 
 std::string TranslationData::ToString() const {
     TranslationAsset* asset = reference.get();
@@ -19,6 +11,15 @@ std::string TranslationData::ToString() const {
     }
     const std::string* text = asset->GetText(category, entry, asset->GetActiveLangIndex());
     return text != nullptr ? *text : std::string();
+}
+
+void RegisterTranslationData() {
+    Engine::Reflect<TranslationData>("TranslationData")
+        .Field("reference", &TranslationData::reference)
+        .Field("category", &TranslationData::category)
+        .Field("catName", &TranslationData::catName)
+        .Field("entry", &TranslationData::entry)
+        .Field("entName", &TranslationData::entName);
 }
 
 } // namespace Brambleton::Tools

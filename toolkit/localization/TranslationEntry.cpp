@@ -3,12 +3,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<TranslationEntry>("TranslationEntry")
-                              .Field("id", &TranslationEntry::id)
-                              .Field("name", &TranslationEntry::name)
-                              .Field("texts", &TranslationEntry::texts);
-} // namespace
 
 TranslationEntry::TranslationEntry(std::string name, std::vector<std::string> t)
     : name(std::move(name)), texts(std::move(t)) {
@@ -38,6 +32,13 @@ void TranslationEntry::RemoveTextLanguage(std::size_t index) {
     if (index < texts.size()) {
         texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(index));
     }
+}
+
+void RegisterTranslationEntry() {
+    Engine::Reflect<TranslationEntry>("TranslationEntry")
+        .Field("id", &TranslationEntry::id)
+        .Field("name", &TranslationEntry::name)
+        .Field("texts", &TranslationEntry::texts);
 }
 
 } // namespace Brambleton::Tools

@@ -4,16 +4,6 @@
 
 namespace Brambleton::Tools {
 
-namespace {
-
-const auto registration = Engine::Reflect<ActionAfterDelay>("Tools.ActionAfterDelay")
-                              .Base<Engine::Component>()
-                              .Field("delay", &ActionAfterDelay::delay)
-                              .Field("ActionToDoAfterDelay", &ActionAfterDelay::ActionToDoAfterDelay)
-                              .Method("Action", &ActionAfterDelay::Action);
-
-} // namespace
-
 // Made once the scene's fields are in, so that the authored delay is the one waited.
 void ActionAfterDelay::Awake() {
     _wait = Engine::WaitForSeconds{delay};
@@ -26,6 +16,14 @@ void ActionAfterDelay::Action() {
 Engine::Routine ActionAfterDelay::Delayed() {
     co_await _wait;
     ActionToDoAfterDelay.Invoke();
+}
+
+void RegisterActionAfterDelay() {
+    Engine::Reflect<ActionAfterDelay>("Tools.ActionAfterDelay")
+        .Base<Engine::Component>()
+        .Field("delay", &ActionAfterDelay::delay)
+        .Field("ActionToDoAfterDelay", &ActionAfterDelay::ActionToDoAfterDelay)
+        .Method("Action", &ActionAfterDelay::Action);
 }
 
 } // namespace Brambleton::Tools

@@ -8,18 +8,6 @@
 
 namespace Brambleton::Tools {
 
-namespace {
-
-const auto registration = Engine::Reflect<MoveSin>("MoveSin")
-                              .Base<Engine::Component>()
-                              .Field("delta", &MoveSin::delta)
-                              .Field("speed", &MoveSin::speed)
-                              .Field("startPos", &MoveSin::startPos)
-                              .Field("leftRight", &MoveSin::leftRight)
-                              .Field("upDown", &MoveSin::upDown);
-
-} // namespace
-
 void MoveSin::Start() {
     startPos = transform()->position();
 }
@@ -32,6 +20,16 @@ void MoveSin::Update() {
     Engine::Vector3 position = startPos;
     (leftRight ? position.x : position.y) += swing;
     transform()->SetPosition(position);
+}
+
+void RegisterMoveSin() {
+    Engine::Reflect<MoveSin>("MoveSin")
+        .Base<Engine::Component>()
+        .Field("delta", &MoveSin::delta)
+        .Field("speed", &MoveSin::speed)
+        .Field("startPos", &MoveSin::startPos)
+        .Field("leftRight", &MoveSin::leftRight)
+        .Field("upDown", &MoveSin::upDown);
 }
 
 } // namespace Brambleton::Tools

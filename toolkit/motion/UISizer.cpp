@@ -6,18 +6,6 @@
 
 namespace Brambleton::Tools {
 
-namespace {
-
-const auto registration = Engine::Reflect<UISizer>("Tools.UISizer")
-                              .Base<Engine::Component>()
-                              .Field("parentToFit", &UISizer::parentToFit)
-                              .Field("thisTransform", &UISizer::thisTransform)
-                              .Field("originalSize", &UISizer::originalSize)
-                              .Field("ratio", &UISizer::ratio)
-                              .Field("_tempSize", &UISizer::_tempSize);
-
-} // namespace
-
 Engine::Vector2 UISizer::SizeToFit(float parentWidth, Engine::Vector2 originalSize) {
     if (parentWidth > originalSize.x) {
         return {parentWidth, originalSize.y * parentWidth / originalSize.x};
@@ -48,6 +36,16 @@ void UISizer::Update() {
     }
     _tempSize = SizeToFit(parentToFit->rect().width, originalSize);
     thisTransform->SetSizeDelta(_tempSize);
+}
+
+void RegisterUISizer() {
+    Engine::Reflect<UISizer>("Tools.UISizer")
+        .Base<Engine::Component>()
+        .Field("parentToFit", &UISizer::parentToFit)
+        .Field("thisTransform", &UISizer::thisTransform)
+        .Field("originalSize", &UISizer::originalSize)
+        .Field("ratio", &UISizer::ratio)
+        .Field("_tempSize", &UISizer::_tempSize);
 }
 
 } // namespace Brambleton::Tools

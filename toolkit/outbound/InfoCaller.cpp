@@ -8,9 +8,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<InfoCaller>("InfoCaller").Base<Engine::Component>();
-}
 
 void InfoCaller::Start() {
     const DeleteSave* saves = DeleteSave::TryGetInstance();
@@ -25,6 +22,10 @@ void InfoCaller::Start() {
             }
         });
     }
+}
+
+void RegisterInfoCaller() {
+    Engine::Reflect<InfoCaller>("InfoCaller").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

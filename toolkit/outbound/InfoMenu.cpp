@@ -9,13 +9,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<InfoMenu>("InfoMenu")
-                              .Base<PopUpBase>()
-                              .Field("_tabsContainer", &InfoMenu::_tabsContainer)
-                              .Field("_defaultTab", &InfoMenu::_defaultTab)
-                              .Field("_pagesContainer", &InfoMenu::_pagesContainer)
-                              .Method("Display", &InfoMenu::Display);
-
 template <typename T>
 std::vector<Engine::Ref<T>> AllUnder(const Engine::GameObject& root) {
     std::vector<T*> found;
@@ -67,11 +60,14 @@ void InfoMenu::ResetScrollRects() {
 }
 
 void InfoMenu::Display() {
-    GateKeeper::Run(true, *this, [self = Engine::Ref<InfoMenu>(this)] {
-        self->ResetScrollRects();
-        self->PopUpBase::Display();
-        CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
-    });
+    GateKeeper::Run(
+        true, *this,
+        [self = Engine::Ref<InfoMenu>(this)] {
+            self->ResetScrollRects();
+            self->PopUpBase::Display();
+            CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
+        },
+        gatePurpose);
 }
 
 Engine::Routine InfoMenu::SelectDefaultTab(InfoMenu& menu) {
@@ -79,6 +75,16 @@ Engine::Routine InfoMenu::SelectDefaultTab(InfoMenu& menu) {
     if (Engine::Button* tab = menu.DefautlTab()) {
         tab->onClick.Invoke();
     }
+}
+
+void RegisterInfoMenu() {
+    Engine::Reflect<InfoMenu>("InfoMenu")
+        .Base<PopUpBase>()
+        .Field("_tabsContainer", &InfoMenu::_tabsContainer)
+        .Field("_defaultTab", &InfoMenu::_defaultTab)
+        .Field("_pagesContainer", &InfoMenu::_pagesContainer)
+        .Field("gatePurpose", &InfoMenu::gatePurpose)
+        .Method("Display", &InfoMenu::Display);
 }
 
 } // namespace Brambleton::Tools

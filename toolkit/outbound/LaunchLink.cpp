@@ -11,16 +11,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<LaunchLink>("LaunchLink")
-                              .Base<Engine::Component>()
-                              .Field("link", &LaunchLink::link)
-                              .Field("useParentalControl", &LaunchLink::useParentalControl)
-                              .Field("removeOnCreate", &LaunchLink::removeOnCreate)
-                              .Method("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
-
-} // namespace
 
 void LaunchLink::Awake() {
     if (removeOnCreate) {
@@ -39,7 +29,8 @@ void LaunchLink::Awake() {
 }
 
 void LaunchLink::OnClick() {
-    GateKeeper::Run(useParentalControl, *this, [self = Engine::Ref<LaunchLink>(this)] { Open(self->link); });
+    GateKeeper::Run(
+        useParentalControl, *this, [self = Engine::Ref<LaunchLink>(this)] { Open(self->link); }, gatePurpose);
 }
 
 void LaunchLink::OnInit(const DialogBox_DataElement* datas) {
@@ -63,6 +54,16 @@ bool LaunchLink::Open(const std::string& address) {
         return false;
     }
     return true;
+}
+
+void RegisterLaunchLink() {
+    Engine::Reflect<LaunchLink>("LaunchLink")
+        .Base<Engine::Component>()
+        .Field("link", &LaunchLink::link)
+        .Field("useParentalControl", &LaunchLink::useParentalControl)
+        .Field("gatePurpose", &LaunchLink::gatePurpose)
+        .Field("removeOnCreate", &LaunchLink::removeOnCreate)
+        .Method("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
 }
 
 } // namespace Brambleton::Tools

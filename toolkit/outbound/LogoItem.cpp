@@ -5,9 +5,6 @@
 #include "engine/ui/CanvasScaler.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<LogoItem>("LogoItem").Base<MonoSingletonBase>();
-} // namespace
 
 void LogoItem::Init() {
     MonoSingleton::Init();
@@ -15,6 +12,10 @@ void LogoItem::Init() {
         const Engine::Camera* camera = Engine::Camera::main();
         scaler->matchWidthOrHeight = camera != nullptr && camera->aspect() < 1 ? 0.0f : 1.0f;
     }
+}
+
+void RegisterLogoItem() {
+    Engine::Reflect<LogoItem>("LogoItem").Base<MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Tools

@@ -6,14 +6,15 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<LogoManager>("LogoManager").Base<Engine::Component>();
-}
 
 void LogoManager::Awake() {
     if (LogoItem* item = LogoItem::Instance()) {
         item->gameObject()->SetActive(true);
     }
+}
+
+void RegisterLogoManager() {
+    Engine::Reflect<LogoManager>("LogoManager").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

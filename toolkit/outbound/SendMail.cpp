@@ -14,16 +14,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<SendMail>("SendMail")
-                              .Base<Engine::Component>()
-                              .Field("email", &SendMail::email)
-                              .Field("subject", &SendMail::subject)
-                              .Field("useParentalControl", &SendMail::useParentalControl)
-                              .Field("writingInstructions", &SendMail::writingInstructions)
-                              .Field("writingMessage", &SendMail::writingMessage)
-                              .Field("platform", &SendMail::platform)
-                              .Method("OnClick", &SendMail::OnClick);
-
 // Form escaping, with the spaces as %20 as mail programs read them.
 std::string EscapeForMail(const std::string& text) {
     std::string escaped = Engine::EscapeUrlForm(text);
@@ -71,6 +61,19 @@ void SendMail::OnClick() {
             Engine::Log::Error("SendMail: " + opened.error());
         }
     });
+}
+
+void RegisterSendMail() {
+    Engine::Reflect<SendMail>("SendMail")
+        .Base<Engine::Component>()
+        .Field("email", &SendMail::email)
+        .Field("subject", &SendMail::subject)
+        .Field("useParentalControl", &SendMail::useParentalControl)
+        .Field("gatePurpose", &SendMail::gatePurpose)
+        .Field("writingInstructions", &SendMail::writingInstructions)
+        .Field("writingMessage", &SendMail::writingMessage)
+        .Field("platform", &SendMail::platform)
+        .Method("OnClick", &SendMail::OnClick);
 }
 
 } // namespace Brambleton::Tools

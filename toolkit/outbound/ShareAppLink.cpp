@@ -6,18 +6,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<ShareAppLink>("ShareAppLink")
-                              .Base<Engine::Component>()
-                              .Field("_button", &ShareAppLink::_button)
-                              .Field("useParentalControl", &ShareAppLink::useParentalControl)
-                              .Field("defaultText", &ShareAppLink::defaultText)
-                              .Field("copiedMessage", &ShareAppLink::copiedMessage)
-                              .Field("copiedMessageSeconds", &ShareAppLink::copiedMessageSeconds)
-                              .Method("OnClick", &ShareAppLink::OnClick);
-
-} // namespace
 
 void ShareAppLink::Awake() {
     if (_button == nullptr) {
@@ -50,6 +38,17 @@ Engine::Routine ShareAppLink::ShowCopied() {
     if (copiedMessage != nullptr) {
         copiedMessage->SetActive(false);
     }
+}
+
+void RegisterShareAppLink() {
+    Engine::Reflect<ShareAppLink>("ShareAppLink")
+        .Base<Engine::Component>()
+        .Field("_button", &ShareAppLink::_button)
+        .Field("useParentalControl", &ShareAppLink::useParentalControl)
+        .Field("defaultText", &ShareAppLink::defaultText)
+        .Field("copiedMessage", &ShareAppLink::copiedMessage)
+        .Field("copiedMessageSeconds", &ShareAppLink::copiedMessageSeconds)
+        .Method("OnClick", &ShareAppLink::OnClick);
 }
 
 } // namespace Brambleton::Tools

@@ -4,15 +4,14 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto amazonRegistration =
-    Engine::Reflect<Disable_Object_Amazon>("Disable_Object_Amazon").Base<Engine::Component>();
-const auto partnerRegistration =
-    Engine::Reflect<Disable_Object_Partner>("Disable_Object_Partner").Base<Engine::Component>();
-} // namespace
 
 void Disable_Object_Partner::Awake() {
     Engine::Destroy(gameObject());
+}
+
+void RegisterStoreBuildSwitches() {
+    Engine::Reflect<Disable_Object_Amazon>("Disable_Object_Amazon").Base<Engine::Component>();
+    Engine::Reflect<Disable_Object_Partner>("Disable_Object_Partner").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

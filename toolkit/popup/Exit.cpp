@@ -5,12 +5,6 @@
 #include "engine/platform/Application.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<Exit>("Exit")
-                              .Base<MonoSingletonBase>()
-                              .Field("isVerbose", &Exit::isVerbose)
-                              .Method("Execute", &Exit::Execute);
-} // namespace
 
 void Exit::Init() {
     Engine::Application::TrapBackButton();
@@ -65,6 +59,13 @@ void Exit::DropDestroyed() {
     while (toInterract.Count() > 0 && toInterract.Peek() == nullptr) {
         toInterract.Pop();
     }
+}
+
+void RegisterExit() {
+    Engine::Reflect<Exit>("Exit")
+        .Base<MonoSingletonBase>()
+        .Field("isVerbose", &Exit::isVerbose)
+        .Method("Execute", &Exit::Execute);
 }
 
 } // namespace Brambleton::Tools

@@ -5,13 +5,13 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<ExitApps>("ExitApps").Base<Engine::Component>().Method("Execute", &ExitApps::Execute);
-} // namespace
 
 void ExitApps::Execute() {
     Exit::ExitApps();
+}
+
+void RegisterExitApps() {
+    Engine::Reflect<ExitApps>("ExitApps").Base<Engine::Component>().Method("Execute", &ExitApps::Execute);
 }
 
 } // namespace Brambleton::Tools

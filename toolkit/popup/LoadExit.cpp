@@ -6,15 +6,16 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<LoadExit>("LoadExit").Base<Engine::Component>();
-} // namespace
 
 void LoadExit::Awake() {
     if (PopUpExit* popUp = PopUpExit::Instance()) {
         popUp->gameObject()->SetActive(true);
     }
     Engine::Destroy(gameObject());
+}
+
+void RegisterLoadExit() {
+    Engine::Reflect<LoadExit>("LoadExit").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

@@ -15,17 +15,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = ParentalCheckManager;
-const auto registration = Engine::Reflect<Self>("ParentalCheckManager")
-                              .Base<PopUpBase>()
-                              .Field("rootAnswers", &Self::rootAnswers)
-                              .Field("rootButtons", &Self::rootButtons)
-                              .Field("buttonErase", &Self::buttonErase)
-                              .Field("yearRange", &Self::yearRange)
-                              .Field("delayCheck", &Self::delayCheck)
-                              .Field("onWrongAnswer", &Self::onWrongAnswer)
-                              .Field("onRightAnswer", &Self::onRightAnswer)
-                              .Method("AddAnswer", &Self::AddAnswer)
-                              .Method("EraseAnswer", &Self::EraseAnswer);
 
 // The template's copy, or null with the error logged when the holder has no child to copy.
 Engine::GameObject* CopyTemplate(Engine::GameObject& holder, const std::string& name) {
@@ -123,22 +112,34 @@ void ParentalCheckManager::MakeKeys() {
     Engine::DestroyImmediate(original);
 }
 
-void ParentalCheckManager::NewControl(ControlCheck check) {
+void ParentalCheckManager::ShowPurpose(const LocalizedData& what) {
+    Engine::Text* shown = purpose.get();
+    if (shown == nullptr) {
+        return;
+    }
+    const bool told = !what.IsNullOrEmpty();
+    shown->SetText(told ? what.ToString() : std::string());
+    shown->gameObject()->SetActive(told);
+}
+
+void ParentalCheckManager::NewControl(ControlCheck check, const LocalizedData& what) {
     if (_type != TypeCheck::None) {
         return;
     }
     _cb = std::move(check);
+    ShowPurpose(what);
     Display();
     _type = TypeCheck::Simple;
     _rightAnswer = false;
 }
 
-void ParentalCheckManager::NewControl(ControlCheck_Datas check, Datas d) {
+void ParentalCheckManager::NewControl(ControlCheck_Datas check, Datas d, const LocalizedData& what) {
     if (_type != TypeCheck::None) {
         return;
     }
     _cb_d = std::move(check);
     _datas = std::move(d);
+    ShowPurpose(what);
     Display();
     _type = TypeCheck::Datas;
     _rightAnswer = false;
@@ -224,6 +225,21 @@ void ParentalCheckManager::Hide() {
     } else if (type == TypeCheck::Simple && simple) {
         simple(pass);
     }
+}
+
+void RegisterParentalCheckManager() {
+    Engine::Reflect<Self>("ParentalCheckManager")
+        .Base<PopUpBase>()
+        .Field("rootAnswers", &Self::rootAnswers)
+        .Field("rootButtons", &Self::rootButtons)
+        .Field("buttonErase", &Self::buttonErase)
+        .Field("purpose", &Self::purpose)
+        .Field("yearRange", &Self::yearRange)
+        .Field("delayCheck", &Self::delayCheck)
+        .Field("onWrongAnswer", &Self::onWrongAnswer)
+        .Field("onRightAnswer", &Self::onRightAnswer)
+        .Method("AddAnswer", &Self::AddAnswer)
+        .Method("EraseAnswer", &Self::EraseAnswer);
 }
 
 } // namespace Brambleton::Tools

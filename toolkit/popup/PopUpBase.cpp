@@ -18,15 +18,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = PopUpBase;
-const auto registration = Engine::Reflect<Self>("PopUpBase")
-                              .Base<MonoSingletonBase>()
-                              .Field("panel", &Self::panel)
-                              .Field("delayQuit", &Self::delayQuit)
-                              .Field("buttonsQuit", &Self::buttonsQuit)
-                              .Field("onShow", &Self::onShow)
-                              .Field("onQuit", &Self::onQuit)
-                              .Method("Display", &Self::Display)
-                              .Method("ManualHide", &Self::ManualHide);
 
 constexpr int kTopOrder = 32767;
 
@@ -169,6 +160,18 @@ void PopUpBase::RemoveFromDisplay(PopUpBase& popUp) {
 
 void PopUpBase::ResetDisplay() {
     _display.clear();
+}
+
+void RegisterPopUpBase() {
+    Engine::Reflect<Self>("PopUpBase")
+        .Base<MonoSingletonBase>()
+        .Field("panel", &Self::panel)
+        .Field("delayQuit", &Self::delayQuit)
+        .Field("buttonsQuit", &Self::buttonsQuit)
+        .Field("onShow", &Self::onShow)
+        .Field("onQuit", &Self::onQuit)
+        .Method("Display", &Self::Display)
+        .Method("ManualHide", &Self::ManualHide);
 }
 
 } // namespace Brambleton::Tools

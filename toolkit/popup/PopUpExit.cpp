@@ -5,9 +5,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<PopUpExit>("PopUpExit").Base<PopUpBase>();
-} // namespace
 
 void PopUpExit::SetCaller(PopUpExitCaller* opener) {
     caller = Engine::Ref<PopUpExitCaller>(opener);
@@ -18,6 +15,10 @@ void PopUpExit::Hide() {
     if (PopUpExitCaller* opener = caller.get()) {
         opener->Reload();
     }
+}
+
+void RegisterPopUpExit() {
+    Engine::Reflect<PopUpExit>("PopUpExit").Base<PopUpBase>();
 }
 
 } // namespace Brambleton::Tools

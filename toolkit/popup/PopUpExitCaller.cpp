@@ -6,12 +6,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<PopUpExitCaller>("PopUpExitCaller")
-                              .Base<IBackButtonRegister>()
-                              .Method("ManualResolve", &PopUpExitCaller::ManualResolve)
-                              .Method("Reload", &PopUpExitCaller::Reload);
-} // namespace
 
 void PopUpExitCaller::OnEnable() {
     IBackButtonRegister::OnEnable();
@@ -38,6 +32,13 @@ void PopUpExitCaller::Reload() {
     if (Exit* exit = Exit::Instance()) {
         exit->Add(this);
     }
+}
+
+void RegisterPopUpExitCaller() {
+    Engine::Reflect<PopUpExitCaller>("PopUpExitCaller")
+        .Base<IBackButtonRegister>()
+        .Method("ManualResolve", &PopUpExitCaller::ManualResolve)
+        .Method("Reload", &PopUpExitCaller::Reload);
 }
 
 } // namespace Brambleton::Tools

@@ -7,11 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RateMe;
-const auto registration = Engine::Reflect<Self>("RateMe")
-                              .Base<RateMeBase>()
-                              .Field("_showPopUp", &Self::_showPopUp)
-                              .Field("_rateMeNow", &Self::_rateMeNow)
-                              .Field("_remindMeLater", &Self::_remindMeLater);
 } // namespace
 
 void RateMe::Init() {
@@ -56,14 +51,16 @@ void RateMe::RequestRateMe() {
 
 void RateMe::AskRateMe() {
     if (ParentalCheckManager* gate = ParentalCheckManager::Instance()) {
-        gate->NewControl([self = Engine::Ref<RateMe>(this)](bool pass) {
-            if (RateMe* popUp = self.get()) {
-                popUp->ManualHide();
-                if (pass) {
-                    popUp->OpenStorePage();
+        gate->NewControl(
+            [self = Engine::Ref<RateMe>(this)](bool pass) {
+                if (RateMe* popUp = self.get()) {
+                    popUp->ManualHide();
+                    if (pass) {
+                        popUp->OpenStorePage();
+                    }
                 }
-            }
-        });
+            },
+            gatePurpose);
     }
 }
 
@@ -76,6 +73,14 @@ void RateMe::OnRateMeEnd(bool success) {
     if (success) {
         SetStatus(WaitPopUp::NEVER);
     }
+}
+
+void RegisterRateMe() {
+    Engine::Reflect<Self>("RateMe")
+        .Base<RateMeBase>()
+        .Field("_showPopUp", &Self::_showPopUp)
+        .Field("_rateMeNow", &Self::_rateMeNow)
+        .Field("_remindMeLater", &Self::_remindMeLater);
 }
 
 } // namespace Brambleton::Tools

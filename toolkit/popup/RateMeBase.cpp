@@ -12,12 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RateMeBase;
-const auto registration = Engine::Reflect<Self>("RateMeBase")
-                              .Base<PopUpBase>()
-                              .Method("RequestRateMe", &Self::RequestRateMe)
-                              .Method("AskRateMe", &Self::AskRateMe)
-                              .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)
-                              .Method("RemindMeLater", &Self::RemindMeLater);
 
 void SaveSettings() {
     if (Engine::Result<void> saved = Engine::StoredSettings::Save(); !saved) {
@@ -50,11 +44,13 @@ void RateMeBase::WhenGatePasses(std::function<void()> action) {
         Engine::Log::Error("RateMe: no parental gate; the store page stays closed");
         return;
     }
-    gate->NewControl([self = Engine::Ref<RateMeBase>(this), action = std::move(action)](bool pass) {
-        if (pass && self != nullptr) {
-            action();
-        }
-    });
+    gate->NewControl(
+        [self = Engine::Ref<RateMeBase>(this), action = std::move(action)](bool pass) {
+            if (pass && self != nullptr) {
+                action();
+            }
+        },
+        gatePurpose);
 }
 
 void RateMeBase::Hide() {
@@ -106,6 +102,16 @@ void RateMeBase::ResetStoredSettings() {
     Engine::StoredSettings::DeleteKey(RATE_ME_STATUS);
     Engine::StoredSettings::DeleteKey(DELAY_DATE);
     SaveSettings();
+}
+
+void RegisterRateMeBase() {
+    Engine::Reflect<Self>("RateMeBase")
+        .Base<PopUpBase>()
+        .Field("gatePurpose", &Self::gatePurpose)
+        .Method("RequestRateMe", &Self::RequestRateMe)
+        .Method("AskRateMe", &Self::AskRateMe)
+        .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)
+        .Method("RemindMeLater", &Self::RemindMeLater);
 }
 
 } // namespace Brambleton::Tools

@@ -9,11 +9,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<RateMeCaller>("RateMeCaller")
-                              .Base<Engine::Component>()
-                              .Field("withControl", &RateMeCaller::withControl);
-} // namespace
 
 void RateMeCaller::Awake() {
     const RateMe_Linker* linker = RateMe_Linker::Instance();
@@ -28,6 +23,12 @@ void RateMeCaller::Awake() {
             }
         });
     }
+}
+
+void RegisterRateMeCaller() {
+    Engine::Reflect<RateMeCaller>("RateMeCaller")
+        .Base<Engine::Component>()
+        .Field("withControl", &RateMeCaller::withControl);
 }
 
 } // namespace Brambleton::Tools

@@ -9,19 +9,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Data = RateMeManager::RateMeData;
-const auto dataRegistration = Engine::Reflect<Data>("RateMeData")
-                                  .Field("type", &Data::type)
-                                  .Field("gamesPlayed", &Data::gamesPlayed)
-                                  .Field("sessionsPlayed", &Data::sessionsPlayed)
-                                  .Field("minutesPlayed", &Data::minutesPlayed)
-                                  .Field("remindMeAtSessions", &Data::remindMeAtSessions);
-const auto registration = Engine::Reflect<RateMeManager>("RateMeManager")
-                              .Base<RateMe_Linker>()
-                              .Field("_rateMeData", &RateMeManager::_rateMeData);
-const bool types = Engine::RegisterEnum<RateMeManager::RateMeType>(
-    {{"PREMIUM", RateMeManager::RateMeType::PREMIUM},
-     {"FREEMIUM", RateMeManager::RateMeType::FREEMIUM},
-     {"SUBSCRIPTION", RateMeManager::RateMeType::SUBSCRIPTION}});
 
 } // namespace
 
@@ -50,6 +37,22 @@ void RateMeManager::CheckCounts() {
     if (ask) {
         rateMe->RequestRateMe_NoControl();
     }
+}
+
+void RegisterRateMeManager() {
+    Engine::Reflect<Data>("RateMeData")
+        .Field("type", &Data::type)
+        .Field("gamesPlayed", &Data::gamesPlayed)
+        .Field("sessionsPlayed", &Data::sessionsPlayed)
+        .Field("minutesPlayed", &Data::minutesPlayed)
+        .Field("remindMeAtSessions", &Data::remindMeAtSessions);
+    Engine::Reflect<RateMeManager>("RateMeManager")
+        .Base<RateMe_Linker>()
+        .Field("_rateMeData", &RateMeManager::_rateMeData);
+    Engine::RegisterEnum<RateMeManager::RateMeType>(
+        {{"PREMIUM", RateMeManager::RateMeType::PREMIUM},
+         {"FREEMIUM", RateMeManager::RateMeType::FREEMIUM},
+         {"SUBSCRIPTION", RateMeManager::RateMeType::SUBSCRIPTION}});
 }
 
 } // namespace Brambleton::Tools

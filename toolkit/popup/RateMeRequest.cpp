@@ -9,14 +9,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RateMeRequest;
-const auto registration = Engine::Reflect<Self>("RateMeRequest")
-                              .Base<MonoSingletonBase>()
-                              .Field("daysCount", &Self::daysCount)
-                              .Field("sessionsCount", &Self::sessionsCount)
-                              .Field("experiencesCount", &Self::experiencesCount)
-                              .Field("delayedDaysCount", &Self::delayedDaysCount)
-                              .Field("delayedSessionsCount", &Self::delayedSessionsCount)
-                              .Field("delayedExperiencesCount", &Self::delayedExperiencesCount);
 } // namespace
 
 void RateMeRequest::Init() {
@@ -24,6 +16,17 @@ void RateMeRequest::Init() {
     Engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
     delayed = Engine::StoredSettings::GetInt(RateMeBase::RATE_ME_STATUS, 0) ==
               static_cast<int>(RateMeBase::WaitPopUp::DELAYED);
+}
+
+void RegisterRateMeRequest() {
+    Engine::Reflect<Self>("RateMeRequest")
+        .Base<MonoSingletonBase>()
+        .Field("daysCount", &Self::daysCount)
+        .Field("sessionsCount", &Self::sessionsCount)
+        .Field("experiencesCount", &Self::experiencesCount)
+        .Field("delayedDaysCount", &Self::delayedDaysCount)
+        .Field("delayedSessionsCount", &Self::delayedSessionsCount)
+        .Field("delayedExperiencesCount", &Self::delayedExperiencesCount);
 }
 
 } // namespace Brambleton::Tools

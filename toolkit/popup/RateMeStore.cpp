@@ -12,20 +12,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using Self = RateMeStore;
-const auto registration = Engine::Reflect<Self>("RateMeStore")
-                              .Base<RateMeBase>()
-                              .Field("requesterPanel", &Self::requesterPanel)
-                              .Field("rateMeNow", &Self::rateMeNow)
-                              .Field("remindMeLater", &Self::remindMeLater)
-                              .Field("mailPanel", &Self::mailPanel)
-                              .Field("sendMail", &Self::sendMail)
-                              .Field("rateMePanel", &Self::rateMePanel)
-                              .Field("stars", &Self::stars)
-                              .Field("contactStars", &Self::contactStars)
-                              .Field("validate", &Self::validate)
-                              .Field("reviewPanel", &Self::reviewPanel)
-                              .Field("review", &Self::review)
-                              .Method("ButtonClicked", &Self::ButtonClicked);
 
 using Settings = Engine::StoredSettings;
 constexpr int kYear = 365;
@@ -179,6 +165,23 @@ void RateMeStore::Hide() {
     SetActive(rateMePanel, false);
     SetActive(requesterPanel, false);
     SetActive(mailPanel, false);
+}
+
+void RegisterRateMeStore() {
+    Engine::Reflect<Self>("RateMeStore")
+        .Base<RateMeBase>()
+        .Field("requesterPanel", &Self::requesterPanel)
+        .Field("rateMeNow", &Self::rateMeNow)
+        .Field("remindMeLater", &Self::remindMeLater)
+        .Field("mailPanel", &Self::mailPanel)
+        .Field("sendMail", &Self::sendMail)
+        .Field("rateMePanel", &Self::rateMePanel)
+        .Field("stars", &Self::stars)
+        .Field("contactStars", &Self::contactStars)
+        .Field("validate", &Self::validate)
+        .Field("reviewPanel", &Self::reviewPanel)
+        .Field("review", &Self::review)
+        .Method("ButtonClicked", &Self::ButtonClicked);
 }
 
 } // namespace Brambleton::Tools

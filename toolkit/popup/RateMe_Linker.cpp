@@ -12,14 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto linkRegistration = Engine::Reflect<StoreLink>("StoreLink")
-                                  .Field("platform", &StoreLink::platform)
-                                  .Field("link", &StoreLink::link);
-const auto registration = Engine::Reflect<RateMe_Linker>("RateMe_Linker")
-                              .Base<MonoSingletonBase>()
-                              .Field("_storeLinks", &RateMe_Linker::_storeLinks)
-                              .Method("AddGame", &RateMe_Linker::AddGame);
-
 using Settings = Engine::StoredSettings;
 constexpr int kPacking = 1000;
 
@@ -108,6 +100,16 @@ std::string RateMe_Linker::GetPlatformLink() const {
         }
     }
     return {};
+}
+
+void RegisterRateMe_Linker() {
+    Engine::Reflect<StoreLink>("StoreLink")
+        .Field("platform", &StoreLink::platform)
+        .Field("link", &StoreLink::link);
+    Engine::Reflect<RateMe_Linker>("RateMe_Linker")
+        .Base<MonoSingletonBase>()
+        .Field("_storeLinks", &RateMe_Linker::_storeLinks)
+        .Method("AddGame", &RateMe_Linker::AddGame);
 }
 
 } // namespace Brambleton::Tools

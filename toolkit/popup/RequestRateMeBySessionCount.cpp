@@ -7,12 +7,6 @@
 #include "engine/io/StoredSettings.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<RequestRateMeBySessionCount>("RequestRateMeBySessionCount")
-        .Base<Engine::Component>()
-        .Field("sessionCountBeforeRequest", &RequestRateMeBySessionCount::sessionCountBeforeRequest);
-} // namespace
 
 void RequestRateMeBySessionCount::Awake() {
     const int counted = Engine::StoredSettings::GetInt(COUNT_KEY, 0);
@@ -26,6 +20,12 @@ void RequestRateMeBySessionCount::Awake() {
     if (RateMeBase* rateMe = RateMeBase::Instance()) {
         rateMe->RequestRateMe();
     }
+}
+
+void RegisterRequestRateMeBySessionCount() {
+    Engine::Reflect<RequestRateMeBySessionCount>("RequestRateMeBySessionCount")
+        .Base<Engine::Component>()
+        .Field("sessionCountBeforeRequest", &RequestRateMeBySessionCount::sessionCountBeforeRequest);
 }
 
 } // namespace Brambleton::Tools

@@ -3,13 +3,13 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<DeleteSave>("DeleteSave").Base<MonoSingletonBase>().Method("Delete", &DeleteSave::Delete);
-} // namespace
 
 void DeleteSave::Start() {
     RegisterAs(typeid(DeleteSave));
+}
+
+void RegisterDeleteSave() {
+    Engine::Reflect<DeleteSave>("DeleteSave").Base<MonoSingletonBase>().Method("Delete", &DeleteSave::Delete);
 }
 
 } // namespace Brambleton::Tools

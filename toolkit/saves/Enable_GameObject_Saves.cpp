@@ -6,16 +6,17 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<Enable_GameObject_Saves>("Enable_GameObject_Saves")
-                              .Base<Engine::Component>()
-                              .Field("reverse", &Enable_GameObject_Saves::reverse);
-} // namespace
 
 void Enable_GameObject_Saves::OnEnable() {
     const DeleteSave* service = DeleteSave::Instance();
     const bool canDelete = service != nullptr && service->CanDeleteSave();
     gameObject()->SetActive(canDelete != reverse);
+}
+
+void RegisterEnable_GameObject_Saves() {
+    Engine::Reflect<Enable_GameObject_Saves>("Enable_GameObject_Saves")
+        .Base<Engine::Component>()
+        .Field("reverse", &Enable_GameObject_Saves::reverse);
 }
 
 } // namespace Brambleton::Tools

@@ -16,28 +16,6 @@ namespace {
 
 using Direction = LayerSorting::Direction;
 
-const bool directionNames = Engine::RegisterEnum<Direction>({{"LeftToRight", Direction::LeftToRight},
-                                                             {"RightToLeft", Direction::RightToLeft},
-                                                             {"UpToDown", Direction::UpToDown},
-                                                             {"DownToUp", Direction::DownToUp},
-                                                             {"FrontToBack", Direction::FrontToBack},
-                                                             {"BackToFront", Direction::BackToFront}});
-
-const auto childRegistration = Engine::Reflect<LayerSorting::SpriteOrderChild>("SpriteOrderChild")
-                                   .Field("renderer", &LayerSorting::SpriteOrderChild::renderer)
-                                   .Field("order", &LayerSorting::SpriteOrderChild::order);
-
-const auto registration = Engine::Reflect<LayerSorting>("LayerSorting")
-                              .Base<Engine::Component>()
-                              .Field("sortingLayer", &LayerSorting::sortingLayer)
-                              .Field("direction", &LayerSorting::direction)
-                              .Field("selfDestructAfterInit", &LayerSorting::selfDestructAfterInit)
-                              .Field("ignore", &LayerSorting::ignore)
-                              .Field("lastPosition", &LayerSorting::lastPosition)
-                              .Field("sprites", &LayerSorting::sprites)
-                              .Field("newLayer", &LayerSorting::newLayer)
-                              .Method("SetNewSortingLayer", &LayerSorting::SetNewSortingLayer);
-
 } // namespace
 
 float LayerSorting::GetOrder() const {
@@ -138,6 +116,28 @@ void LayerSorting::OnDisable() {
 
 void LayerSorting::OnDestroy() {
     OnDisable();
+}
+
+void RegisterLayerSorting() {
+    Engine::RegisterEnum<Direction>({{"LeftToRight", Direction::LeftToRight},
+                                     {"RightToLeft", Direction::RightToLeft},
+                                     {"UpToDown", Direction::UpToDown},
+                                     {"DownToUp", Direction::DownToUp},
+                                     {"FrontToBack", Direction::FrontToBack},
+                                     {"BackToFront", Direction::BackToFront}});
+    Engine::Reflect<LayerSorting::SpriteOrderChild>("SpriteOrderChild")
+        .Field("renderer", &LayerSorting::SpriteOrderChild::renderer)
+        .Field("order", &LayerSorting::SpriteOrderChild::order);
+    Engine::Reflect<LayerSorting>("LayerSorting")
+        .Base<Engine::Component>()
+        .Field("sortingLayer", &LayerSorting::sortingLayer)
+        .Field("direction", &LayerSorting::direction)
+        .Field("selfDestructAfterInit", &LayerSorting::selfDestructAfterInit)
+        .Field("ignore", &LayerSorting::ignore)
+        .Field("lastPosition", &LayerSorting::lastPosition)
+        .Field("sprites", &LayerSorting::sprites)
+        .Field("newLayer", &LayerSorting::newLayer)
+        .Method("SetNewSortingLayer", &LayerSorting::SetNewSortingLayer);
 }
 
 } // namespace Brambleton::Tools

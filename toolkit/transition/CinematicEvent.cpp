@@ -6,14 +6,6 @@ namespace Brambleton::Tools {
 namespace {
 
 using LaunchType = CinematicEvent::LaunchType;
-const auto registration = Engine::Reflect<CinematicEvent>("CinematicEvent")
-                              .Base<Engine::Component>()
-                              .Field("typeLaunch", &CinematicEvent::typeLaunch)
-                              .Field("stateTransition", &CinematicEvent::stateTransition)
-                              .Field("onAwake", &CinematicEvent::onAwake)
-                              .Method("LaunchCinematic", &CinematicEvent::LaunchCinematic);
-const bool launchNames = Engine::RegisterEnum<LaunchType>(
-    {{"Awake", LaunchType::Awake}, {"Transition", LaunchType::Transition}, {"Enable", LaunchType::Enable}});
 
 } // namespace
 
@@ -43,6 +35,18 @@ void CinematicEvent::Start() {
 
 void CinematicEvent::OnDestroy() {
     subscription_.Reset();
+}
+
+void RegisterCinematicEvent() {
+    Engine::Reflect<CinematicEvent>("CinematicEvent")
+        .Base<Engine::Component>()
+        .Field("typeLaunch", &CinematicEvent::typeLaunch)
+        .Field("stateTransition", &CinematicEvent::stateTransition)
+        .Field("onAwake", &CinematicEvent::onAwake)
+        .Method("LaunchCinematic", &CinematicEvent::LaunchCinematic);
+    Engine::RegisterEnum<LaunchType>({{"Awake", LaunchType::Awake},
+                                      {"Transition", LaunchType::Transition},
+                                      {"Enable", LaunchType::Enable}});
 }
 
 } // namespace Brambleton::Tools

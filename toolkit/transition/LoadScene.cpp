@@ -14,21 +14,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<LoadScene>("LoadScene")
-                              .Base<Engine::Component>()
-                              .Field("sceneToLoad", &LoadScene::sceneToLoad)
-                              .Field("sceneNameIsAnID", &LoadScene::sceneNameIsAnID)
-                              .Field("secondaryToLoad", &LoadScene::secondaryToLoad)
-                              .Field("loadOnAwake", &LoadScene::loadOnAwake)
-                              .Field("useTransition", &LoadScene::useTransition)
-                              .Field("switchEnvironment", &LoadScene::switchEnvironment)
-                              .Field("environmentName", &LoadScene::environmentName)
-                              .Field("transitionSelect", &LoadScene::transitionSelect)
-                              .Field("delay", &LoadScene::delay)
-                              .Field("transitionStayEnabled", &LoadScene::transitionStayEnabled)
-                              .Method("Load", &LoadScene::Load)
-                              .Method("Play", &LoadScene::Play);
-
 bool ParseBuildIndex(const std::string& text, int& index) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, index);
@@ -136,6 +121,23 @@ bool LoadScene::Countdown() {
     }
     Play();
     return false;
+}
+
+void RegisterLoadScene() {
+    Engine::Reflect<LoadScene>("LoadScene")
+        .Base<Engine::Component>()
+        .Field("sceneToLoad", &LoadScene::sceneToLoad)
+        .Field("sceneNameIsAnID", &LoadScene::sceneNameIsAnID)
+        .Field("secondaryToLoad", &LoadScene::secondaryToLoad)
+        .Field("loadOnAwake", &LoadScene::loadOnAwake)
+        .Field("useTransition", &LoadScene::useTransition)
+        .Field("switchEnvironment", &LoadScene::switchEnvironment)
+        .Field("environmentName", &LoadScene::environmentName)
+        .Field("transitionSelect", &LoadScene::transitionSelect)
+        .Field("delay", &LoadScene::delay)
+        .Field("transitionStayEnabled", &LoadScene::transitionStayEnabled)
+        .Method("Load", &LoadScene::Load)
+        .Method("Play", &LoadScene::Play);
 }
 
 } // namespace Brambleton::Tools

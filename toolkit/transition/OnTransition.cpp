@@ -7,13 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<OnTransition>("OnTransition")
-                              .Base<Engine::Component>()
-                              .Field("onClosing", &OnTransition::onClosing)
-                              .Field("onLoading", &OnTransition::onLoading)
-                              .Field("onOpening", &OnTransition::onOpening)
-                              .Field("noTransitionFallback", &OnTransition::noTransitionFallback);
-
 void FireAll(std::vector<Selector>& selectors) {
     for (Selector& selector : selectors) {
         selector.Fire();
@@ -48,6 +41,15 @@ void OnTransition::OnTransitionEvent(const TransitionEvent& e) {
     default:
         break;
     }
+}
+
+void RegisterOnTransition() {
+    Engine::Reflect<OnTransition>("OnTransition")
+        .Base<Engine::Component>()
+        .Field("onClosing", &OnTransition::onClosing)
+        .Field("onLoading", &OnTransition::onLoading)
+        .Field("onOpening", &OnTransition::onOpening)
+        .Field("noTransitionFallback", &OnTransition::noTransitionFallback);
 }
 
 } // namespace Brambleton::Tools

@@ -15,24 +15,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<Transition>("Transition")
-                              .Base<MonoSingletonBase>()
-                              .Field("delay", &Transition::delay)
-                              .Field("_preDelay", &Transition::_preDelay)
-                              .Field("_shouldStayEnabled", &Transition::_shouldStayEnabled)
-                              .Field("inTrigger", &Transition::inTrigger)
-                              .Field("outTrigger", &Transition::outTrigger)
-                              .Field("transitionSelect", &Transition::transitionSelect);
-const bool stateNames = Engine::RegisterEnum<TransitionState>({{"Closed", TransitionState::Closed},
-                                                               {"Closing", TransitionState::Closing},
-                                                               {"Loaded", TransitionState::Loaded},
-                                                               {"Open", TransitionState::Open},
-                                                               {"Opening", TransitionState::Opening},
-                                                               {"PreOpening", TransitionState::PreOpening},
-                                                               {"PreClosing", TransitionState::PreClosing},
-                                                               {"PreLoading", TransitionState::PreLoading},
-                                                               {"Loading", TransitionState::Loading}});
-
 // How long the animation the animator has just entered lasts: the transition into it and one pass of it.
 float AnimationLength(const Engine::Animator* animator) {
     if (animator == nullptr) {
@@ -290,6 +272,26 @@ void Transition::StopWatchingUnloads() {
         const auto* watcher = listener.template target<UnloadWatcher>();
         return watcher != nullptr && (watcher->owner.get() == this || watcher->owner.get() == nullptr);
     });
+}
+
+void RegisterTransition() {
+    Engine::Reflect<Transition>("Transition")
+        .Base<MonoSingletonBase>()
+        .Field("delay", &Transition::delay)
+        .Field("_preDelay", &Transition::_preDelay)
+        .Field("_shouldStayEnabled", &Transition::_shouldStayEnabled)
+        .Field("inTrigger", &Transition::inTrigger)
+        .Field("outTrigger", &Transition::outTrigger)
+        .Field("transitionSelect", &Transition::transitionSelect);
+    Engine::RegisterEnum<TransitionState>({{"Closed", TransitionState::Closed},
+                                           {"Closing", TransitionState::Closing},
+                                           {"Loaded", TransitionState::Loaded},
+                                           {"Open", TransitionState::Open},
+                                           {"Opening", TransitionState::Opening},
+                                           {"PreOpening", TransitionState::PreOpening},
+                                           {"PreClosing", TransitionState::PreClosing},
+                                           {"PreLoading", TransitionState::PreLoading},
+                                           {"Loading", TransitionState::Loading}});
 }
 
 } // namespace Brambleton::Tools

@@ -5,11 +5,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<BackButtonCatcher>("BackButtonCatcher")
-                              .Base<IBackButtonRegister>()
-                              .Method("ManualResolve", &BackButtonCatcher::ManualResolve);
-} // namespace
 
 void BackButtonCatcher::ToResolve() {
     if (Exit* exit = Exit::Instance()) {
@@ -21,6 +16,12 @@ void BackButtonCatcher::OnDisable() {
     if (Exit* exit = Exit::TryGetInstance()) {
         exit->UnRegister(this);
     }
+}
+
+void RegisterBackButtonCatcher() {
+    Engine::Reflect<BackButtonCatcher>("BackButtonCatcher")
+        .Base<IBackButtonRegister>()
+        .Method("ManualResolve", &BackButtonCatcher::ManualResolve);
 }
 
 } // namespace Brambleton::Tools

@@ -7,12 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = BackButtonRegister;
-const auto registration = Engine::Reflect<Self>("BackButtonRegister")
-                              .Base<IBackButtonRegister>()
-                              .Field("toRegister", &Self::toRegister)
-                              .Field("backCallback", &Self::backCallback)
-                              .Method("ManualResolve", &Self::ManualResolve)
-                              .Method("UnRegister", &Self::UnRegister);
 } // namespace
 
 void BackButtonRegister::ToResolve() {
@@ -36,6 +30,15 @@ void BackButtonRegister::UnRegister() {
     if (Exit* exit = Exit::TryGetInstance()) {
         exit->UnRegister(this);
     }
+}
+
+void RegisterBackButtonRegister() {
+    Engine::Reflect<Self>("BackButtonRegister")
+        .Base<IBackButtonRegister>()
+        .Field("toRegister", &Self::toRegister)
+        .Field("backCallback", &Self::backCallback)
+        .Method("ManualResolve", &Self::ManualResolve)
+        .Method("UnRegister", &Self::UnRegister);
 }
 
 } // namespace Brambleton::Tools

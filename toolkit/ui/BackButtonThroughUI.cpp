@@ -5,12 +5,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<BackButtonThroughUI>("BackButtonThroughUI")
-                              .Base<IBackButtonRegister>()
-                              .Field("buttonExit", &BackButtonThroughUI::buttonExit)
-                              .Method("ManualResolve", &BackButtonThroughUI::ManualResolve);
-} // namespace
 
 void BackButtonThroughUI::ToResolve() {
     if (Engine::Button* button = buttonExit.get()) {
@@ -27,6 +21,13 @@ void BackButtonThroughUI::OnDisable() {
     if (Exit* exit = Exit::TryGetInstance()) {
         exit->UnRegister(this);
     }
+}
+
+void RegisterBackButtonThroughUI() {
+    Engine::Reflect<BackButtonThroughUI>("BackButtonThroughUI")
+        .Base<IBackButtonRegister>()
+        .Field("buttonExit", &BackButtonThroughUI::buttonExit)
+        .Method("ManualResolve", &BackButtonThroughUI::ManualResolve);
 }
 
 } // namespace Brambleton::Tools

@@ -7,13 +7,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = BackButtonThroughUI_ButtonRepeatable;
-const auto registration = Engine::Reflect<Self>("BackButtonThroughUI_ButtonRepeatable")
-                              .Base<IBackButtonRegister>()
-                              .Field("buttonExit", &Self::buttonExit)
-                              .Field("callOnPointerDown", &Self::callOnPointerDown)
-                              .Field("callOnPointerUp", &Self::callOnPointerUp)
-                              .Field("callOnPointerExit", &Self::callOnPointerExit)
-                              .Method("ManualResolve", &Self::ManualResolve);
 } // namespace
 
 void BackButtonThroughUI_ButtonRepeatable::ToResolve() {
@@ -41,6 +34,16 @@ void BackButtonThroughUI_ButtonRepeatable::OnDisable() {
     if (Exit* exit = Exit::TryGetInstance()) {
         exit->UnRegister(this);
     }
+}
+
+void RegisterBackButtonThroughUI_ButtonRepeatable() {
+    Engine::Reflect<Self>("BackButtonThroughUI_ButtonRepeatable")
+        .Base<IBackButtonRegister>()
+        .Field("buttonExit", &Self::buttonExit)
+        .Field("callOnPointerDown", &Self::callOnPointerDown)
+        .Field("callOnPointerUp", &Self::callOnPointerUp)
+        .Field("callOnPointerExit", &Self::callOnPointerExit)
+        .Method("ManualResolve", &Self::ManualResolve);
 }
 
 } // namespace Brambleton::Tools

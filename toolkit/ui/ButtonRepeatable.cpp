@@ -6,15 +6,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = ButtonRepeatable;
-const auto registration = Engine::Reflect<Self>("ButtonRepeatable")
-                              .Base<Engine::Button>()
-                              .Field("onPointerDown", &Self::onPointerDown)
-                              .Field("onPointerUp", &Self::onPointerUp)
-                              .Field("onPointerExit", &Self::onPointerExit)
-                              .Field("onBeginDrag", &Self::onBeginDrag)
-                              .Field("hoverIsPress", &Self::hoverIsPress)
-                              .Field("unhoverIsRelease", &Self::unhoverIsRelease)
-                              .Field("delay", &Self::delay);
 } // namespace
 
 void ButtonRepeatable::Start() {
@@ -130,6 +121,18 @@ void ButtonRepeatable::OnPointerUp(Engine::PointerEventData& eventData) {
     Engine::Button::OnPointerUp(eventData);
     onPointerUp.Invoke();
     pressed = false;
+}
+
+void RegisterButtonRepeatable() {
+    Engine::Reflect<Self>("ButtonRepeatable")
+        .Base<Engine::Button>()
+        .Field("onPointerDown", &Self::onPointerDown)
+        .Field("onPointerUp", &Self::onPointerUp)
+        .Field("onPointerExit", &Self::onPointerExit)
+        .Field("onBeginDrag", &Self::onBeginDrag)
+        .Field("hoverIsPress", &Self::hoverIsPress)
+        .Field("unhoverIsRelease", &Self::unhoverIsRelease)
+        .Field("delay", &Self::delay);
 }
 
 } // namespace Brambleton::Tools

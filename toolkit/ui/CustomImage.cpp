@@ -12,13 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Mode = CustomImage::RaycastMode;
-const bool modes = Engine::RegisterEnum<Mode>({{"Interractable", Mode::Interractable},
-                                               {"Square", Mode::Square},
-                                               {"Diamond", Mode::Diamond},
-                                               {"Circle", Mode::Circle}});
-const auto registration = Engine::Reflect<CustomImage>("CustomImage")
-                              .Base<Engine::Image>()
-                              .Field("raycastMode", &CustomImage::raycastMode);
 } // namespace
 
 bool CustomImage::PointIn_Square(Engine::Vector2 offset, float radius) {
@@ -71,6 +64,16 @@ bool CustomImage::IsRaycastLocationValid(Engine::Vector2 screenPoint,
     default:
         return PointIn_Circle(offset, radius);
     }
+}
+
+void RegisterCustomImage() {
+    Engine::RegisterEnum<Mode>({{"Interractable", Mode::Interractable},
+                                {"Square", Mode::Square},
+                                {"Diamond", Mode::Diamond},
+                                {"Circle", Mode::Circle}});
+    Engine::Reflect<CustomImage>("CustomImage")
+        .Base<Engine::Image>()
+        .Field("raycastMode", &CustomImage::raycastMode);
 }
 
 } // namespace Brambleton::Tools

@@ -5,14 +5,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = CustomScroller;
-const auto registration = Engine::Reflect<Self>("CustomScroller")
-                              .Base<Engine::ScrollRect>()
-                              .Field("onDrag", &Self::onDrag)
-                              .Field("onDragBegin", &Self::onDragBegin)
-                              .Field("onDragEnd", &Self::onDragEnd)
-                              .Field("onPointerDown", &Self::onPointerDown)
-                              .Field("onPointerUp", &Self::onPointerUp)
-                              .Field("shouldDrag", &Self::shouldDrag);
 } // namespace
 
 void CustomScroller::OnBeginDrag(Engine::PointerEventData& eventData) {
@@ -58,6 +50,17 @@ void CustomScroller::OnPointerDown(Engine::PointerEventData& /*eventData*/) {
 
 void CustomScroller::OnPointerUp(Engine::PointerEventData& /*eventData*/) {
     onPointerUp.Invoke();
+}
+
+void RegisterCustomScroller() {
+    Engine::Reflect<Self>("CustomScroller")
+        .Base<Engine::ScrollRect>()
+        .Field("onDrag", &Self::onDrag)
+        .Field("onDragBegin", &Self::onDragBegin)
+        .Field("onDragEnd", &Self::onDragEnd)
+        .Field("onPointerDown", &Self::onPointerDown)
+        .Field("onPointerUp", &Self::onPointerUp)
+        .Field("shouldDrag", &Self::shouldDrag);
 }
 
 } // namespace Brambleton::Tools

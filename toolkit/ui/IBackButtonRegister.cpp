@@ -5,15 +5,15 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<IBackButtonRegister>("IBackButtonRegister").Base<Engine::Component>();
-} // namespace
 
 void IBackButtonRegister::OnEnable() {
     if (Exit* exit = Exit::Instance()) {
         exit->Add(this);
     }
+}
+
+void RegisterIBackButtonRegister() {
+    Engine::Reflect<IBackButtonRegister>("IBackButtonRegister").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

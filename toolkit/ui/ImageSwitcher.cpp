@@ -6,17 +6,8 @@
 #include <chrono>
 #include <string>
 
+namespace Brambleton::Tools {
 namespace {
-const bool modeNames = Engine::RegisterEnum<ImageSwitcher::SelectionMode>(
-    {{"Sequential", ImageSwitcher::SelectionMode::Sequential},
-     {"Random", ImageSwitcher::SelectionMode::Random}});
-const auto registration = Engine::Reflect<ImageSwitcher>("ImageSwitcher")
-                              .Base<Engine::Component>()
-                              .Field("selectionMode", &ImageSwitcher::selectionMode)
-                              .Field("imagePool", &ImageSwitcher::imagePool)
-                              .Field("targetImages", &ImageSwitcher::targetImages)
-                              .Method("SwitchAllImages", &ImageSwitcher::SwitchAllImages)
-                              .Method("SwitchSingleImage", &ImageSwitcher::SwitchSingleImage);
 
 unsigned MillisecondOfNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -117,3 +108,18 @@ void ImageSwitcher::NewPicture(Engine::Image& target) {
     _usedIndices.insert(index);
     target.sprite = imagePool[static_cast<std::size_t>(index)];
 }
+
+void RegisterImageSwitcher() {
+    Engine::RegisterEnum<ImageSwitcher::SelectionMode>(
+        {{"Sequential", ImageSwitcher::SelectionMode::Sequential},
+         {"Random", ImageSwitcher::SelectionMode::Random}});
+    Engine::Reflect<ImageSwitcher>("ImageSwitcher")
+        .Base<Engine::Component>()
+        .Field("selectionMode", &ImageSwitcher::selectionMode)
+        .Field("imagePool", &ImageSwitcher::imagePool)
+        .Field("targetImages", &ImageSwitcher::targetImages)
+        .Method("SwitchAllImages", &ImageSwitcher::SwitchAllImages)
+        .Method("SwitchSingleImage", &ImageSwitcher::SwitchSingleImage);
+}
+
+} // namespace Brambleton::Tools

@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+namespace Brambleton::Tools {
+
 class ImageSwitcher : public Engine::Component {
 public:
     enum class SelectionMode : std::int32_t { Sequential = 0, Random = 1 };
@@ -40,3 +42,5 @@ private:
     void Refill();
     void NewPicture(Engine::Image& target);
 };
+
+} // namespace Brambleton::Tools

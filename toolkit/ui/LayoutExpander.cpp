@@ -12,11 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = LayoutExpander;
-const auto registration = Engine::Reflect<Self>("LayoutExpander")
-                              .Base<Engine::Component>()
-                              .Field("itemSize", &Self::itemSize)
-                              .Field("autoUpdate", &Self::autoUpdate)
-                              .Method("Resize", &Self::Resize);
 } // namespace
 
 void LayoutExpander::OnEnable() {
@@ -76,6 +71,14 @@ void LayoutExpander::Resize() {
     rect->SetSizeWithCurrentAnchors(vertical ? Engine::RectTransform::Axis::Vertical
                                              : Engine::RectTransform::Axis::Horizontal,
                                     std::trunc(length));
+}
+
+void RegisterLayoutExpander() {
+    Engine::Reflect<Self>("LayoutExpander")
+        .Base<Engine::Component>()
+        .Field("itemSize", &Self::itemSize)
+        .Field("autoUpdate", &Self::autoUpdate)
+        .Method("Resize", &Self::Resize);
 }
 
 } // namespace Brambleton::Tools

@@ -9,11 +9,6 @@
 #include <cmath>
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<VerticalLayoutExpand>("VerticalLayoutExpand")
-                              .Base<Engine::Component>()
-                              .Method("Resize", &VerticalLayoutExpand::Resize);
-} // namespace
 
 void VerticalLayoutExpand::OnEnable() {
     layout = GetComponent<Engine::VerticalLayoutGroup>();
@@ -59,6 +54,12 @@ void VerticalLayoutExpand::Resize() {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(transform())) {
         rect->SetSizeDelta({0, std::trunc(size)});
     }
+}
+
+void RegisterVerticalLayoutExpand() {
+    Engine::Reflect<VerticalLayoutExpand>("VerticalLayoutExpand")
+        .Base<Engine::Component>()
+        .Method("Resize", &VerticalLayoutExpand::Resize);
 }
 
 } // namespace Brambleton::Tools

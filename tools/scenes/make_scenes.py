@@ -135,6 +135,18 @@ POPUP_TEXTS = {
         "לחזור לתפריט?",
         "要返回菜单吗？",
     ],
+    # What the gate's answer opens, under its question.
+    "GateErase": ["To erase the progress", "Pour supprimer la progression", "Para borrar la partida",
+                  "Um den Spielstand zu löschen", "لحذف التقدّم", "כדי למחוק את ההתקדמות", "用于删除进度"],
+    "GateStore": ["To open the store page", "Pour ouvrir la page de la boutique", "Para abrir la página de la tienda",
+                  "Um die Store-Seite zu öffnen", "لفتح صفحة المتجر", "כדי לפתוח את דף החנות", "用于打开应用商店页面"],
+    "GateMail": ["To write to us", "Pour nous écrire", "Para escribirnos", "Um uns zu schreiben", "لمراسلتنا",
+                 "כדי לכתוב לנו", "用于给我们写信"],
+    "GateGrownUps": ["To open the grown-ups' pages", "Pour ouvrir les pages pour les adultes",
+                     "Para abrir las páginas para adultos", "Um die Seiten für Eltern zu öffnen", "لفتح صفحات الكبار",
+                     "כדי לפתוח את הדפים למבוגרים", "用于打开家长页面"],
+    "GateLink": ["To open a web page", "Pour ouvrir une page web", "Para abrir una página web", "Um eine Webseite zu öffnen",
+                 "لفتح صفحة ويب", "כדי לפתוח דף אינטרנט", "用于打开网页"],
 }
 
 
@@ -330,6 +342,13 @@ def sound_source(clip=None, **fields):
     if clip is not None:
         source["clip"] = asset(f"Sounds/{clip}.wav")
     return dict(source, **fields, outputAudioMixerGroup=asset(SOUND_EFFECTS_GROUP))
+
+
+def sound_length(path):
+    """Seconds of a 16-bit mono WAV made by our tool (its data follows a 44-byte header)."""
+    data = (CONTENT / path).read_bytes()
+    rate = struct.unpack("<I", data[24:28])[0]
+    return round((len(data) - 44) / 2 / rate, 3)
 
 
 @functools.cache
@@ -1123,6 +1142,10 @@ def next_scene(story_name, act):
 # hides about this share of each thing, so that the thing peeks out from behind it.
 COVER_WIDTH = 1.35
 COVER_HIDES = 0.5
+# A cover that leaves more than this share of a thing showing beneath a row it hides lies across its middle.
+BAND_FOOT = 0.1
+# How much taller than its picture a cover may be drawn, in the order tried.
+COVER_STRETCHES = (1.0, 1.25, 1.5)
 # Within these shares hidden each thing peeks out as check-content asks, with room for the coarse sums.
 HIDES_BAND = (0.38, 0.62)
 # Each act's templates by its story's name and its number, for the covers' cached sums.
@@ -1140,33 +1163,46 @@ def drawn_things(key, templates):
     return [(templates["collectibles"][COLLECTIONS.index(key)][1], THING_SCALE["collectible"])]
 
 
-def hidden_share(thing, thing_scale, cover_picture, cover_scale, line):
+@functools.cache
+def hidden_share(thing, thing_scale, cover_picture, cover_scale, line, stretch=1.0):
     """The share of a thing's opaque pixels that its cover hides, the cover's top edge `line` picture pixels
-    below the thing's pivot; every other pixel is looked at, which is close enough to aim."""
+    below the thing's pivot and the cover drawn `stretch` times taller than wide, and whether it hides a
+    band across the thing's middle (a row mostly hidden between rows mostly shown, above and below, those
+    beneath more than BAND_FOOT of it); every other pixel is looked at, which is close enough."""
     shift_x, shift_y = peek_offset(thing, thing_scale)
     line -= shift_y
     rows, cover_rows = png_opaque(thing), png_opaque(cover_picture)
     height, width = len(rows), len(rows[0])
     cover_height, cover_width = len(cover_rows), len(cover_rows[0])
-    opaque = hidden = 0
+    opaque = hidden = shown_beneath = 0
+    shown_above = hidden_below = False
     for y in range(0, height, 2):
         # The row's place in picture pixels below the picture's centre, then in the cover's own pixels.
-        cy = int(((y - height / 2) * thing_scale - line) / cover_scale)
+        cy = int(((y - height / 2) * thing_scale - line) / (cover_scale * stretch))
+        row_opaque = row_hidden = 0
         for x in range(0, width, 2):
             if not rows[y][x]:
                 continue
-            opaque += 1
+            row_opaque += 1
             cx = int(((x - width / 2) * thing_scale + shift_x) / cover_scale + cover_width / 2)
-            hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
-    return hidden / max(1, opaque)
+            row_hidden += 0 <= cy < cover_height and 0 <= cx < cover_width and cover_rows[cy][cx]
+        if row_opaque:
+            if hidden_below and 2 * row_hidden < row_opaque:
+                shown_beneath += row_opaque - row_hidden
+            shown_above = shown_above or 2 * row_hidden < row_opaque
+            hidden_below = hidden_below or (shown_above and 2 * row_hidden > row_opaque)
+        opaque += row_opaque
+        hidden += row_hidden
+    return hidden / max(1, opaque), shown_beneath > BAND_FOOT * opaque
 
 
 @functools.cache
-def cover_fit(key, cover_picture, templates_key):
+def cover_fit(key, cover_picture, templates_key, stretch):
     """Where the top of a cover stands below a spot of this kind (picture pixels), and how well it hides
-    there: a line that leaves the pivot, where the hint's pointer tips, clear comes first; then the one
+    there: a line that leaves the pivot, where the hint's pointer tips, clear and hides no band across a
+    thing's middle comes first; then the one
     where the thing of the kind that shows the most or the least of itself strays least from showing
-    COVER_HIDES. The fit is (whether the pivot is covered, how far the worst thing strays out of
+    COVER_HIDES. The fit is (whether the pivot is covered or a band hidden, how far the worst thing strays out of
     HIDES_BAND, that worst stray from COVER_HIDES)."""
     templates = TEMPLATES[templates_key]
     things = drawn_things(key, templates)
@@ -1174,9 +1210,11 @@ def cover_fit(key, cover_picture, templates_key):
     cover_scale = 2 * room * COVER_WIDTH / COVER_PICTURE[0]
 
     def fit(line):
-        hidden = [hidden_share(picture, scale, cover_picture, cover_scale, line) for picture, scale in things]
+        hides = [hidden_share(picture, scale, cover_picture, cover_scale, line, stretch) for picture, scale in things]
+        hidden = [share for share, _ in hides]
         outside = max(max(HIDES_BAND[0] - share, share - HIDES_BAND[1], 0) for share in hidden)
-        return (not clears_pivot(cover_picture, cover_scale, line), outside, max(abs(share - COVER_HIDES) for share in hidden))
+        return (not clears_pivot(cover_picture, cover_scale, line, stretch) or any(band for _, band in hides), outside,
+                max(abs(share - COVER_HIDES) for share in hidden))
 
     line = min((round(room * step / 12, 1) for step in range(-12, 13)), key=fit)
     return fit(line), line
@@ -1188,13 +1226,13 @@ PIVOT_CLEARANCE = 6
 PIVOT_MARGIN = 8
 
 
-def clears_pivot(cover_picture, cover_scale, line):
+def clears_pivot(cover_picture, cover_scale, line, stretch):
     """Whether a cover whose top edge stands `line` picture pixels below a thing's pivot leaves the pivot,
     and PIVOT_CLEARANCE round it, clear."""
     rows = png_opaque(cover_picture)
     for dx in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
         for dy in (-PIVOT_CLEARANCE, 0, PIVOT_CLEARANCE):
-            cy, cx = int((dy - line) / cover_scale), int(dx / cover_scale + len(rows[0]) / 2)
+            cy, cx = int((dy - line) / (cover_scale * stretch)), int(dx / cover_scale + len(rows[0]) / 2)
             if 0 <= cy < len(rows) and 0 <= cx < len(rows[0]) and rows[cy][cx]:
                 return False
     return True
@@ -1232,13 +1270,15 @@ def cover(story_name, index, point, size, key, templates_key, ground):
         return {"name": "Cover", "active": False}
     # The spot's turn in the story's covers first, unless another one hides its things better.
     turn = [pictures[(index + step) % len(pictures)].relative_to(CONTENT).as_posix() for step in range(len(pictures))]
-    fits = [cover_fit(key, picture, templates_key) for picture in turn]
-    best = min(range(len(turn)), key=lambda i: (fits[i][0][0], fits[i][0][1], round(fits[i][0][2] / 0.1)))
-    picture, line = turn[best], fits[best][1]
+    # A cover too low to reach below a thing's foot is drawn taller, as little as will do.
+    options = [(picture, stretch) for stretch in COVER_STRETCHES for picture in turn]
+    fits = [cover_fit(key, picture, templates_key, stretch) for picture, stretch in options]
+    best = min(range(len(options)), key=lambda i: (fits[i][0][0], fits[i][0][1], options[i][1], round(fits[i][0][2] / 0.1)))
+    (picture, stretch), line = options[best], fits[best][1]
     room = room_for(key, TEMPLATES[templates_key])
     scale = round(2 * room * COVER_WIDTH / COVER_PICTURE[0], 3)
-    centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale / 2)
-    return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, scale, 1]},
+    centre = (point[0], point[1] + line + COVER_PICTURE[1] * scale * stretch / 2)
+    return {"name": "Cover", "transform": {"position": world(centre, size), "scale": [scale, round(scale * stretch, 3), 1]},
             "components": [sprite_renderer(picture, order=COVER_ORDER)]}
 
 
@@ -1253,10 +1293,10 @@ def cover_box(piece, size):
     if "transform" not in piece:
         return (0, 0, 0, 0)
     x, y, _ = piece["transform"]["position"]
-    scale = piece["transform"]["scale"][0]
+    scale, tall = piece["transform"]["scale"][0], piece["transform"]["scale"][1]
     cx, cy = x * PIXELS_PER_UNIT + size[0] / 2, size[1] / 2 - y * PIXELS_PER_UNIT
     # What a cover draws stays a little inside its picture's edges.
-    half_width, half_height = COVER_PICTURE[0] * scale * 0.46, COVER_PICTURE[1] * scale * 0.46
+    half_width, half_height = COVER_PICTURE[0] * scale * 0.46, COVER_PICTURE[1] * tall * 0.46
     return (cx - half_width, cy - half_height, cx + half_width, cy + half_height)
 
 
@@ -1349,7 +1389,10 @@ def act_scene(story, act, machines, templates, popups):
          "components": [{"type": "TimelinePlayer", "duration": OUTRO_LENGTH,
                          "activations": [{"target": "Outro/Confetti", "start": 0, "end": OUTRO_LENGTH},
                                          {"target": "Outro/Hero", "start": CHEERS[0], "end": OUTRO_LENGTH}],
-                         "signals": [{"time": CHEERS[1], "calls": [call("Outro/Hero", "AudioSource", "Play")]},
+                         # The first cheer is heard under the fanfare, which ducks the music; the second ducks it too.
+                         "signals": [{"time": CHEERS[1], "calls": [
+                             call("Outro/Hero", "AudioSource", "Play"),
+                             call("Music", "BackgroundMusic", "DuckFor", sound_length(f"Sounds/Friends/{story[2]}Cheer.wav"))]},
                                      {"time": OUTRO_LENGTH, "calls": [call_manager("SetGameStarted", False)]}]},
                         sound_source(SOUNDS["victory"])],
          "children": [
@@ -1555,7 +1598,8 @@ def picture_button(name, picture, position, size, on_click=(), extra=()):
 
 
 def popup_machine(name, wrong=False):
-    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its answer on a wrong year."""
+    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its slots and keys on a wrong
+    year."""
     def frame_scale(keys):
         return [curve("Panel/Frame", f"localScale.{axis}", keys) for axis in "xy"]
     hidden = clip("Clips/PopUp/Hidden.json", 0.1, [curve("Panel", "active", [(0, 0)])])
@@ -1565,9 +1609,12 @@ def popup_machine(name, wrong=False):
               {"name": "Closing", "clip": closing, "transitions": [after("Hidden")]}]
     triggers, any_state = ["Show", "Hide"], [on("Show", "Shown"), on("Hide", "Closing")]
     if wrong:
-        shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
-        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
-                                                           curve("Panel/Frame/Answers", "localPosition.x", shake)])
+        # A wrong year is answered plainly: the slots (cleared at once) and the keys shake hard, with a
+        # short sound; the row is lifted back where it stands after.
+        shake = [(t * 0.05, [0, -30, 30, -22, 22, -12, 12, -5, 0][t]) for t in range(9)]
+        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.4, [curve("Panel", "active", [(0, 1)]),
+                                                           curve("Panel/Frame/Answers", "localPosition.x", shake),
+                                                           curve("Panel/Frame/Keys", "localPosition.x", shake)])
         # Back to the open panel as it stands, without popping it again.
         steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
         states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
@@ -1627,8 +1674,11 @@ def gate_template():
            "children": [{"name": "Digit", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 3]),
                          "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
     children = [
-        {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
+        {"name": "Question", "transform": rect(anchoredPosition=[0, 238], sizeDelta=[940, 84]),
          "components": popup_text("GateQuestion", 40)},
+        # What the answer opens, told by each request.
+        {"name": "Purpose", "active": False, "transform": rect(anchoredPosition=[0, 172], sizeDelta=[940, 48]),
+         "components": [text("", 32, [0.55, 0.33, 0.15, 1])]},
         {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
          "components": [dict(row, spacing=16)], "children": [slot]},
         {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
@@ -1641,7 +1691,7 @@ def gate_template():
         close_button("ParentalGate", size)]
     return popup_template("ParentalGate", {
         "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
-        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys",
+        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys", "purpose": "Panel/Frame/Purpose:Text",
         "buttonErase": "Panel/Frame/Erase", "delayCheck": 0.15,
         "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}},
         "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
@@ -1724,7 +1774,8 @@ def info_template():
                              "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
                                              "platform": "Desktop",
-                                             "writingInstructions": localized_data("Info", "MailInstruction")}],
+                                             "writingInstructions": localized_data("Info", "MailInstruction"),
+                                             "gatePurpose": localized_data("PopUps", "GateMail")}],
                              "children": [stretch("Label", translated_text("Info", "WriteToUs", 36, [1, 1, 1, 1]))]})
         if name == "Sound":
             content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")
@@ -1746,6 +1797,7 @@ def info_template():
                 close_button("InfoMenu", size)]
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "gatePurpose": localized_data("PopUps", "GateGrownUps"),
         "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
         extra_components=[{"type": "RTLTextAligner"},
                           {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
@@ -1761,6 +1813,7 @@ def popup_templates():
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
+                                           "gatePurpose": localized_data("PopUps", "GateStore"),
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
                                 "RateMe",
                                 ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False, question_size=34)
@@ -1958,7 +2011,7 @@ def menu_scene(popups):
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
-                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]},
+                             {"type": "Button"}, {"type": "DeleteSaveCaller", "gatePurpose": localized_data("PopUps", "GateErase")}, {"type": "Enable_GameObject_Saves"}]},
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
@@ -1967,7 +2020,8 @@ def menu_scene(popups):
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
              {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[280, -30], sizeDelta=[140, 90]),
-              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example"}]}]},
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example",
+                                                                             "gatePurpose": localized_data("PopUps", "GateLink")}]}]},
         # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["rateMe"]["asset"]},
@@ -1978,6 +2032,7 @@ def menu_scene(popups):
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
              "btActPlaySound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
              "btActLockSound": {"item": asset("Banks/MenuSounds.json"), "index": 1},
+             "erasedSound": {"item": asset("Banks/MenuSounds.json"), "index": 2},
              "canvasAnimator": "Canvas:Animator", "ContentTransform": "Canvas/ScrollView/Viewport/Content:RectTransform",
              "delay_StoryAnimation": 0.8,
              "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},

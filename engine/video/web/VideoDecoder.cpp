@@ -8,12 +8,22 @@ namespace Engine {
 // goes on without it.
 struct VideoDecoder::Codec {};
 
-Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(const std::filesystem::path& file) {
+Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(std::vector<std::uint8_t>, const std::string& name,
+                                                         const VideoLimits&) {
     static bool told = false;
     if (!std::exchange(told, true)) {
         Log::Info("videos do not play in the browser build (it has no video decoder)");
     }
-    return Fail("cannot play " + file.string() + " in the browser build");
+    return Fail("cannot play " + name + " in the browser build");
+}
+
+Result<std::unique_ptr<VideoDecoder>> VideoDecoder::Open(const std::filesystem::path& file,
+                                                         const VideoLimits& limits) {
+    return Open({}, file.string(), limits);
+}
+
+std::string VideoDecoder::TakeProblem() {
+    return {};
 }
 
 VideoDecoder::~VideoDecoder() = default;

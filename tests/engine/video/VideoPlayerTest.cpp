@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.hpp"
 
+#include "engine/video/VideoDecoder.hpp"
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 using namespace Engine;
 
@@ -89,4 +93,55 @@ TEST_F(VideoPlayerTest, AFileThatIsNoVideoIsLoggedAndNeverPrepares) {
     player->Prepare();
     EXPECT_FALSE(player->isPrepared());
     EXPECT_TRUE(harness.logs().Contains(LogLevel::Error, "cannot open the video"));
+}
+
+// Videos as a server or a package may send them: each is refused, or stops where it is damaged, with one
+// message, and the texture keeps the last picture it showed.
+TEST_F(VideoPlayerTest, AHostileVideoEndsWithOneMessageAndThePictureStays) {
+    const std::filesystem::path videos =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fixtures" / "videos";
+    struct Case {
+        const char* fixture;
+        const char* message;
+    };
+    for (const Case& each : {Case{"garbage.mp4", "cannot open the video"},
+                             Case{"other-codec.mp4", "it is coded as mpeg4, not one of h264,aac"},
+                             Case{"wide.mp4", "its pictures are 2048 x 16, outside the 1920 a side"},
+                             Case{"long.mp4", "it lasts 200 s, more than the 180 allowed"},
+                             Case{"streams.mp4", "it has 5 streams, more than the 4 allowed"},
+                             Case{"cut.mp4", "frames: the file ends after"}}) {
+        SCOPED_TRACE(each.fixture);
+        Engine::LogCapture logs;
+        player->url = (videos / each.fixture).string();
+        player->Play();
+        harness.StepSeconds(1.5f);
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_EQ(logs.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, each.message));
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, each.fixture));
+        if (Texture* texture = player->texture()) {
+            const std::uint32_t revision = texture->revision();
+            harness.StepSeconds(0.5f);
+            EXPECT_EQ(texture->revision(), revision) << "the last picture shown stays";
+            EXPECT_NE(texture->surface(), nullptr);
+        }
+    }
+}
+
+TEST(VideoDecoderTest, AVideoInMemoryDecodesAsFromItsFile) {
+    std::ifstream in(kPromo, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Result<std::unique_ptr<VideoDecoder>> decoder = VideoDecoder::Open(std::move(bytes), "promo.mp4");
+    ASSERT_TRUE(decoder) << decoder.error();
+    EXPECT_EQ((*decoder)->width(), 96);
+    EXPECT_FALSE((*decoder)->sound().samples.empty());
+    int frames = 0;
+    for (double time = 0; time < 1.5; time += 0.01) {
+        frames += (*decoder)->FrameDue(time) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(frames, 26);
+    EXPECT_EQ((*decoder)->TakeProblem(), "");
+    VideoLimits small;
+    small.maxBytes = 100;
+    EXPECT_FALSE(VideoDecoder::Open(std::vector<std::uint8_t>(101), "big.mp4", small));
 }

@@ -262,6 +262,12 @@ TEST_F(FamilyChecksTest, AFairActPassesAndEachRuleBrokenFailsNamingWhatIsWrong) 
              FirstCover(act)["transform"]["scale"] = {1, 3, 1};
          },
          false, 0.7, "Act: Thing shows 0 % of itself at \"Hotspot_Chara\" (-6.00, 1.00)"},
+        {"a cover laid across the thing's middle",
+         [](Json& act) {
+             FirstCover(act)["transform"] = {{"position", {-6, 1, 0}}, {"scale", {1, 0.5, 1}}};
+         },
+         false, 0.7,
+         "Act: the scenery at \"Hotspot_Chara\" (-6.00, 1.00) hides a band across the middle of Thing"},
         {"a hint that points above the thing",
          [](Json& act) {
              Hint(act)["components"][0]["offset"] = {0, 2, 0};

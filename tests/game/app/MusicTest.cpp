@@ -269,6 +269,9 @@ TEST_F(MusicTest, TheVictoryFanfareDucksTheMusicLikeAFindUnlessTheSoundIsOff) {
             << "ducked under the fanfare only when it is heard";
         ASSERT_TRUE(harness->StepUntil([&] { return Music()->volume == music.volume; }, 600)) << "and back";
         EXPECT_EQ(Fanfare()->isPlaying(), !sound) << "once the fanfare has ended";
+        // The friend cheers once more later in the outro, and the music steps back for it as well.
+        const bool duckedAgain = harness->StepUntil([&] { return Music()->volume < music.volume; }, 300);
+        EXPECT_EQ(duckedAgain, sound) << "under the friend's second cheer";
     }
 }
 

@@ -184,7 +184,7 @@ protected:
                           R"(]}], "children": [)" + slots + "]}]}");
         ASSERT_TRUE(harness.LoadScene("Scenes/Panel.json"));
         harness.Step();
-        switcher = Engine::SceneManager::Current().FindObjectOfType<ImageSwitcher>();
+        switcher = Engine::SceneManager::Current().FindObjectOfType<Brambleton::Tools::ImageSwitcher>();
         ASSERT_NE(switcher, nullptr);
     }
 
@@ -206,7 +206,7 @@ protected:
 
     TestSupport::TempContent content;
     Engine::Harness harness{Engine::RuntimeOptions{.content = content.root()}};
-    ImageSwitcher* switcher = nullptr;
+    Brambleton::Tools::ImageSwitcher* switcher = nullptr;
 };
 
 TEST_F(ImageSwitcherTest, SequentialDrawsGoThroughThePoolInOrder) {

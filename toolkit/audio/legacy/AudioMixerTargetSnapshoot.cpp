@@ -9,12 +9,6 @@
 namespace Brambleton::Tools::Audio {
 namespace {
 using Self = AudioMixerTargetSnapshoot;
-const auto registration = Engine::Reflect<Self>("AudioMixerTargetSnapshoot")
-                              .Base<Engine::Component>()
-                              .Field("mixer", &Self::mixer)
-                              .Field("timeAudioTransition", &Self::timeAudioTransition)
-                              .Field("snapshootName", &Self::snapshootName)
-                              .Method("PlaySnapshoot", &Self::PlaySnapshoot);
 } // namespace
 
 void AudioMixerTargetSnapshoot::PlaySnapshoot() {
@@ -28,6 +22,15 @@ void AudioMixerTargetSnapshoot::PlaySnapshoot() {
     const std::array<Engine::AudioMixerSnapshot*, 1> targets{snapshot};
     const std::array<float, 1> weights{1.0f};
     target->TransitionToSnapshots(targets, weights, timeAudioTransition);
+}
+
+void RegisterAudioMixerTargetSnapshoot() {
+    Engine::Reflect<Self>("AudioMixerTargetSnapshoot")
+        .Base<Engine::Component>()
+        .Field("mixer", &Self::mixer)
+        .Field("timeAudioTransition", &Self::timeAudioTransition)
+        .Field("snapshootName", &Self::snapshootName)
+        .Method("PlaySnapshoot", &Self::PlaySnapshoot);
 }
 
 } // namespace Brambleton::Tools::Audio

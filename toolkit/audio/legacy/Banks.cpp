@@ -4,13 +4,15 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto clipBank = Engine::Reflect<ClipBank>("ClipBank")
-                          .Base<Engine::DataAsset>()
-                          .Field("defaultPrefab", &ClipBank::defaultPrefab)
-                          .Field("audioClips", &ClipBank::audioClips);
-const auto sourceBank = Engine::Reflect<SourceBank>("SourceBank")
-                            .Base<Engine::DataAsset>()
-                            .Field("audioSources", &SourceBank::audioSources);
-} // namespace
+
+void RegisterBanks() {
+    Engine::Reflect<ClipBank>("ClipBank")
+        .Base<Engine::DataAsset>()
+        .Field("defaultPrefab", &ClipBank::defaultPrefab)
+        .Field("audioClips", &ClipBank::audioClips);
+    Engine::Reflect<SourceBank>("SourceBank")
+        .Base<Engine::DataAsset>()
+        .Field("audioSources", &SourceBank::audioSources);
+}
+
 } // namespace Brambleton::Tools

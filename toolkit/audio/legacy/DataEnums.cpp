@@ -17,10 +17,6 @@ bool RegisterBase(const std::string& name) {
         .Field("index", &Base::index);
     return true;
 }
-const auto clipBase = RegisterBase<ClipBank>("DataEnum<ClipBank>");
-const auto sourceBase = RegisterBase<SourceBank>("DataEnum<SourceBank>");
-const auto clip = Engine::Reflect<DataEnum_ClipBank>("DataEnum_ClipBank").Base<DataEnum<ClipBank>>();
-const auto source = Engine::Reflect<DataEnum_SourceBank>("DataEnum_SourceBank").Base<DataEnum<SourceBank>>();
 } // namespace
 
 DataEnum_ClipBank::DataEnum_ClipBank(ClipBank* bank, std::string trigger) {
@@ -52,6 +48,13 @@ DataEnum_SourceBank::DataEnum_SourceBank(SourceBank* bank, std::string trigger) 
 Engine::GameObject* DataEnum_SourceBank::Template() const {
     const SourceBank* bank = Item();
     return bank != nullptr ? BankEntries::At(bank->audioSources, Index()) : nullptr;
+}
+
+void RegisterDataEnums() {
+    RegisterBase<ClipBank>("DataEnum<ClipBank>");
+    RegisterBase<SourceBank>("DataEnum<SourceBank>");
+    Engine::Reflect<DataEnum_ClipBank>("DataEnum_ClipBank").Base<DataEnum<ClipBank>>();
+    Engine::Reflect<DataEnum_SourceBank>("DataEnum_SourceBank").Base<DataEnum<SourceBank>>();
 }
 
 } // namespace Brambleton::Tools

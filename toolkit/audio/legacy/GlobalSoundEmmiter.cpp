@@ -5,9 +5,6 @@
 #include "engine/scene/SceneManager.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<GlobalSoundEmmiter>("GlobalSoundEmmiter").Base<MonoSingletonBase>();
-} // namespace
 
 GlobalSoundEmmiter::GlobalSoundEmmiter()
     : EmitterPool("GlobalSoundEmmiter", RESOURCE_PATH, RESOURCE_PATH_FOLDER, defaultSource,
@@ -161,6 +158,10 @@ void GlobalSoundEmmiter::PutOnSpeaker(SoundContainer& container, const std::stri
         current->Abort();
     }
     current = &container;
+}
+
+void RegisterGlobalSoundEmmiter() {
+    Engine::Reflect<GlobalSoundEmmiter>("GlobalSoundEmmiter").Base<MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Tools

@@ -6,18 +6,6 @@
 #include "engine/scene/Transform.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<PlayAudio>("PlayAudio")
-                              .Field("_name", &PlayAudio::_name)
-                              .Field("speaker", &PlayAudio::speaker)
-                              .Field("play", &PlayAudio::play)
-                              .Field("with", &PlayAudio::with)
-                              .Field("useRandomPitch", &PlayAudio::useRandomPitch)
-                              .Field("slider", &PlayAudio::slider)
-                              .Field("attachToObject", &PlayAudio::attachToObject)
-                              .Field("loop", &PlayAudio::loop)
-                              .Property("Pitch", &PlayAudio::Pitch, &PlayAudio::SetPitch);
-} // namespace
 
 SoundContainer* PlayAudio::Play(Engine::Vector3 pos, Engine::GameObject* obj) const {
     if (play.Index() < 0 || play.Index() >= play.ClipCount()) {
@@ -41,6 +29,19 @@ float PlayAudio::DrawPitch() const {
 
 Engine::GameObject* PlayAudio::Parent(Engine::GameObject* obj) const {
     return attachToObject ? obj : nullptr;
+}
+
+void RegisterPlayAudio() {
+    Engine::Reflect<PlayAudio>("PlayAudio")
+        .Field("_name", &PlayAudio::_name)
+        .Field("speaker", &PlayAudio::speaker)
+        .Field("play", &PlayAudio::play)
+        .Field("with", &PlayAudio::with)
+        .Field("useRandomPitch", &PlayAudio::useRandomPitch)
+        .Field("slider", &PlayAudio::slider)
+        .Field("attachToObject", &PlayAudio::attachToObject)
+        .Field("loop", &PlayAudio::loop)
+        .Property("Pitch", &PlayAudio::Pitch, &PlayAudio::SetPitch);
 }
 
 } // namespace Brambleton::Tools

@@ -8,12 +8,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = RemoteSoundEmmiter;
-const auto registration = Engine::Reflect<Self>("RemoteSoundEmmiter")
-                              .Base<Engine::Component>()
-                              .Field("resource", &Self::resource)
-                              .Field("preventRepeat", &Self::preventRepeat)
-                              .Method("PlayAudioBank", &Self::PlayAudioBank)
-                              .Method("PlayAudio3D", &Self::PlayAudio3D);
 } // namespace
 
 void RemoteSoundEmmiter::PlayAudioBank() {
@@ -30,6 +24,15 @@ void RemoteSoundEmmiter::PlayAudio3D(Engine::AudioClip* clip) {
     }
     GlobalSoundEmmiter::PlaySound(clip, transform()->position(), 1, {}, false, {}, nullptr, {});
     _lastClipID = clipId;
+}
+
+void RegisterRemoteSoundEmmiter() {
+    Engine::Reflect<Self>("RemoteSoundEmmiter")
+        .Base<Engine::Component>()
+        .Field("resource", &Self::resource)
+        .Field("preventRepeat", &Self::preventRepeat)
+        .Method("PlayAudioBank", &Self::PlayAudioBank)
+        .Method("PlayAudio3D", &Self::PlayAudio3D);
 }
 
 } // namespace Brambleton::Tools

@@ -12,23 +12,6 @@
 namespace Brambleton::Tools {
 namespace {
 using Self = SoundEmitter;
-const bool modeNames = Engine::RegisterEnum<Self::Mode>({{"Random", Self::Mode::Random},
-                                                         {"PingPong", Self::Mode::PingPong},
-                                                         {"Clamp", Self::Mode::Clamp},
-                                                         {"Loop", Self::Mode::Loop},
-                                                         {"All", Self::Mode::All},
-                                                         {"Position", Self::Mode::Position}});
-const auto registration = Engine::Reflect<Self>("SoundEmitter")
-                              .Base<Engine::Component>()
-                              .Field("playMode", &Self::playMode)
-                              .Field("resource", &Self::resource)
-                              .Field("positionPlay", &Self::positionPlay)
-                              .Method("Play", static_cast<void (Self::*)()>(&Self::Play))
-                              .Method("PlayAudioClip", &Self::PlayAudioClip)
-                              .Method("PlayAudioClipAtIndex", &Self::PlayAudioClipAtIndex)
-                              .Method("Pause", &Self::Pause)
-                              .Method("Resume", &Self::Resume)
-                              .Method("Abort", &Self::Abort);
 
 // 0, 1, ..., length, length - 1, ..., 1, 0, 1, ...
 int PingPong(int value, int length) {
@@ -142,6 +125,26 @@ void SoundEmitter::PlayEntry(int index) {
     }
     container->onRelease.push_back(released_);
     containers.push_back(container);
+}
+
+void RegisterSoundEmitter() {
+    Engine::RegisterEnum<Self::Mode>({{"Random", Self::Mode::Random},
+                                      {"PingPong", Self::Mode::PingPong},
+                                      {"Clamp", Self::Mode::Clamp},
+                                      {"Loop", Self::Mode::Loop},
+                                      {"All", Self::Mode::All},
+                                      {"Position", Self::Mode::Position}});
+    Engine::Reflect<Self>("SoundEmitter")
+        .Base<Engine::Component>()
+        .Field("playMode", &Self::playMode)
+        .Field("resource", &Self::resource)
+        .Field("positionPlay", &Self::positionPlay)
+        .Method("Play", static_cast<void (Self::*)()>(&Self::Play))
+        .Method("PlayAudioClip", &Self::PlayAudioClip)
+        .Method("PlayAudioClipAtIndex", &Self::PlayAudioClipAtIndex)
+        .Method("Pause", &Self::Pause)
+        .Method("Resume", &Self::Resume)
+        .Method("Abort", &Self::Abort);
 }
 
 } // namespace Brambleton::Tools

@@ -9,8 +9,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<GUID>("GUID").Field("name", &GUID::name).Field("id", &GUID::id);
-
 std::mt19937_64& Source() {
     thread_local std::mt19937_64 source{std::random_device{}()};
     return source;
@@ -43,6 +41,10 @@ std::string GUID::NewId() {
         text.push_back(kDigits[bytes[index] & 0x0F]);
     }
     return text;
+}
+
+void RegisterGUID() {
+    Engine::Reflect<GUID>("GUID").Field("name", &GUID::name).Field("id", &GUID::id);
 }
 
 } // namespace Brambleton::Tools

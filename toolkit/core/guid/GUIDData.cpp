@@ -3,13 +3,13 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration =
-    Engine::Reflect<GUIDData>("GUIDData").Base<ScriptableOverrideBase>().Field("data", &GUIDData::data);
-} // namespace
 
 void GUIDData::Init() {
     data.Init();
+}
+
+void RegisterGUIDData() {
+    Engine::Reflect<GUIDData>("GUIDData").Base<ScriptableOverrideBase>().Field("data", &GUIDData::data);
 }
 
 } // namespace Brambleton::Tools

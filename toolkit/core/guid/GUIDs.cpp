@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<GUIDs>("GUIDs")
-                              .Field("_data", &GUIDs::_data)
-                              .Field("_defaultValue", &GUIDs::_defaultValue)
-                              .Field("_names", &GUIDs::_names)
-                              .Field("_ids", &GUIDs::_ids);
-} // namespace
 
 bool GUIDs::CacheStale() const {
     return _ids.size() != _data.size() || _names.size() != _data.size();
@@ -49,6 +42,14 @@ const GUID* GUIDs::DefaultValue() const {
     const auto found = std::find_if(_data.begin(), _data.end(),
                                     [this](const GUID& entry) { return entry.id == _defaultValue; });
     return found != _data.end() ? &*found : nullptr;
+}
+
+void RegisterGUIDs() {
+    Engine::Reflect<GUIDs>("GUIDs")
+        .Field("_data", &GUIDs::_data)
+        .Field("_defaultValue", &GUIDs::_defaultValue)
+        .Field("_names", &GUIDs::_names)
+        .Field("_ids", &GUIDs::_ids);
 }
 
 } // namespace Brambleton::Tools

@@ -2,9 +2,12 @@
 
 #include "engine/data/Reflect.hpp"
 
-namespace {
-using Brambleton::Tools::LayerMaskEnum;
-const auto registration = Engine::Reflect<LayerMaskEnum>("LayerMaskEnum")
-                              .Field("index", &LayerMaskEnum::index)
-                              .Field("id", &LayerMaskEnum::id);
-} // namespace
+namespace Brambleton::Tools {
+
+void RegisterLayerMaskEnum() {
+    Engine::Reflect<LayerMaskEnum>("LayerMaskEnum")
+        .Field("index", &LayerMaskEnum::index)
+        .Field("id", &LayerMaskEnum::id);
+}
+
+} // namespace Brambleton::Tools

@@ -2,9 +2,12 @@
 
 #include "engine/data/Reflect.hpp"
 
-namespace {
-using Brambleton::Tools::SortingLayerEnum;
-const auto registration = Engine::Reflect<SortingLayerEnum>("SortingLayerEnum")
-                              .Field("index", &SortingLayerEnum::index)
-                              .Field("id", &SortingLayerEnum::id);
-} // namespace
+namespace Brambleton::Tools {
+
+void RegisterSortingLayerEnum() {
+    Engine::Reflect<SortingLayerEnum>("SortingLayerEnum")
+        .Field("index", &SortingLayerEnum::index)
+        .Field("id", &SortingLayerEnum::id);
+}
+
+} // namespace Brambleton::Tools

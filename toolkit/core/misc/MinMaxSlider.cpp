@@ -5,14 +5,6 @@
 #include "engine/math/Mathf.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<MinMaxSlider>("MinMaxSlider")
-                              .Field("limitMin", &MinMaxSlider::limitMin)
-                              .Field("limitMax", &MinMaxSlider::limitMax)
-                              .Field("min", &MinMaxSlider::min)
-                              .Field("max", &MinMaxSlider::max)
-                              .Field("reverseSlider", &MinMaxSlider::reverseSlider);
-} // namespace
 
 float MinMaxSlider::Random() const {
     return Engine::Random::Range(min, max);
@@ -25,6 +17,15 @@ float MinMaxSlider::Evaluate(float t) const {
 float MinMaxSlider::NormalizedValue(float t) const {
     const float normalized = (t - limitMin) / (limitMax - limitMin);
     return reverseSlider ? 1.0f - normalized : normalized;
+}
+
+void RegisterMinMaxSlider() {
+    Engine::Reflect<MinMaxSlider>("MinMaxSlider")
+        .Field("limitMin", &MinMaxSlider::limitMin)
+        .Field("limitMax", &MinMaxSlider::limitMax)
+        .Field("min", &MinMaxSlider::min)
+        .Field("max", &MinMaxSlider::max)
+        .Field("reverseSlider", &MinMaxSlider::reverseSlider);
 }
 
 } // namespace Brambleton::Tools

@@ -9,12 +9,6 @@
 #include "engine/runtime/Runtime.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<ScriptableOverrideBase>("ScriptableOverrideBase")
-                              .Field("IsDefault", &ScriptableOverrideBase::IsDefault)
-                              .Field("GUID", &ScriptableOverrideBase::GUID)
-                              .Field("id", &ScriptableOverrideBase::authoredId);
-} // namespace
 
 std::unordered_map<std::type_index, std::vector<Engine::Ref<ScriptableOverrideBase>>>
     ScriptableOverrideBase::_scriptables;
@@ -55,6 +49,13 @@ ScriptableOverrideBase::Gathered(std::type_index kind, const Engine::TypeInfo* t
         }
     }
     return datas;
+}
+
+void RegisterScriptableOverrideBase() {
+    Engine::Reflect<ScriptableOverrideBase>("ScriptableOverrideBase")
+        .Field("IsDefault", &ScriptableOverrideBase::IsDefault)
+        .Field("GUID", &ScriptableOverrideBase::GUID)
+        .Field("id", &ScriptableOverrideBase::authoredId);
 }
 
 } // namespace Brambleton::Tools

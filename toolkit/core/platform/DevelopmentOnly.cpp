@@ -6,9 +6,6 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-const auto registration = Engine::Reflect<DevelopmentOnly>("DevelopmentOnly").Base<Engine::Component>();
-} // namespace
 
 void DevelopmentOnly::Awake() {
     if (PlatformIdentifier::IsDevelopmentBuild()) {
@@ -16,6 +13,10 @@ void DevelopmentOnly::Awake() {
     } else {
         Engine::Destroy(gameObject());
     }
+}
+
+void RegisterDevelopmentOnly() {
+    Engine::Reflect<DevelopmentOnly>("DevelopmentOnly").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

@@ -2,7 +2,10 @@
 
 #include "engine/data/Reflect.hpp"
 
-namespace {
-using Brambleton::Tools::Property::EnumFlags;
-const auto registration = Engine::Reflect<EnumFlags>("EnumFlags").Field("flags", &EnumFlags::flags);
-} // namespace
+namespace Brambleton::Tools::Property {
+
+void RegisterEnumFlags() {
+    Engine::Reflect<EnumFlags>("EnumFlags").Field("flags", &EnumFlags::flags);
+}
+
+} // namespace Brambleton::Tools::Property

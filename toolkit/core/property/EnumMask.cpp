@@ -2,7 +2,10 @@
 
 #include "engine/data/Reflect.hpp"
 
-namespace {
-using Brambleton::Tools::Property::EnumMask;
-const auto registration = Engine::Reflect<EnumMask>("EnumMask").Field("flag", &EnumMask::flag);
-} // namespace
+namespace Brambleton::Tools::Property {
+
+void RegisterEnumMask() {
+    Engine::Reflect<EnumMask>("EnumMask").Field("flag", &EnumMask::flag);
+}
+
+} // namespace Brambleton::Tools::Property

@@ -11,8 +11,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<CoroutineHolder>("CoroutineHolder").Base<MonoSingletonBase>();
-
 // Room for every per-frame step a scene has, so registering them in steady state allocates nothing.
 constexpr std::size_t kReservedSteps = 256;
 
@@ -120,6 +118,10 @@ bool CoroutineHolder::Call(const Poolable& step) {
 
 void CoroutineHolder::Bind() {
     BindToRuntime(&Reset, &Reset);
+}
+
+void RegisterCoroutineHolder() {
+    Engine::Reflect<CoroutineHolder>("CoroutineHolder").Base<MonoSingletonBase>();
 }
 
 } // namespace Brambleton::Tools

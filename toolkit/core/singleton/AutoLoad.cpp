@@ -6,13 +6,6 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<AutoLoad>("AutoLoad")
-                              .Base<ScriptableOverrideBase>()
-                              .Field("resources", &AutoLoad::resources);
-
-} // namespace
 
 Engine::GameObject* AutoLoad::Deactivated(Engine::GameObject& original) {
     original.SetActive(false);
@@ -25,6 +18,12 @@ void AutoLoad::FailSideLoad(Engine::GameObject& original, Engine::GameObject& co
     original.SetActive(wasActive);
     Engine::Destroy(&copy);
     throw SideLoadError("Failed to instantiate Object " + original.name());
+}
+
+void RegisterAutoLoad() {
+    Engine::Reflect<AutoLoad>("AutoLoad")
+        .Base<ScriptableOverrideBase>()
+        .Field("resources", &AutoLoad::resources);
 }
 
 } // namespace Brambleton::Tools

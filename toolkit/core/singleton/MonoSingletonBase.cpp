@@ -7,11 +7,6 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<MonoSingletonBase>("MonoSingletonBase").Base<Engine::Component>();
-
-} // namespace
 
 MonoSingletonBase::MonoSingletonBase() {
     BindQuit();
@@ -68,6 +63,10 @@ void MonoSingletonBase::Adopt() {
         Init();
         isInit = true;
     }
+}
+
+void RegisterMonoSingletonBase() {
+    Engine::Reflect<MonoSingletonBase>("MonoSingletonBase").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

@@ -7,16 +7,6 @@
 #include <algorithm>
 
 namespace Brambleton::Tools {
-namespace {
-
-const auto registration = Engine::Reflect<GameStatesDatabase>("GameStatesDatabase")
-                              .Base<ScriptableOverrideBase>()
-                              .Field("states", &GameStatesDatabase::states)
-                              .Field("enumCorresp", &GameStatesDatabase::enumCorresp)
-                              .Field("typeData", &GameStatesDatabase::typeData)
-                              .Field("defaultState", &GameStatesDatabase::defaultState);
-
-} // namespace
 
 int GameStatesDatabase::EnumCorresp(std::string_view id) const {
     const auto found = std::find(enumCorresp.begin(), enumCorresp.end(), id);
@@ -28,6 +18,15 @@ const std::vector<std::string>* GameStatesDatabase::GetStatesOf(std::type_index 
     const auto found = std::find_if(typeData.begin(), typeData.end(),
                                     [&name](const TypeStates& entry) { return entry.type == name; });
     return found != typeData.end() ? &found->ids : nullptr;
+}
+
+void RegisterGameStatesDatabase() {
+    Engine::Reflect<GameStatesDatabase>("GameStatesDatabase")
+        .Base<ScriptableOverrideBase>()
+        .Field("states", &GameStatesDatabase::states)
+        .Field("enumCorresp", &GameStatesDatabase::enumCorresp)
+        .Field("typeData", &GameStatesDatabase::typeData)
+        .Field("defaultState", &GameStatesDatabase::defaultState);
 }
 
 } // namespace Brambleton::Tools

@@ -10,8 +10,6 @@
 namespace Brambleton::Tools {
 namespace {
 
-const auto registration = Engine::Reflect<StateAble>("StateAble").Base<Engine::Component>();
-
 const std::vector<std::string> kNoStates;
 
 } // namespace
@@ -46,6 +44,10 @@ void StateAble::OnDestroy() {
     if (registry != nullptr) {
         registry->Unregister(this, StatesIn(*registry));
     }
+}
+
+void RegisterStateAble() {
+    Engine::Reflect<StateAble>("StateAble").Base<Engine::Component>();
 }
 
 } // namespace Brambleton::Tools

@@ -3,10 +3,9 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::Tools {
-namespace {
 
-const auto registration =
+void RegisterTypeStates() {
     Engine::Reflect<TypeStates>("TypeStates").Field("type", &TypeStates::type).Field("ids", &TypeStates::ids);
+}
 
-} // namespace
 } // namespace Brambleton::Tools

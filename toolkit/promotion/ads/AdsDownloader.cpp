@@ -24,16 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Self = AdsDownloader;
 
-const auto registration = Engine::Reflect<Self>("AdsDownloader")
-                              .Base<Tools::PopUpBase>()
-                              .Field("_link", &Self::_link)
-                              .Field("appIdentifiers", &Self::appIdentifiers)
-                              .Field("videoScreen", &Self::videoScreen)
-                              .Field("videoAdLink", &Self::videoAdLink)
-                              .Field("adsVideoPlayer", &Self::adsVideoPlayer)
-                              .Field("app_Icons", &Self::app_Icons)
-                              .Field("requestTimeout", &Self::requestTimeout);
-
 const char* FolderOf(AdsDownloader::AdsAssetType type) {
     switch (type) {
     case AdsDownloader::AdsAssetType::stamp:
@@ -421,6 +411,18 @@ Engine::Routine AdsDownloader::StartVideo() {
     videoScreen->texture = watched->texture();
     watched->SetTime(0);
     watched->Play();
+}
+
+void RegisterAdsDownloader() {
+    Engine::Reflect<Self>("AdsDownloader")
+        .Base<Tools::PopUpBase>()
+        .Field("_link", &Self::_link)
+        .Field("appIdentifiers", &Self::appIdentifiers)
+        .Field("videoScreen", &Self::videoScreen)
+        .Field("videoAdLink", &Self::videoAdLink)
+        .Field("adsVideoPlayer", &Self::adsVideoPlayer)
+        .Field("app_Icons", &Self::app_Icons)
+        .Field("requestTimeout", &Self::requestTimeout);
 }
 
 } // namespace Brambleton::Ads

@@ -6,20 +6,6 @@
 #include <nlohmann/json.hpp>
 
 namespace Brambleton::Ads {
-namespace {
-
-const auto buttonRegistration = Engine::Reflect<AdsButton>("AdsButton")
-                                    .Field("image", &AdsButton::image)
-                                    .Field("googleLink", &AdsButton::googleLink)
-                                    .Field("appleLink", &AdsButton::appleLink)
-                                    .Field("amazonLink", &AdsButton::amazonLink);
-
-const auto manifestRegistration = Engine::Reflect<AdsManifest>("AdsManifest")
-                                      .Field("stamp", &AdsManifest::stamp)
-                                      .Field("buttons", &AdsManifest::buttons)
-                                      .Field("videos", &AdsManifest::videos);
-
-} // namespace
 
 Engine::Result<AdsManifest> AdsManifest::Parse(std::string_view text, const std::string& source) {
     Engine::Result<nlohmann::json> parsed = Engine::ParseJson(text);
@@ -44,6 +30,18 @@ Engine::Result<AdsManifest> AdsManifest::Parse(std::string_view text, const std:
         return Engine::Fail(source + ": " + read.error());
     }
     return manifest;
+}
+
+void RegisterAdsManifest() {
+    Engine::Reflect<AdsButton>("AdsButton")
+        .Field("image", &AdsButton::image)
+        .Field("googleLink", &AdsButton::googleLink)
+        .Field("appleLink", &AdsButton::appleLink)
+        .Field("amazonLink", &AdsButton::amazonLink);
+    Engine::Reflect<AdsManifest>("AdsManifest")
+        .Field("stamp", &AdsManifest::stamp)
+        .Field("buttons", &AdsManifest::buttons)
+        .Field("videos", &AdsManifest::videos);
 }
 
 } // namespace Brambleton::Ads

@@ -7,17 +7,6 @@
 #include "engine/scene/Lifecycle.hpp"
 
 namespace Brambleton::Ads {
-namespace {
-
-const auto registration = Engine::Reflect<AdsStamp>("AdsStamp")
-                              .Base<Engine::Component>()
-                              .Field("parentalControl", &AdsStamp::parentalControl)
-                              .Field("removeOnCreate", &AdsStamp::removeOnCreate)
-                              .Field("_stampImage", &AdsStamp::_stampImage)
-                              .Method("LoadAdsPanel", &AdsStamp::LoadAdsPanel)
-                              .Method("DisplayAdsPanel", &AdsStamp::DisplayAdsPanel);
-
-} // namespace
 
 void AdsStamp::Awake() {
     if (removeOnCreate) {
@@ -58,6 +47,16 @@ void AdsStamp::SetAsReady() {
 Engine::Routine AdsStamp::MarkAsReadyWhenPossible() {
     co_await Engine::WaitUntil{[] { return Ready(); }};
     SetAsReady();
+}
+
+void RegisterAdsStamp() {
+    Engine::Reflect<AdsStamp>("AdsStamp")
+        .Base<Engine::Component>()
+        .Field("parentalControl", &AdsStamp::parentalControl)
+        .Field("removeOnCreate", &AdsStamp::removeOnCreate)
+        .Field("_stampImage", &AdsStamp::_stampImage)
+        .Method("LoadAdsPanel", &AdsStamp::LoadAdsPanel)
+        .Method("DisplayAdsPanel", &AdsStamp::DisplayAdsPanel);
 }
 
 } // namespace Brambleton::Ads

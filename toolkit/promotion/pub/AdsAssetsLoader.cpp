@@ -16,14 +16,6 @@ namespace Brambleton::TovelPub {
 namespace {
 
 using Self = AdsAssetsLoader;
-const auto registration = Engine::Reflect<Self>("AdsAssetsLoader")
-                              .Base<Engine::Component>()
-                              .Field("link", &Self::link)
-                              .Field("mainBundleName", &Self::mainBundleName)
-                              .Field("timbreName", &Self::timbreName)
-                              .Field("timbrePlace", &Self::timbrePlace)
-                              .Field("mainManifest", &Self::mainManifest)
-                              .Field("removeOnCreate", &Self::removeOnCreate);
 
 std::string PackageNameOf(const std::string& path) {
     return std::filesystem::path(Tools::ServerLinks::FileName(path).value_or("")).stem().string();
@@ -194,6 +186,17 @@ void AdsAssetsLoader::Failed(const std::string& path, const std::shared_ptr<Down
     if (list->tries == 1 && !list->datas.empty()) {
         PartCompleted(path, list);
     }
+}
+
+void RegisterAdsAssetsLoader() {
+    Engine::Reflect<Self>("AdsAssetsLoader")
+        .Base<Engine::Component>()
+        .Field("link", &Self::link)
+        .Field("mainBundleName", &Self::mainBundleName)
+        .Field("timbreName", &Self::timbreName)
+        .Field("timbrePlace", &Self::timbrePlace)
+        .Field("mainManifest", &Self::mainManifest)
+        .Field("removeOnCreate", &Self::removeOnCreate);
 }
 
 } // namespace Brambleton::TovelPub

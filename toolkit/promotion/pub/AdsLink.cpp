@@ -7,15 +7,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::TovelPub {
-namespace {
-const auto registration = Engine::Reflect<AdsLink>("AdsLink")
-                              .Base<Engine::Component>()
-                              .Field("urlGoogle", &AdsLink::urlGoogle)
-                              .Field("urlIOS", &AdsLink::urlIOS)
-                              .Field("urlAmazon", &AdsLink::urlAmazon)
-                              .Field("parentalControl", &AdsLink::parentalControl)
-                              .Method("OnTouch", &AdsLink::OnTouch);
-} // namespace
 
 void AdsLink::Awake() {
     url = urlGoogle;
@@ -31,6 +22,16 @@ void AdsLink::Awake() {
 void AdsLink::OnTouch() {
     Tools::GateKeeper::Run(parentalControl, *this,
                            [self = Engine::Ref<AdsLink>(this)] { Tools::LaunchLink::Open(self->url); });
+}
+
+void RegisterAdsLink() {
+    Engine::Reflect<AdsLink>("AdsLink")
+        .Base<Engine::Component>()
+        .Field("urlGoogle", &AdsLink::urlGoogle)
+        .Field("urlIOS", &AdsLink::urlIOS)
+        .Field("urlAmazon", &AdsLink::urlAmazon)
+        .Field("parentalControl", &AdsLink::parentalControl)
+        .Method("OnTouch", &AdsLink::OnTouch);
 }
 
 } // namespace Brambleton::TovelPub

@@ -14,11 +14,6 @@
 namespace Brambleton::TovelPub {
 namespace {
 
-const auto registration = Engine::Reflect<AssetsDownloader>("AssetsDownloader")
-                              .Base<Engine::Component>()
-                              .Field("cacheCleanTime", &AssetsDownloader::cacheCleanTime)
-                              .Field("requestTimeout", &AssetsDownloader::requestTimeout);
-
 namespace fs = std::filesystem;
 
 std::string ReadCachedText(const fs::path& file) {
@@ -287,6 +282,13 @@ Engine::Routine AssetsDownloader::DownloadAssetBundle(std::string manifestPath,
         co_return;
     }
     Raise(false, manifestPath, downDatas);
+}
+
+void RegisterAssetsDownloader() {
+    Engine::Reflect<AssetsDownloader>("AssetsDownloader")
+        .Base<Engine::Component>()
+        .Field("cacheCleanTime", &AssetsDownloader::cacheCleanTime)
+        .Field("requestTimeout", &AssetsDownloader::requestTimeout);
 }
 
 } // namespace Brambleton::TovelPub

@@ -14,14 +14,6 @@
 namespace Brambleton::TovelPub {
 namespace {
 
-const auto registration = Engine::Reflect<AssetsResources>("AssetsResources")
-                              .Base<Engine::Component>()
-                              .Field("files", &AssetsResources::files)
-                              .Field("link", &AssetsResources::link)
-                              .Field("onReload", &AssetsResources::onReload)
-                              .Field("onLoad", &AssetsResources::onLoad)
-                              .Field("mustRedownload", &AssetsResources::mustRedownload);
-
 std::filesystem::path CacheFolder() {
     return AssetsDownloader::Instance()->GetCachePath();
 }
@@ -97,6 +89,16 @@ Engine::Routine AssetsResources::Download() {
     }
     started = false;
     Load();
+}
+
+void RegisterAssetsResources() {
+    Engine::Reflect<AssetsResources>("AssetsResources")
+        .Base<Engine::Component>()
+        .Field("files", &AssetsResources::files)
+        .Field("link", &AssetsResources::link)
+        .Field("onReload", &AssetsResources::onReload)
+        .Field("onLoad", &AssetsResources::onLoad)
+        .Field("mustRedownload", &AssetsResources::mustRedownload);
 }
 
 } // namespace Brambleton::TovelPub

@@ -3,12 +3,6 @@
 #include "engine/data/Reflect.hpp"
 
 namespace Brambleton::TovelPub {
-namespace {
-const auto registration = Engine::Reflect<PlayPauseButton>("PlayPauseButton")
-                              .Base<Engine::Component>()
-                              .Field("playButton", &PlayPauseButton::playButton)
-                              .Field("pauseButton", &PlayPauseButton::pauseButton);
-} // namespace
 
 void PlayPauseButton::Awake() {
     img = GetComponent<Engine::Image>();
@@ -24,6 +18,13 @@ void PlayPauseButton::OnPlay() {
     if (img != nullptr) {
         img->sprite = pauseButton;
     }
+}
+
+void RegisterPlayPauseButton() {
+    Engine::Reflect<PlayPauseButton>("PlayPauseButton")
+        .Base<Engine::Component>()
+        .Field("playButton", &PlayPauseButton::playButton)
+        .Field("pauseButton", &PlayPauseButton::pauseButton);
 }
 
 } // namespace Brambleton::TovelPub

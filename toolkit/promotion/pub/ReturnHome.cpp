@@ -4,12 +4,6 @@
 #include "engine/input/Input.hpp"
 
 namespace Brambleton::TovelPub {
-namespace {
-const auto registration = Engine::Reflect<ReturnHome>("ReturnHome")
-                              .Base<Engine::Component>()
-                              .Field("root", &ReturnHome::root)
-                              .Method("OnTouch", &ReturnHome::OnTouch);
-} // namespace
 
 void ReturnHome::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
@@ -23,6 +17,13 @@ void ReturnHome::OnTouch() {
     if (root != nullptr) {
         root->SetActive(false);
     }
+}
+
+void RegisterReturnHome() {
+    Engine::Reflect<ReturnHome>("ReturnHome")
+        .Base<Engine::Component>()
+        .Field("root", &ReturnHome::root)
+        .Method("OnTouch", &ReturnHome::OnTouch);
 }
 
 } // namespace Brambleton::TovelPub

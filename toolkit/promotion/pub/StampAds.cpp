@@ -4,12 +4,6 @@
 #include "engine/ui/Button.hpp"
 
 namespace Brambleton::TovelPub {
-namespace {
-const auto registration = Engine::Reflect<StampAds>("StampAds")
-                              .Base<Engine::Component>()
-                              .Field("mainFrame", &StampAds::mainFrame)
-                              .Method("OnTouch", &StampAds::OnTouch);
-} // namespace
 
 void StampAds::Start() {
     StartCoroutine(StartRoutine());
@@ -32,6 +26,13 @@ void StampAds::OnTouch() {
     if (mainFrame != nullptr) {
         mainFrame->SetActive(true);
     }
+}
+
+void RegisterStampAds() {
+    Engine::Reflect<StampAds>("StampAds")
+        .Base<Engine::Component>()
+        .Field("mainFrame", &StampAds::mainFrame)
+        .Method("OnTouch", &StampAds::OnTouch);
 }
 
 } // namespace Brambleton::TovelPub

@@ -9,10 +9,6 @@
 #include "engine/scene/GameObject.hpp"
 
 namespace Brambleton::TovelPub {
-namespace {
-const auto registration =
-    Engine::Reflect<VideoPlayerResources>("VideoPlayerResources").Base<AssetsResources>();
-} // namespace
 
 void VideoPlayerResources::Load() {
     if (!init) {
@@ -43,6 +39,10 @@ void VideoPlayerResources::Load() {
                            (named ? ": its video could not be fetched" : ": its files name no .mp4 video"));
     }
     AssetsResources::Load();
+}
+
+void RegisterVideoPlayerResources() {
+    Engine::Reflect<VideoPlayerResources>("VideoPlayerResources").Base<AssetsResources>();
 }
 
 } // namespace Brambleton::TovelPub

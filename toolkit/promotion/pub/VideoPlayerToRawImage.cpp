@@ -12,12 +12,6 @@ namespace Brambleton::TovelPub {
 namespace {
 
 using Self = VideoPlayerToRawImage;
-const auto registration = Engine::Reflect<Self>("VideoPlayerToRawImage")
-                              .Base<Engine::Component>()
-                              .Field("shutOtherInstancesOnPlay", &Self::shutOtherInstancesOnPlay)
-                              .Method("ShowAndPlay", &Self::ShowAndPlay)
-                              .Method("Play", &Self::Play)
-                              .Method("Hide", &Self::Hide);
 
 void SetAlpha(Engine::RawImage& image, float alpha) {
     Engine::Color color = image.color();
@@ -144,6 +138,15 @@ void VideoPlayerToRawImage::Hide() {
 
 void VideoPlayerToRawImage::OnDisable() {
     Hide();
+}
+
+void RegisterVideoPlayerToRawImage() {
+    Engine::Reflect<Self>("VideoPlayerToRawImage")
+        .Base<Engine::Component>()
+        .Field("shutOtherInstancesOnPlay", &Self::shutOtherInstancesOnPlay)
+        .Method("ShowAndPlay", &Self::ShowAndPlay)
+        .Method("Play", &Self::Play)
+        .Method("Hide", &Self::Hide);
 }
 
 } // namespace Brambleton::TovelPub

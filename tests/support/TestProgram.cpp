@@ -1,15 +1,15 @@
-// The test programs run with the source tree's content and a data folder of their own, so that a test
-// that forgets its temporary data folder never touches a player's save.
+#include "support/TestProgram.hpp"
+
 #include "engine/io/Paths.hpp"
 
-namespace {
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-const bool identified = [] {
+int RunTestProgram(int argc, char** argv) {
     Engine::Paths::SetIdentity({.organisation = "Brambleton",
                                 .application = "NookfinderTests",
                                 .identifier = "com.brambleton.nookfinder",
                                 .sourceContent = NOOKFINDER_SOURCE_CONTENT});
-    return true;
-}();
-
-} // namespace
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
