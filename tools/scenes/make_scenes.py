@@ -135,6 +135,18 @@ POPUP_TEXTS = {
         "לחזור לתפריט?",
         "要返回菜单吗？",
     ],
+    # What the gate's answer opens, under its question.
+    "GateErase": ["To erase the progress", "Pour supprimer la progression", "Para borrar la partida",
+                  "Um den Spielstand zu löschen", "لحذف التقدّم", "כדי למחוק את ההתקדמות", "用于删除进度"],
+    "GateStore": ["To open the store page", "Pour ouvrir la page de la boutique", "Para abrir la página de la tienda",
+                  "Um die Store-Seite zu öffnen", "لفتح صفحة المتجر", "כדי לפתוח את דף החנות", "用于打开应用商店页面"],
+    "GateMail": ["To write to us", "Pour nous écrire", "Para escribirnos", "Um uns zu schreiben", "لمراسلتنا",
+                 "כדי לכתוב לנו", "用于给我们写信"],
+    "GateGrownUps": ["To open the grown-ups' pages", "Pour ouvrir les pages pour les adultes",
+                     "Para abrir las páginas para adultos", "Um die Seiten für Eltern zu öffnen", "لفتح صفحات الكبار",
+                     "כדי לפתוח את הדפים למבוגרים", "用于打开家长页面"],
+    "GateLink": ["To open a web page", "Pour ouvrir une page web", "Para abrir una página web", "Um eine Webseite zu öffnen",
+                 "لفتح صفحة ويب", "כדי לפתוח דף אינטרנט", "用于打开网页"],
 }
 
 
@@ -1616,7 +1628,8 @@ def picture_button(name, picture, position, size, on_click=(), extra=()):
 
 
 def popup_machine(name, wrong=False):
-    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its answer on a wrong year."""
+    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its slots and keys on a wrong
+    year."""
     def frame_scale(keys):
         return [curve("Panel/Frame", f"localScale.{axis}", keys) for axis in "xy"]
     hidden = clip("Clips/PopUp/Hidden.json", 0.1, [curve("Panel", "active", [(0, 0)])])
@@ -1626,9 +1639,12 @@ def popup_machine(name, wrong=False):
               {"name": "Closing", "clip": closing, "transitions": [after("Hidden")]}]
     triggers, any_state = ["Show", "Hide"], [on("Show", "Shown"), on("Hide", "Closing")]
     if wrong:
-        shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
-        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
-                                                           curve("Panel/Frame/Answers", "localPosition.x", shake)])
+        # A wrong year is answered plainly: the slots (cleared at once) and the keys shake hard, with a
+        # short sound; the row is lifted back where it stands after.
+        shake = [(t * 0.05, [0, -30, 30, -22, 22, -12, 12, -5, 0][t]) for t in range(9)]
+        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.4, [curve("Panel", "active", [(0, 1)]),
+                                                           curve("Panel/Frame/Answers", "localPosition.x", shake),
+                                                           curve("Panel/Frame/Keys", "localPosition.x", shake)])
         # Back to the open panel as it stands, without popping it again.
         steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
         states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
@@ -1688,8 +1704,11 @@ def gate_template():
            "children": [{"name": "Digit", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 3]),
                          "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
     children = [
-        {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
+        {"name": "Question", "transform": rect(anchoredPosition=[0, 238], sizeDelta=[940, 84]),
          "components": popup_text("GateQuestion", 40)},
+        # What the answer opens, told by each request.
+        {"name": "Purpose", "active": False, "transform": rect(anchoredPosition=[0, 172], sizeDelta=[940, 48]),
+         "components": [text("", 32, [0.55, 0.33, 0.15, 1])]},
         {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
          "components": [dict(row, spacing=16)], "children": [slot]},
         {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
@@ -1702,7 +1721,7 @@ def gate_template():
         close_button("ParentalGate", size)]
     return popup_template("ParentalGate", {
         "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
-        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys",
+        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys", "purpose": "Panel/Frame/Purpose:Text",
         "buttonErase": "Panel/Frame/Erase", "delayCheck": 0.15,
         "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}},
         "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
@@ -1785,7 +1804,8 @@ def info_template():
                              "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
                                              "platform": "Desktop",
-                                             "writingInstructions": localized_data("Info", "MailInstruction")}],
+                                             "writingInstructions": localized_data("Info", "MailInstruction"),
+                                             "gatePurpose": localized_data("PopUps", "GateMail")}],
                              "children": [stretch("Label", translated_text("Info", "WriteToUs", 36, [1, 1, 1, 1]))]})
         if name == "Sound":
             content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")
@@ -1807,6 +1827,7 @@ def info_template():
                 close_button("InfoMenu", size)]
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "gatePurpose": localized_data("PopUps", "GateGrownUps"),
         "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
         extra_components=[{"type": "RTLTextAligner"},
                           {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
@@ -1822,6 +1843,7 @@ def popup_templates():
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
+                                           "gatePurpose": localized_data("PopUps", "GateStore"),
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
                                 "RateMe",
                                 ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False, question_size=34)
@@ -2023,7 +2045,7 @@ def menu_scene(popups):
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
-                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]},
+                             {"type": "Button"}, {"type": "DeleteSaveCaller", "gatePurpose": localized_data("PopUps", "GateErase")}, {"type": "Enable_GameObject_Saves"}]},
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
@@ -2032,7 +2054,8 @@ def menu_scene(popups):
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
              {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[280, -30], sizeDelta=[140, 90]),
-              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example"}]}]},
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example",
+                                                                             "gatePurpose": localized_data("PopUps", "GateLink")}]}]},
         # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["rateMe"]["asset"]},
@@ -2043,6 +2066,7 @@ def menu_scene(popups):
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
              "btActPlaySound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
              "btActLockSound": {"item": asset("Banks/MenuSounds.json"), "index": 1},
+             "erasedSound": {"item": asset("Banks/MenuSounds.json"), "index": 2},
              "canvasAnimator": "Canvas:Animator", "ContentTransform": "Canvas/ScrollView/Viewport/Content:RectTransform",
              "delay_StoryAnimation": 0.8,
              "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},

@@ -8,9 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Brambleton::TovelPub;
 using TestSupport::PackageEntry;
@@ -267,4 +274,63 @@ TEST_F(AssetsDownloaderTest, APackageCutOffIsFetchedAgainAtTheNextStart) {
         EXPECT_TRUE(outcome.failed.empty());
         EXPECT_EQ(server.TotalHits(), 1) << "only the list itself";
     }
+}
+
+// The child's half of the kill test below: a run of the downloader against the parent's server, in the
+// parent's data folder, until it is killed. Runs only when that test starts it.
+TEST_F(AssetsDownloaderTest, DISABLED_ARunThatIsKilled) {
+    const char* base = std::getenv("NOOKFINDER_KILLED_RUN_SERVER");
+    const char* folder = std::getenv("NOOKFINDER_KILLED_RUN_DATA");
+    if (base == nullptr || folder == nullptr) {
+        GTEST_SKIP() << "started by AKillDuringAPackageDownloadIsMendedAtTheNextStart";
+    }
+    Engine::Paths::SetPersistentDataPath(folder);
+    NewRun();
+    AssetsDownloader& downloader = Downloader();
+    downloader.DownloadListManifest(std::string(base) + "/list.txt", nullptr);
+    ASSERT_TRUE(StepUntil([&] { return outcome.list != nullptr; }));
+    for (const BundleDatas& entry : outcome.list->datas) {
+        downloader.DownloadBundleManifest(std::string(base) + "/" + entry.name + ".manifest", outcome.list);
+    }
+    TestSupport::StepUntilReal(
+        *harness, [] { return false; }, std::chrono::seconds(30));
+}
+
+// A process killed while its package was coming, then a start with the server unchanged: the package is
+// fetched again and used.
+TEST_F(AssetsDownloaderTest, AKillDuringAPackageDownloadIsMendedAtTheNextStart) {
+    server.Put("/list.txt", ListText(1, {{"entrya", 0}}));
+    server.Put("/entrya.manifest", "AssetPackageVersion: 1\n");
+    // The package takes a while to come, so that the kill finds it on its way.
+    server.Put("/entrya", {EntryPackage("entrya"), 200, std::chrono::milliseconds(1500)});
+    const std::string folder = Engine::Paths::PersistentDataPath().string();
+    setenv("NOOKFINDER_KILLED_RUN_SERVER", server.base().c_str(), 1);
+    setenv("NOOKFINDER_KILLED_RUN_DATA", folder.c_str(), 1);
+    const std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=AssetsDownloaderTest.DISABLED_ARunThatIsKilled";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* arguments[] = {const_cast<char*>(program.c_str()), filter.data(), disabled.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ), 0);
+    unsetenv("NOOKFINDER_KILLED_RUN_SERVER");
+    unsetenv("NOOKFINDER_KILLED_RUN_DATA");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.Hits("/entrya") == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(server.Hits("/entrya"), 1) << "the child never asked for the package";
+    EXPECT_TRUE(fs::exists(Cache() / "list.txt")) << "the kill left the list cached";
+    EXPECT_FALSE(fs::exists(Cache() / "entrya"));
+
+    server.ResetHits();
+    std::shared_ptr<DownloadDatas> again = Run();
+    EXPECT_TRUE(outcome.failed.empty());
+    EXPECT_EQ(server.Hits("/entrya"), 1);
+    const BundleDatas* entry = again->Find("entrya");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isDone);
+    EXPECT_TRUE(entry->bundle->LoadTemplate(entry->mainAssetTemplate).ok());
 }
