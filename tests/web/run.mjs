@@ -226,11 +226,20 @@ test("offline reload through the service worker", async () => {
   return game;
 });
 
-test("a browser that cannot run the game is told so", async () => {
-  const game = await open("?cannot-start=This+browser+has+WebGL+turned+off.");
-  if ((await game.page.evaluate(() => window.nookfinderState)) !== "cannot-start") throw new Error("no page");
-  await shoot(game.page, "cannot-start");
-  return game;
+test("a browser without WebGL is told the game cannot start", async () => {
+  const bare = await chromium.launch({ executablePath: chromiumPath(), headless: true,
+                                       args: ["--disable-webgl", "--disable-3d-apis", "--no-first-run"] });
+  try {
+    const game = await open("", { page: await bare.newPage({ viewport: { width: 1280, height: 720 } }) });
+    if ((await game.page.evaluate(() => window.nookfinderState)) !== "cannot-start") throw new Error("no page");
+    const why = await game.page.textContent("#why");
+    if (!/WebGL/.test(why)) throw new Error(`the page says "${why}"`);
+    await shoot(game.page, "cannot-start");
+    await game.page.close();
+    return game;
+  } finally {
+    await bare.close();
+  }
 });
 
 let passed = 0;
