@@ -39,6 +39,11 @@ void MenuManager::DeleteSaveAndReset() {
     PlayOnEveryStory(0);
     SaveManager::SaveOnFile();
     UpdateStoriesState(false);
+    SaveManager::lastYAnchoredPosition = startScroll_;
+    if (Engine::Transform* content = ContentTransform.get()) {
+        content->SetLocalPosition({content->localPosition().x, startScroll_, 0});
+    }
+    Tools::PooledAudioManager::PlaySound(&erasedSound);
 }
 
 void MenuManager::UpdateStoriesState(bool isNewWin) {
@@ -91,6 +96,9 @@ void MenuManager::UpdateActUnlockAll() {
 
 void MenuManager::Start() {
     DeleteSave::Start();
+    if (const Engine::Transform* content = ContentTransform.get()) {
+        startScroll_ = content->localPosition().y;
+    }
     StartCoroutine(WaitForInitialization());
 }
 
@@ -154,6 +162,7 @@ void RegisterMenuManager() {
         .Field("ArrayOfSTORY", &Self::ArrayOfSTORY)
         .Field("btActPlaySound", &Self::btActPlaySound)
         .Field("btActLockSound", &Self::btActLockSound)
+        .Field("erasedSound", &Self::erasedSound)
         .Field("canvasAnimator", &Self::canvasAnimator)
         .Field("ContentTransform", &Self::ContentTransform)
         .Field("delay_StoryAnimation", &Self::delay_StoryAnimation)

@@ -37,6 +37,8 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> ArrayOfSTORY;
     Tools::DataEnum_AudioClipBank btActPlaySound;
     Tools::DataEnum_AudioClipBank btActLockSound;
+    // Tells that the progress was erased.
+    Tools::DataEnum_AudioClipBank erasedSound;
     Engine::Ref<Engine::Animator> canvasAnimator;
     // The scrolled content; its local y is the scroll position.
     Engine::Ref<Engine::Transform> ContentTransform;
@@ -49,6 +51,7 @@ public:
     bool CanDeleteSave() const override { return true; }
     void Delete() override;
     // Recreates the save file, then opens every act and writes it again; every story shows interaction 0.
+    // The menu shows that it is done: the list goes back to where it started, with a sound.
     void DeleteSaveAndReset();
 
     void UpdateStoriesState(bool isNewWin);
@@ -74,6 +77,9 @@ private:
     // The story's controller, or null with the error logged.
     Tools::InteractionController* ControllerOf(const Engine::GameObject* pStory) const;
     void PlayOnEveryStory(int interaction);
+
+    // The scroll position the menu started at, before any return from an act moved it.
+    float startScroll_ = 0;
 };
 
 } // namespace Brambleton::Nookfinder

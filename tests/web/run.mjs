@@ -1,10 +1,10 @@
 // The browser build in Debian's Chromium, headless, through playwright-core: the page served on
 // 127.0.0.1 as a tablet's browser would get it, played through taps and keys only. Screenshots are kept
 // in build/web/screenshots. Prints "N passed, N failed"; exits non-zero when any case fails.
-// Usage: node run.mjs [BUILD_DIR] [NATIVE_PROGRAM]  (defaults: ../../build/web, ../../build/default/app/nookfinder)
+// Usage: [NOOKFINDER_WEB_TESTS=words] node run.mjs [BUILD_DIR] [NATIVE_PROGRAM]  (defaults: ../../build/web, ../../build/default/app/nookfinder)
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -27,17 +27,15 @@ function chromiumPath() {
 
 const server = await serve(join(build, "app"));
 const origin = `http://127.0.0.1:${server.address().port}`;
-const profile = mkdtempSync(join(tmpdir(), "nookfinder-chromium-"));
-const browser = await chromium.launchPersistentContext(profile, {
+// A fresh profile of its own (Playwright makes one, and passes --no-sandbox itself when run as root).
+const chromiumApp = await chromium.launch({
   executablePath: chromiumPath(),
   headless: true,
-  // Playwright passes --no-sandbox itself when it runs as root.
   args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required",
-         "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-  viewport: { width: 1280, height: 720 },
-  locale: "en-US",
+         "--disable-component-update", "--disable-sync", "--use-gl=angle", "--use-angle=swiftshader",
+         "--enable-unsafe-swiftshader"],
 });
+const browser = await chromiumApp.newContext({ viewport: { width: 1280, height: 720 }, locale: "en-US" });
 
 // One page of the game, with every console line and page error kept.
 async function open(query = "", options = {}) {
@@ -96,10 +94,19 @@ const fetched = (page) => page.evaluate(() => {
 });
 
 test("the menu draws, soon and from the shared content only", async () => {
+  // A first visit compresses the files on the server once; the figures are the second's.
+  const first = await open("?seed=7");
+  await waitForLine(first, /scene Main_Menu loaded/, 30);
+  const visit = await fetched(first.page);
+  console.log(`      first visit: menu ${visit.at.toFixed(0)} ms after navigation, ${(visit.bytes / 1e6).toFixed(2)} MB fetched`);
+  await first.page.close();
   const game = await open("?seed=7");
   await waitForLine(game, /scene Main_Menu loaded/, 30);
-  const first = await fetched(game.page);
-  console.log(`      first menu frame ${first.at.toFixed(0)} ms after navigation, ${(first.bytes / 1e6).toFixed(2)} MB fetched`);
+  const menu = await fetched(game.page);
+  const timings = await game.page.evaluate(() => performance.getEntriesByType("resource")
+    .filter((entry) => /\.(wasm|data)$/.test(entry.name))
+    .map((entry) => `${entry.name.split("/").pop()} ${entry.responseEnd.toFixed(0)} ms`).join(", "));
+  console.log(`      second visit: menu ${menu.at.toFixed(0)} ms after navigation (${timings})`);
   await game.page.waitForTimeout(3000);
   if ((await framesOver(game.page, 1000)) < 20) throw new Error("fewer than 20 frames a second");
   await shoot(game.page, "menu");
@@ -189,12 +196,14 @@ test("the menu in Arabic", async () => {
   return game;
 });
 
-test("portrait", async () => {
-  const page = await browser.newPage();
-  await page.setViewportSize({ width: 720, height: 1280 });
-  const game = await open("?seed=7", { page });
+test("portrait, on a screen of twice the pixels", async () => {
+  const context = await chromiumApp.newContext({ viewport: { width: 720, height: 1280 }, deviceScaleFactor: 2 });
+  const game = await open("?seed=7", { page: await context.newPage() });
   await game.page.waitForTimeout(4000);
+  const canvas = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  if (canvas[0] !== 1440 || canvas[1] !== 2560) throw new Error(`the canvas is ${canvas.join("x")}, not 1440x2560`);
   await shoot(game.page, "menu-portrait");
+  game.context = context;
   return game;
 });
 
@@ -217,16 +226,27 @@ test("offline reload through the service worker", async () => {
   return game;
 });
 
-test("a browser that cannot run the game is told so", async () => {
-  const game = await open("?cannot-start=This+browser+has+WebGL+turned+off.");
-  if ((await game.page.evaluate(() => window.nookfinderState)) !== "cannot-start") throw new Error("no page");
-  await shoot(game.page, "cannot-start");
-  return game;
+test("a browser without WebGL is told the game cannot start", async () => {
+  const bare = await chromium.launch({ executablePath: chromiumPath(), headless: true,
+                                       args: ["--disable-webgl", "--disable-3d-apis", "--no-first-run"] });
+  try {
+    const game = await open("", { page: await bare.newPage({ viewport: { width: 1280, height: 720 } }) });
+    if ((await game.page.evaluate(() => window.nookfinderState)) !== "cannot-start") throw new Error("no page");
+    const why = await game.page.textContent("#why");
+    if (!/WebGL/.test(why)) throw new Error(`the page says "${why}"`);
+    await shoot(game.page, "cannot-start");
+    await game.page.close();
+    return game;
+  } finally {
+    await bare.close();
+  }
 });
 
 let passed = 0;
 let failed = 0;
-for (const { name, body } of cases) {
+// NOOKFINDER_WEB_TESTS=words runs only the cases whose names hold them.
+const only = process.env.NOOKFINDER_WEB_TESTS;
+for (const { name, body } of cases.filter((entry) => !only || entry.name.includes(only))) {
   let game;
   try {
     game = await body();
@@ -238,10 +258,10 @@ for (const { name, body } of cases) {
     console.log(`FAIL  ${name}\n      ${String(error.message ?? error).replaceAll("\n", "\n      ")}`);
   } finally {
     await game?.page.close().catch(() => {});
+    await game?.context?.close().catch(() => {});
   }
 }
-await browser.close();
+await chromiumApp.close();
 server.close();
-rmSync(profile, { recursive: true, force: true });
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 ? 0 : 1);

@@ -6,7 +6,8 @@
 
 namespace Brambleton::Tools {
 
-void GateKeeper::Run(bool useParentalControl, Engine::Component& owner, std::function<void()> action) {
+void GateKeeper::Run(bool useParentalControl, Engine::Component& owner, std::function<void()> action,
+                     const LocalizedData& purpose) {
     if (!useParentalControl) {
         action();
         return;
@@ -15,11 +16,13 @@ void GateKeeper::Run(bool useParentalControl, Engine::Component& owner, std::fun
     if (gate == nullptr) {
         return; // the engine is shutting down: nothing opens unasked
     }
-    gate->NewControl([self = Engine::Ref<Engine::Component>(&owner), action = std::move(action)](bool pass) {
-        if (pass && self != nullptr) {
-            action();
-        }
-    });
+    gate->NewControl(
+        [self = Engine::Ref<Engine::Component>(&owner), action = std::move(action)](bool pass) {
+            if (pass && self != nullptr) {
+                action();
+            }
+        },
+        purpose);
 }
 
 } // namespace Brambleton::Tools

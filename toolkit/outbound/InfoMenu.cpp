@@ -60,11 +60,14 @@ void InfoMenu::ResetScrollRects() {
 }
 
 void InfoMenu::Display() {
-    GateKeeper::Run(true, *this, [self = Engine::Ref<InfoMenu>(this)] {
-        self->ResetScrollRects();
-        self->PopUpBase::Display();
-        CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
-    });
+    GateKeeper::Run(
+        true, *this,
+        [self = Engine::Ref<InfoMenu>(this)] {
+            self->ResetScrollRects();
+            self->PopUpBase::Display();
+            CoroutineHolder::HoldCoroutine(SelectDefaultTab(*self), self.get());
+        },
+        gatePurpose);
 }
 
 Engine::Routine InfoMenu::SelectDefaultTab(InfoMenu& menu) {
@@ -80,6 +83,7 @@ void RegisterInfoMenu() {
         .Field("_tabsContainer", &InfoMenu::_tabsContainer)
         .Field("_defaultTab", &InfoMenu::_defaultTab)
         .Field("_pagesContainer", &InfoMenu::_pagesContainer)
+        .Field("gatePurpose", &InfoMenu::gatePurpose)
         .Method("Display", &InfoMenu::Display);
 }
 

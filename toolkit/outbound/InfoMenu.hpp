@@ -3,6 +3,7 @@
 // opens behind the parental gate, with every page scrolled to the top and the default tab selected at the
 // end of the frame in which it shows.
 
+#include "toolkit/localization/LocalizedData.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
 
 #include "engine/ui/ScrollRect.hpp"
@@ -20,6 +21,8 @@ public:
     Engine::Ref<Engine::Button> _defaultTab;
     Engine::Ref<Engine::GameObject> _pagesContainer;
     std::vector<Engine::Ref<Engine::ScrollRect>> _scrollRects;
+    // What the parental gate says the answer opens.
+    LocalizedData gatePurpose;
 
     int OffsetCanvas() const override { return 10; }
     void Init() override;

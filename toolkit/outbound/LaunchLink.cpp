@@ -29,7 +29,8 @@ void LaunchLink::Awake() {
 }
 
 void LaunchLink::OnClick() {
-    GateKeeper::Run(useParentalControl, *this, [self = Engine::Ref<LaunchLink>(this)] { Open(self->link); });
+    GateKeeper::Run(
+        useParentalControl, *this, [self = Engine::Ref<LaunchLink>(this)] { Open(self->link); }, gatePurpose);
 }
 
 void LaunchLink::OnInit(const DialogBox_DataElement* datas) {
@@ -60,6 +61,7 @@ void RegisterLaunchLink() {
         .Base<Engine::Component>()
         .Field("link", &LaunchLink::link)
         .Field("useParentalControl", &LaunchLink::useParentalControl)
+        .Field("gatePurpose", &LaunchLink::gatePurpose)
         .Field("removeOnCreate", &LaunchLink::removeOnCreate)
         .Method("OnClick", static_cast<void (LaunchLink::*)()>(&LaunchLink::OnClick));
 }

@@ -3,6 +3,7 @@
 // web-link buttons are dormant in this build: each removes itself when created unless told to stay.
 
 #include "toolkit/dialog/IDialogButton.hpp"
+#include "toolkit/localization/LocalizedData.hpp"
 
 #include "engine/scene/Component.hpp"
 
@@ -14,6 +15,8 @@ class LaunchLink : public Engine::Component, public IDialogButton {
 public:
     std::string link;
     bool useParentalControl = true;
+    // What the parental gate says the answer opens.
+    LocalizedData gatePurpose;
     bool removeOnCreate = true;
 
     void OnClick();

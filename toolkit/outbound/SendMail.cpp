@@ -69,6 +69,7 @@ void RegisterSendMail() {
         .Field("email", &SendMail::email)
         .Field("subject", &SendMail::subject)
         .Field("useParentalControl", &SendMail::useParentalControl)
+        .Field("gatePurpose", &SendMail::gatePurpose)
         .Field("writingInstructions", &SendMail::writingInstructions)
         .Field("writingMessage", &SendMail::writingMessage)
         .Field("platform", &SendMail::platform)

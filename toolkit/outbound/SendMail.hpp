@@ -18,6 +18,8 @@ public:
     std::string email;
     std::string subject = "Bug";
     bool useParentalControl = true;
+    // What the parental gate says the answer opens.
+    LocalizedData gatePurpose;
     LocalizedData writingInstructions;
     std::string writingMessage = "[Write your message above this line]";
     std::string infos;

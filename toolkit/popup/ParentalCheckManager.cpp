@@ -112,22 +112,34 @@ void ParentalCheckManager::MakeKeys() {
     Engine::DestroyImmediate(original);
 }
 
-void ParentalCheckManager::NewControl(ControlCheck check) {
+void ParentalCheckManager::ShowPurpose(const LocalizedData& what) {
+    Engine::Text* shown = purpose.get();
+    if (shown == nullptr) {
+        return;
+    }
+    const bool told = !what.IsNullOrEmpty();
+    shown->SetText(told ? what.ToString() : std::string());
+    shown->gameObject()->SetActive(told);
+}
+
+void ParentalCheckManager::NewControl(ControlCheck check, const LocalizedData& what) {
     if (_type != TypeCheck::None) {
         return;
     }
     _cb = std::move(check);
+    ShowPurpose(what);
     Display();
     _type = TypeCheck::Simple;
     _rightAnswer = false;
 }
 
-void ParentalCheckManager::NewControl(ControlCheck_Datas check, Datas d) {
+void ParentalCheckManager::NewControl(ControlCheck_Datas check, Datas d, const LocalizedData& what) {
     if (_type != TypeCheck::None) {
         return;
     }
     _cb_d = std::move(check);
     _datas = std::move(d);
+    ShowPurpose(what);
     Display();
     _type = TypeCheck::Datas;
     _rightAnswer = false;
@@ -221,6 +233,7 @@ void RegisterParentalCheckManager() {
         .Field("rootAnswers", &Self::rootAnswers)
         .Field("rootButtons", &Self::rootButtons)
         .Field("buttonErase", &Self::buttonErase)
+        .Field("purpose", &Self::purpose)
         .Field("yearRange", &Self::yearRange)
         .Field("delayCheck", &Self::delayCheck)
         .Field("onWrongAnswer", &Self::onWrongAnswer)

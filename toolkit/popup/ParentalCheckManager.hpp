@@ -6,7 +6,10 @@
 // A caller does not wait: it hands over a callback, which the gate calls exactly once, after it has
 // finished closing, with true for a right answer and false for a close (close button, back key):
 //
-//   ParentalCheckManager::Instance()->NewControl([](bool pass) { if (pass) OpenTheStorePage(); });
+//   ParentalCheckManager::Instance()->NewControl([](bool pass) { if (pass) OpenTheStorePage(); }, purpose);
+//
+// The purpose, a translated text ("To open the store page"), is shown under the question, so that the
+// grown-up knows what the answer lets through; a request without one shows none.
 //   auto datas = std::make_shared<ParentalCheckManager::DataArray>(...);
 //   ParentalCheckManager::Instance()->NewControl([](bool pass, const ParentalCheckManager::Datas& d) {...},
 //                                                datas);   // d is the very array handed over
@@ -14,6 +17,7 @@
 // A request while another is pending is dropped: its callback is never called.
 
 #include "toolkit/core/misc/MinMaxSlider.hpp"
+#include "toolkit/localization/LocalizedData.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
 
 #include "engine/ui/Text.hpp"
@@ -50,6 +54,8 @@ public:
     Engine::Ref<Engine::GameObject> rootButtons;
     // Holds the erase button somewhere below it.
     Engine::Ref<Engine::GameObject> buttonErase;
+    // Shows what the pending request opens.
+    Engine::Ref<Engine::Text> purpose;
     MinMaxSlider yearRange{.limitMin = 0, .limitMax = 150, .min = 18, .max = 100};
     // Seconds between the last digit and the check.
     float delayCheck = 0.15f;
@@ -59,8 +65,8 @@ public:
     int OffsetCanvas() const override { return 0; }
     void Init() override;
 
-    void NewControl(ControlCheck check);
-    void NewControl(ControlCheck_Datas check, Datas d);
+    void NewControl(ControlCheck check, const LocalizedData& what = {});
+    void NewControl(ControlCheck_Datas check, Datas d, const LocalizedData& what = {});
 
     // A digit key.
     void AddAnswer(int value);
@@ -81,6 +87,7 @@ private:
     void MakeSlots();
     void MakeKeys();
     void ShowSlot(AnswerButton& slot, bool filled);
+    void ShowPurpose(const LocalizedData& what);
     Engine::Routine CheckAfterDelay();
     void CheckAnswers();
 

@@ -51,14 +51,16 @@ void RateMe::RequestRateMe() {
 
 void RateMe::AskRateMe() {
     if (ParentalCheckManager* gate = ParentalCheckManager::Instance()) {
-        gate->NewControl([self = Engine::Ref<RateMe>(this)](bool pass) {
-            if (RateMe* popUp = self.get()) {
-                popUp->ManualHide();
-                if (pass) {
-                    popUp->OpenStorePage();
+        gate->NewControl(
+            [self = Engine::Ref<RateMe>(this)](bool pass) {
+                if (RateMe* popUp = self.get()) {
+                    popUp->ManualHide();
+                    if (pass) {
+                        popUp->OpenStorePage();
+                    }
                 }
-            }
-        });
+            },
+            gatePurpose);
     }
 }
 

@@ -44,11 +44,13 @@ void RateMeBase::WhenGatePasses(std::function<void()> action) {
         Engine::Log::Error("RateMe: no parental gate; the store page stays closed");
         return;
     }
-    gate->NewControl([self = Engine::Ref<RateMeBase>(this), action = std::move(action)](bool pass) {
-        if (pass && self != nullptr) {
-            action();
-        }
-    });
+    gate->NewControl(
+        [self = Engine::Ref<RateMeBase>(this), action = std::move(action)](bool pass) {
+            if (pass && self != nullptr) {
+                action();
+            }
+        },
+        gatePurpose);
 }
 
 void RateMeBase::Hide() {
@@ -105,6 +107,7 @@ void RateMeBase::ResetStoredSettings() {
 void RegisterRateMeBase() {
     Engine::Reflect<Self>("RateMeBase")
         .Base<PopUpBase>()
+        .Field("gatePurpose", &Self::gatePurpose)
         .Method("RequestRateMe", &Self::RequestRateMe)
         .Method("AskRateMe", &Self::AskRateMe)
         .Method("AskRateMe_NoControl", &Self::AskRateMe_NoControl)

@@ -9,6 +9,7 @@
 // caller without control, the stars) asks the gate first. An empty link opens nothing and ends the
 // request without success, keeping the status.
 
+#include "toolkit/localization/LocalizedData.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
 
 #include "engine/platform/UtcClock.hpp"
@@ -33,6 +34,8 @@ public:
 
     // Raised when a request ends at the store page, with whether the page opened.
     std::vector<RequestEnd> OnRequestRateMeEnd;
+    // What the parental gate says the answer opens.
+    LocalizedData gatePurpose;
 
     int OffsetCanvas() const override { return PopUpBase::OffsetCanvas() - 1; }
     void Init() override;

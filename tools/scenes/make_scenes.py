@@ -135,6 +135,18 @@ POPUP_TEXTS = {
         "לחזור לתפריט?",
         "要返回菜单吗？",
     ],
+    # What the gate's answer opens, under its question.
+    "GateErase": ["To erase the progress", "Pour supprimer la progression", "Para borrar la partida",
+                  "Um den Spielstand zu löschen", "لحذف التقدّم", "כדי למחוק את ההתקדמות", "用于删除进度"],
+    "GateStore": ["To open the store page", "Pour ouvrir la page de la boutique", "Para abrir la página de la tienda",
+                  "Um die Store-Seite zu öffnen", "لفتح صفحة المتجر", "כדי לפתוח את דף החנות", "用于打开应用商店页面"],
+    "GateMail": ["To write to us", "Pour nous écrire", "Para escribirnos", "Um uns zu schreiben", "لمراسلتنا",
+                 "כדי לכתוב לנו", "用于给我们写信"],
+    "GateGrownUps": ["To open the grown-ups' pages", "Pour ouvrir les pages pour les adultes",
+                     "Para abrir las páginas para adultos", "Um die Seiten für Eltern zu öffnen", "لفتح صفحات الكبار",
+                     "כדי לפתוח את הדפים למבוגרים", "用于打开家长页面"],
+    "GateLink": ["To open a web page", "Pour ouvrir une page web", "Para abrir una página web", "Um eine Webseite zu öffnen",
+                 "لفتح صفحة ويب", "כדי לפתוח דף אינטרנט", "用于打开网页"],
 }
 
 
@@ -574,10 +586,23 @@ def shared_act_machines():
                                        [{"name": "Hidden", "transitions": [on("Find", "Found")]}, {"name": "Found", "clip": character}], "Hidden")
     add = clip("Clips/Act/TabAdd.json", 0.3, pop("Body", 0.3, 1.2))
     validated = clip("Clips/Act/TabValidated.json", 0.4, [curve("Body/Check", "active", [(0, 1)])] + pop("Body", 0.4, 1.3))
-    machines["tab"] = controller("Controllers/Act/Tab.json", ["Add", "Validation"], [
-        {"name": "Idle", "transitions": [on("Add", "Add"), on("Validation", "Validated")]},
+    # A tapped tab wiggles, whether its thing is found or not.
+    turns = curve("", "localEulerAngles.z", [(0, 0), (0.08, 9), (0.2, -8), (0.32, 6), (0.44, -3), (0.55, 0)])
+    wiggle = clip("Clips/Act/TabWiggle.json", 0.55, [turns])
+    wiggle_validated = clip("Clips/Act/TabWiggleValidated.json", 0.55, [turns, curve("Body/Check", "active", [(0, 1)])])
+    machines["tab"] = controller("Controllers/Act/Tab.json", ["Add", "Validation", "Wiggle"], [
+        {"name": "Idle", "transitions": [on("Add", "Add"), on("Validation", "Validated"), on("Wiggle", "Wiggle")]},
         {"name": "Add", "clip": add, "transitions": [after("Idle"), on("Validation", "Validated")]},
-        {"name": "Validated", "clip": validated}], "Idle")
+        {"name": "Wiggle", "clip": wiggle, "transitions": [after("Idle"), on("Add", "Add"), on("Validation", "Validated")]},
+        {"name": "Validated", "clip": validated, "transitions": [on("Wiggle", "WiggleValidated")]},
+        {"name": "WiggleValidated", "clip": wiggle_validated, "transitions": [after("Validated")]}], "Idle")
+    # The found friend in its corner waves: a tilt to and fro and a little hop.
+    wave = clip("Clips/Act/FriendWave.json", 0.9, [
+        curve("", "localEulerAngles.z", [(0, 0), (0.15, 14), (0.35, -12), (0.55, 12), (0.75, -6), (0.9, 0)]),
+        curve("", "localScale.y", [(0, 1), (0.2, 1.12), (0.45, 1), (0.9, 1)])])
+    machines["wave"] = controller("Controllers/Act/FriendWave.json", ["Wave"], [
+        {"name": "Still", "transitions": [on("Wave", "Wave")]},
+        {"name": "Wave", "clip": wave, "transitions": [after("Still")]}], "Still")
     hidden = clip("Clips/Act/IconHidden.json", 0.1, [curve("", f"localScale.{a}", [(0, 0)]) for a in "xy"])
     # The icon pops up with a soft chime (its SoundEmitter's first sound), once each time it appears.
     appear = clip("Clips/Act/IconAppear.json", 0.3, [curve("", f"localScale.{a}", [(0, 0), (0.18, 1.25), (0.3, 1)]) for a in "xy"],
@@ -988,7 +1013,8 @@ TABS = [("Tab_Character", "Character"), ("Tab_Unique1", "Unique"), ("Tab_Unique2
 TAB_PICTURES = {"card": "Pictures/Common/TabBackground.png", "check": "Pictures/Common/TouchSparkle.png"}
 
 
-def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES):
+def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES, voice=None):
+    """A bookmark tab; with a `voice` (a sound under Sounds/), a tap on it wiggles it and sounds its thing."""
     body = [{"name": "Ctrl_Image", "transform": rect(sizeDelta=[0, 0]), "children": [
         {"name": "Picture", "transform": rect(anchoredPosition=[-16 if kind == "Collection" else 0, 0], sizeDelta=[62, 62]),
          "components": [image(preserveAspect=True)]}]}]
@@ -1004,15 +1030,26 @@ def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES):
         onglet["collectionCounter"] = f"HUD/TabBar/{name}/Body/Ctrl_Counter/Count:Text"
     return {"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -46 - index * 84],
                                              sizeDelta=[116, 80]),
-            "components": [image(pictures["card"]),
-                           {"type": "Animator", "runtimeAnimatorController": controller_asset}, onglet],
+            "components": [image(pictures["card"], raycast=voice is not None),
+                           {"type": "Animator", "runtimeAnimatorController": controller_asset}, onglet]
+                          + (tapped_answer(f"HUD/TabBar/{name}", "Wiggle", voice) if voice else []),
             "children": [{"name": "Body", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": body}]}
 
 
-def tab_bar(controller_asset, pictures=TAB_PICTURES):
-    """The tabs down the right edge of the screen: the character, the three items, the four collections."""
+def tab_bar(controller_asset, pictures=TAB_PICTURES, voices=None):
+    """The tabs down the right edge of the screen: the character, the three items, the four collections;
+    with `voices` (a sound per tab), each answers a tap."""
     return {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
-            "children": [tab(i, name, kind, controller_asset, pictures) for i, (name, kind) in enumerate(TABS)]}
+            "children": [tab(i, name, kind, controller_asset, pictures, voices[i] if voices else None)
+                         for i, (name, kind) in enumerate(TABS)]}
+
+
+def tapped_answer(path, trigger, sound):
+    """What makes a picture that looks tappable answer a tap: a button that fires `trigger` on its state
+    machine and plays `sound` (under Sounds/) from its own audio source."""
+    return [sound_source(sound, playOnAwake=False),
+            {"type": "Button", "transition": "None",
+             "onClick": [call(path, "Animator", "SetTrigger", trigger), call(path, "AudioSource", "Play")]}]
 
 
 def act_camera(background):
@@ -1076,10 +1113,12 @@ def act_hud(children, reveal_delay=0.2):
             "children": children}
 
 
-def reveal_spot(portrait):
-    """Where the found character flies to, and its portrait shows."""
+def reveal_spot(portrait, answer=()):
+    """Where the found character flies to, and its portrait shows; `answer`, what the portrait does when
+    tapped."""
     return {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
-            "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]), "components": [portrait]}]}
+            "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
+                          "components": [portrait, *answer]}]}
 
 
 HINT_POINTER = "Pictures/Common/HintPointer.png"
@@ -1348,7 +1387,7 @@ def act_scene(story, act, machines, templates, popups):
         {"name": "Hotspots", "children": groups},
         game_manager,
         act_hud([
-            tab_bar(machines["tab"]),
+            tab_bar(machines["tab"], voices=[f"Friends/{story[2]}Giggle"] + [SOUNDS["objectDone"]] * 3 + SOUNDS["chimes"]),
             {"name": "HomeButton", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[62, -62], sizeDelta=[96, 96]),
              "components": [image("Pictures/PopUp/HomeCorner.png", raycast=True, preserveAspect=True),
                             {"type": "HomeHoldButton", "holdSeconds": 1.0, "fill": "HUD/HomeButton/Fill:Image",
@@ -1356,7 +1395,10 @@ def act_scene(story, act, machines, templates, popups):
              "children": [{"name": "Fill", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                            "components": [image("Pictures/PopUp/HoldFill.png", imageType="Filled", fillMethod="Vertical",
                                                 fillAmount=0)]}]},
-            reveal_spot(image(portrait, preserveAspect=True)),
+            # The friend in its corner waves back at a tap, and giggles.
+            reveal_spot(image(portrait, raycast=True, preserveAspect=True),
+                        [{"type": "Animator", "runtimeAnimatorController": machines["wave"]},
+                         *tapped_answer("HUD/RevealSpot/Portrait", "Wave", f"Friends/{story[2]}Giggle")]),
             hint_button(image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True), machines["icon"])]),
         hint_pointer(machines["pointer"], {"components": [sprite_renderer(HINT_POINTER, "First Plan", 10)]}, HINT_HEIGHT),
         {"name": "Intro", "transform": rect(),
@@ -1586,7 +1628,8 @@ def picture_button(name, picture, position, size, on_click=(), extra=()):
 
 
 def popup_machine(name, wrong=False):
-    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its answer on a wrong year."""
+    """Hidden, shown with a small pop, closing with a shrink; the gate's also shakes its slots and keys on a wrong
+    year."""
     def frame_scale(keys):
         return [curve("Panel/Frame", f"localScale.{axis}", keys) for axis in "xy"]
     hidden = clip("Clips/PopUp/Hidden.json", 0.1, [curve("Panel", "active", [(0, 0)])])
@@ -1596,9 +1639,12 @@ def popup_machine(name, wrong=False):
               {"name": "Closing", "clip": closing, "transitions": [after("Hidden")]}]
     triggers, any_state = ["Show", "Hide"], [on("Show", "Shown"), on("Hide", "Closing")]
     if wrong:
-        shake = [(t * 0.05, [0, -18, 18, -12, 12, -6, 0][t]) for t in range(7)]
-        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.3, [curve("Panel", "active", [(0, 1)]),
-                                                           curve("Panel/Frame/Answers", "localPosition.x", shake)])
+        # A wrong year is answered plainly: the slots (cleared at once) and the keys shake hard, with a
+        # short sound; the row is lifted back where it stands after.
+        shake = [(t * 0.05, [0, -30, 30, -22, 22, -12, 12, -5, 0][t]) for t in range(9)]
+        clip_wrong = clip("Clips/PopUp/Wrong.json", 0.4, [curve("Panel", "active", [(0, 1)]),
+                                                           curve("Panel/Frame/Answers", "localPosition.x", shake),
+                                                           curve("Panel/Frame/Keys", "localPosition.x", shake)])
         # Back to the open panel as it stands, without popping it again.
         steady = clip("Clips/PopUp/Open.json", 0.1, [curve("Panel", "active", [(0, 1)])] + frame_scale([(0, 1)]))
         states += [{"name": "Wrong", "clip": clip_wrong, "transitions": [after("Open")]}, {"name": "Open", "clip": steady}]
@@ -1658,8 +1704,11 @@ def gate_template():
            "children": [{"name": "Digit", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0], anchoredPosition=[0, 3]),
                          "components": [text("0", 56, [0.18, 0.3, 0.45, 1])]}]}
     children = [
-        {"name": "Question", "transform": rect(anchoredPosition=[0, 212], sizeDelta=[940, 120]),
+        {"name": "Question", "transform": rect(anchoredPosition=[0, 238], sizeDelta=[940, 84]),
          "components": popup_text("GateQuestion", 40)},
+        # What the answer opens, told by each request.
+        {"name": "Purpose", "active": False, "transform": rect(anchoredPosition=[0, 172], sizeDelta=[940, 48]),
+         "components": [text("", 32, [0.55, 0.33, 0.15, 1])]},
         {"name": "Answers", "transform": rect(anchoredPosition=[0, 90], sizeDelta=[420, 120]),
          "components": [dict(row, spacing=16)], "children": [slot]},
         {"name": "Erase", "transform": rect(anchoredPosition=[330, 90], sizeDelta=[100, 100]),
@@ -1672,7 +1721,7 @@ def gate_template():
         close_button("ParentalGate", size)]
     return popup_template("ParentalGate", {
         "type": "ParentalCheckManager", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
-        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys",
+        "rootAnswers": "Panel/Frame/Answers", "rootButtons": "Panel/Frame/Keys", "purpose": "Panel/Frame/Purpose:Text",
         "buttonErase": "Panel/Frame/Erase", "delayCheck": 0.15,
         "yearRange": {"limitMin": 0, "limitMax": 150, "min": 18, "max": 100}},
         "Panel", size, children, ("GateWrong", "GateRight"), "ParentalGate")
@@ -1755,7 +1804,8 @@ def info_template():
                              "components": [image(color=[0.55, 0.78, 0.5, 1], raycast=True), {"type": "Button"},
                                             {"type": "SendMail", "email": SUPPORT_MAIL, "subject": "Nookfinder",
                                              "platform": "Desktop",
-                                             "writingInstructions": localized_data("Info", "MailInstruction")}],
+                                             "writingInstructions": localized_data("Info", "MailInstruction"),
+                                             "gatePurpose": localized_data("PopUps", "GateMail")}],
                              "children": [stretch("Label", translated_text("Info", "WriteToUs", 36, [1, 1, 1, 1]))]})
         if name == "Sound":
             content += audio_switch_objects(f"{pages}/{name}/Viewport/Content")
@@ -1777,6 +1827,7 @@ def info_template():
                 close_button("InfoMenu", size)]
     return popup_template("InfoMenu", {
         "type": "InfoMenu", "delayQuit": 0.35, "buttonsQuit": ["Panel/Frame/Close:Button"],
+        "gatePurpose": localized_data("PopUps", "GateGrownUps"),
         "_tabsContainer": "Panel/Frame/Tabs", "_pagesContainer": "Panel/Frame/Pages"}, "Panel", size, children,
         extra_components=[{"type": "RTLTextAligner"},
                           {"type": "RTLLayoutMirror", "_rows": ["Panel/Frame/Tabs:HorizontalLayoutGroup"],
@@ -1792,6 +1843,7 @@ def popup_templates():
                                    ("Leave", "Leave", [call("Panel/Frame/Leave", "ExitApps", "Execute")],
                                     [{"type": "ExitApps"}]), ("Stay", "Play"))
     rate_me = question_template("RateMe", {"type": "RateMe", "_rateMeNow": "Panel/Frame/RateNow:Button",
+                                           "gatePurpose": localized_data("PopUps", "GateStore"),
                                            "_remindMeLater": "Panel/Frame/Later:Button"},
                                 "RateMe",
                                 ("RateNow", "RateStar", [], []), ("Later", "Later"), no_closes=False, question_size=34)
@@ -1924,8 +1976,12 @@ def music_object(name):
 
 def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
-    button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
-                                                                                            "transitions": [after("Idle")]}], "Idle")
+    # The open act that comes first bounces when a locked act of its story is tapped: play me first.
+    nudged = clip("Clips/Menu/ActNudged.json", 0.9, pop("Face", 0.3, 1.25) + [
+        curve("Face", "localEulerAngles.z", [(0, 0), (0.3, 0), (0.4, 10), (0.55, -10), (0.7, 6), (0.9, 0)])])
+    button_machine = controller("Controllers/Menu/ActButton.json", [], [
+        {"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed, "transitions": [after("Idle")]},
+        {"name": "BT_ACT_Nudged", "clip": nudged, "transitions": [after("Idle")]}], "Idle")
     intro = clip("Clips/Menu/Intro.json", 0.6, [curve("Banner", f"localScale.{a}", [(0, 0.6), (0.4, 1.08), (0.6, 1)]) for a in "xy"])
     settled = clip("Clips/Menu/Scrollview.json", 0.1, [curve("Banner", f"localScale.{a}", [(0, 1)]) for a in "xy"])
     canvas_machine = controller("Controllers/Menu/MenuCanvas.json", [], [{"name": "Intro", "clip": intro},
@@ -1989,7 +2045,7 @@ def menu_scene(popups):
              {"name": "DeleteSave", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 0], pivot=[1, 0], anchoredPosition=[-30, 30], sizeDelta=[110, 110]),
               "components": [image("Pictures/Menu/DeleteSave.png" if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else None,
                                    None if (CONTENT / "Pictures/Menu/DeleteSave.png").exists() else [0.9, 0.5, 0.45, 1], raycast=True, preserveAspect=True),
-                             {"type": "Button"}, {"type": "DeleteSaveCaller"}, {"type": "Enable_GameObject_Saves"}]},
+                             {"type": "Button"}, {"type": "DeleteSaveCaller", "gatePurpose": localized_data("PopUps", "GateErase")}, {"type": "Enable_GameObject_Saves"}]},
              # The grown-ups' corner: the information pages, behind the gate.
              {"name": "GrownUps", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30], sizeDelta=[220, 90]),
               "components": [image(color=[1, 0.97, 0.88, 0.92], raycast=True), {"type": "Button"}, {"type": "InfoCaller"}],
@@ -1998,7 +2054,8 @@ def menu_scene(popups):
              {"name": "PromotionBadge", "transform": rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30], sizeDelta=[140, 140]),
               "components": [image(raycast=True), {"type": "Button"}, {"type": "AdsStamp", "_stampImage": "Canvas/PromotionBadge:Image"}]},
              {"name": "WebLink", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[280, -30], sizeDelta=[140, 90]),
-              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example"}]}]},
+              "components": [image(raycast=True), {"type": "Button"}, {"type": "LaunchLink", "link": "https://www.brambleton.example",
+                                                                             "gatePurpose": localized_data("PopUps", "GateLink")}]}]},
         # The back key offers the exit confirmation; a third act won asks for a rating.
         {"name": "BackKey", "components": [{"type": "PopUpExitCaller"}]},
         {"template": popups["rateMe"]["asset"]},
@@ -2009,6 +2066,7 @@ def menu_scene(popups):
              "ArrayOfSTORY": [f"Canvas/ScrollView/Viewport/Content/Story_{i}" for i in range(len(STORIES))],
              "btActPlaySound": {"item": asset("Banks/MenuSounds.json"), "index": 0},
              "btActLockSound": {"item": asset("Banks/MenuSounds.json"), "index": 1},
+             "erasedSound": {"item": asset("Banks/MenuSounds.json"), "index": 2},
              "canvasAnimator": "Canvas:Animator", "ContentTransform": "Canvas/ScrollView/Viewport/Content:RectTransform",
              "delay_StoryAnimation": 0.8,
              "transitions": [{"data": asset("Data/StoryTransitions.json"), "value": ids[name]} for name, _ in UNLOCKS]},

@@ -442,7 +442,7 @@ TEST_F(SpriteRenderingTest, NothingIsDrawnUnderAnOpaquePictureOverTheWholeFrameN
     cover->SetColor(Color::green());
     cover->sortingOrder = 1;
     SpriteRenderer* invisible = AddSprite("Sprites/White.json", {0, 0, 0});
-    invisible->SetColor(Color(1, 1, 1, 0));
+    invisible->SetColor(Color{1, 1, 1, 0});
     invisible->sortingOrder = 2;
     struct Case {
         const char* name;
@@ -453,7 +453,7 @@ TEST_F(SpriteRenderingTest, NothingIsDrawnUnderAnOpaquePictureOverTheWholeFrameN
     for (const Case& test :
          {Case{"opaque", 1.0f, 1, kGreen}, Case{"see-through", 0.5f, 3, {0, 128, 0, 255}}}) {
         SCOPED_TRACE(test.name);
-        cover->SetColor(Color(0, 1, 0, test.coverAlpha));
+        cover->SetColor(Color{0, 1, 0, test.coverAlpha});
         harness.Step();
         EXPECT_EQ(graphics->drawCalls(), test.drawCalls);
         ExpectAt(4.5f, 4.5f, test.seen);

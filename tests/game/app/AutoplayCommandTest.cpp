@@ -27,6 +27,7 @@ TEST(AutoplayCommandTest, PlaysTheActToTheNextSceneReportingEachFindAndKeepingTh
          (data.root() / "save").string(), "--seed", "3", "--screenshots", shots.string()});
     const std::string out = ::testing::internal::GetCapturedStdout();
     Engine::Paths::SetPersistentDataPath({});
+    Engine::Paths::SetContentPath({});
 
     EXPECT_EQ(exitCode, 0) << out;
     EXPECT_NE(out.find("find 1: "), std::string::npos) << out;
@@ -51,6 +52,7 @@ TEST(AutoplayCommandTest, AnActStartedOnItsOwnPlaysForItsOwnStory) {
     EXPECT_EQ(SaveManager::focusedOnAct, 1);
     EXPECT_TRUE(SaveManager::isInitialized) << "the progress is loaded first";
     Engine::Paths::SetPersistentDataPath({});
+    Engine::Paths::SetContentPath({});
 }
 
 // Without --data-dir a demo, autoplay or the monkey never touches the player's own progress: each plays
@@ -97,6 +99,7 @@ TEST(AutoplayCommandTest, ASceneWithoutAnActIsAnErrorNamingIt) {
                                                  kTestAct.string(), "--data-dir", data.root().string()});
     const std::string out = ::testing::internal::GetCapturedStdout();
     Engine::Paths::SetPersistentDataPath({});
+    Engine::Paths::SetContentPath({});
     EXPECT_EQ(exitCode, 1);
     EXPECT_NE(out.find("autoplay: 0 acts won, 0 finds"), std::string::npos) << out;
 }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -85,6 +87,8 @@ TEST_F(GrownUpsCornerTest, TheCornerOpensTheInformationPagesBehindTheGate) {
     ParentalCheckManager& gate = *ParentalCheckManager::Instance();
     ASSERT_TRUE(gate.IsDisplayed());
     EXPECT_FALSE(InfoMenu::Instance()->IsDisplayed()) << "not before the answer";
+    ASSERT_TRUE(gate.purpose->isActiveAndEnabled()) << "the gate says what it opens";
+    EXPECT_EQ(gate.purpose->text(), "To open the grown-ups' pages");
     for (const char digit : std::string("1980")) {
         Tap(*gate.rootButtons->transform()->Find(std::string(1, digit))->gameObject());
     }
@@ -105,6 +109,41 @@ TEST_F(GrownUpsCornerTest, TheCornerOpensTheInformationPagesBehindTheGate) {
     EXPECT_NE(privacy->text().find("The game sends nothing"), std::string::npos);
     EXPECT_NE(privacy->text().find("progress file"), std::string::npos);
     Keep("info-privacy.png");
+}
+
+// A wrong year is answered plainly: the slots empty, the keys and slots shake, a short sound plays, and
+// the gate stays for another try.
+TEST_F(GrownUpsCornerTest, AWrongYearEmptiesTheSlotsShakesTheKeysAndSoundsWrong) {
+    ASSERT_TRUE(harness.LoadScene("Start").ok());
+    ASSERT_TRUE(harness.StepUntil(
+        [] { return !Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().empty(); }, 900));
+    harness.StepSeconds(2.0f);
+    Tap(*Engine::SceneManager::Current().FindObjectsOfType<InfoCaller>().front()->gameObject());
+    harness.StepSeconds(0.5f);
+    ParentalCheckManager& gate = *ParentalCheckManager::Instance();
+    ASSERT_TRUE(gate.IsDisplayed());
+    Engine::Transform* keys = gate.rootButtons->transform();
+    for (const char digit : std::string("2024")) {
+        Tap(*keys->Find(std::string(1, digit))->gameObject());
+    }
+    float furthest = 0;
+    bool sounded = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        harness.Step();
+        furthest = std::max(furthest, std::abs(keys->localPosition().x));
+        sounded = sounded || gate.transform()
+                                 ->Find("Sounds/GateWrong")
+                                 ->gameObject()
+                                 ->GetComponent<Engine::AudioSource>()
+                                 ->isPlaying();
+    }
+    EXPECT_EQ(gate.AnswersIndex(), 0) << "the slots are empty again";
+    EXPECT_GT(furthest, 15.0f) << "the keys shook";
+    EXPECT_TRUE(sounded);
+    harness.StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(keys->localPosition().x, 0.0f) << "and stand where they were";
+    EXPECT_TRUE(gate.IsDisplayed()) << "for another try";
+    EXPECT_FALSE(InfoMenu::Instance()->IsDisplayed());
 }
 
 TEST_F(GrownUpsCornerTest, TheSoundPageSwitchesTheMusicOffAndOnAgain) {

@@ -4,6 +4,7 @@
 // control, and every letter must be in the font chain.
 
 #include "toolkit/core/platform/PlatformIdentifier.hpp"
+#include "toolkit/localization/TranslationAsset.hpp"
 #include "toolkit/outbound/InfoMenu.hpp"
 #include "toolkit/popup/ParentalCheckManager.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
@@ -242,9 +243,44 @@ protected:
                 EXPECT_GT(CheckTexts(*popUp->gameObject(), shown, faults), 0) << shown;
                 Keep(shown);
             }
+            if (auto* gate = dynamic_cast<Brambleton::Tools::ParentalCheckManager*>(popUp)) {
+                CheckEachPurpose(harness, *gate, shown);
+            }
             popUp->ManualHide();
             harness.StepSeconds(1.0f);
         }
+    }
+
+    // The gate as each request shows it, saying what its answer opens.
+    void CheckEachPurpose(Engine::Harness& harness, Brambleton::Tools::ParentalCheckManager& gate,
+                          const std::string& shown) {
+        gate.ManualHide();
+        harness.StepSeconds(1.0f);
+        Brambleton::Tools::TranslationAsset* table = Brambleton::Tools::TranslationAsset::FromResources();
+        ASSERT_NE(table, nullptr);
+        int purposes = 0;
+        for (const auto& category : table->categories) {
+            for (const auto& entry : category.entries) {
+                const std::string& name = entry.Name();
+                if (category.Name() != "PopUps" || name.rfind("Gate", 0) != 0 || name == "GateQuestion" ||
+                    name == "GateNote") {
+                    continue;
+                }
+                Brambleton::Tools::LocalizedData purpose;
+                purpose._reference = table;
+                purpose._category = category.ID();
+                purpose._entry = entry.ID();
+                gate.NewControl([](bool) {}, purpose);
+                harness.StepSeconds(1.0f);
+                EXPECT_TRUE(gate.purpose->isActiveAndEnabled()) << name;
+                CheckTexts(*gate.gameObject(), shown + " " + name, faults);
+                Keep(shown + " " + name);
+                gate.ManualHide();
+                harness.StepSeconds(1.0f);
+                ++purposes;
+            }
+        }
+        EXPECT_EQ(purposes, 5);
     }
 
     // An act's title as its intro shows it, and its question on the back key.

@@ -315,12 +315,20 @@ TEST_F(MenuManagerTest, TheBinAsksTheGateAndOnlyTheRightYearRecreatesTheFileWith
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_EQ(Journal(1).shown.back(), "1");
 
-    // A grown-up's year erases.
+    // A grown-up's year erases, and the menu shows it: the list back where it started, a sound.
+    Engine::Transform* list = Menu()->ContentTransform.get();
+    const float start = list->localPosition().y;
+    list->SetLocalPosition({list->localPosition().x, start + 400, 0});
     Tap(*deleteButton);
     harness->StepSeconds(0.5f);
     TypeYear(Engine::UtcClock::Today().year - 40);
-    harness->StepSeconds(1);
+    harness->StepSeconds(0.6f);
     EXPECT_FALSE(GateShown());
+    EXPECT_FLOAT_EQ(list->localPosition().y, start);
+    EXPECT_EQ(SaveManager::lastYAnchoredPosition, start);
+    const std::vector<std::string> playing = PlayingClips();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), "Win"), playing.end()) << "the erased sound";
+    harness->StepSeconds(0.4f);
     for (const Brambleton::Nookfinder::SaveFileData& progress :
          {SavedFile(), static_cast<Brambleton::Nookfinder::SaveFileData>(*SaveManager::SaveData)}) {
         ASSERT_EQ(progress.stories.size(), 5u);

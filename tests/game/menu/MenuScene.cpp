@@ -58,8 +58,8 @@ MenuScene::MenuScene() {
 
 void MenuScene::CopyPopUps() const {
     const std::filesystem::path game = NOOKFINDER_SOURCE_CONTENT;
-    for (const char* folder :
-         {"Templates/PopUp", "Pictures/PopUp", "Controllers/PopUp", "Clips/PopUp", "Audio"}) {
+    for (const char* folder : {"Templates/PopUp", "Pictures/PopUp", "Controllers/PopUp", "Clips/PopUp",
+                               "Audio", "Resources/Translations"}) {
         std::filesystem::create_directories(content.root() / folder);
         std::filesystem::copy(game / folder, content.root() / folder,
                               std::filesystem::copy_options::recursive);
