@@ -31,6 +31,7 @@ void ButtonActScript::Action() {
     if (actStatus == SaveManager::ActStatus::LOCKED) {
         PlayPressed();
         menu->PlayLockedButtonSound();
+        NudgeFirstOpenAct();
         return;
     }
     Launch(*menu);
@@ -89,6 +90,20 @@ void ButtonActScript::Launch(MenuManager& menu) {
         loader->Load();
     } else {
         Engine::Log::Error("ButtonActScript on " + gameObject()->name() + ": no LoadScene to launch the act");
+    }
+}
+
+void ButtonActScript::NudgeFirstOpenAct() const {
+    const ButtonActScript* first = nullptr;
+    for (ButtonActScript* button : Engine::SceneManager::Current().FindObjectsOfType<ButtonActScript>()) {
+        if (button->placed_ && button->storyIndex == storyIndex &&
+            SaveManager::GetActStatus(storyIndex, button->actIndex) == SaveManager::ActStatus::AVAILABLE &&
+            (first == nullptr || button->actIndex < first->actIndex)) {
+            first = button;
+        }
+    }
+    if (first != nullptr && first->_animator.get() != nullptr) {
+        first->_animator.get()->Play(NudgedState);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// An act button of the main menu: launches its act when the act is open, or plays the locked reaction.
+// An act button of the main menu: launches its act when the act is open, or plays the locked reaction and
+// nudges the story's act to play first.
 // Its act is its position among its siblings; its story is the position of its parent's parent's parent.
 
 #include "game/progress/SaveManager.hpp"
@@ -31,6 +32,9 @@ public:
     // Its sceneToLoad is the act's scene.
     Engine::Ref<Tools::LoadScene> _loadScene;
 
+    // The state an open act's button plays when a locked act of its story is tapped.
+    static constexpr const char* NudgedState = "BT_ACT_Nudged";
+
     // Bound to the button's click.
     void Action();
     // The button knows its story and act (presses before then launch nothing).
@@ -45,6 +49,8 @@ private:
     Engine::Routine lockInputForanInstant(float seconds);
     void Launch(MenuManager& menu);
     void PlayPressed();
+    // A locked act points at the open act of its story that comes first: that button bounces.
+    void NudgeFirstOpenAct() const;
 
     // The indices have been read from the layout; presses before then have no act to launch.
     bool placed_ = false;

@@ -8,15 +8,16 @@ program=$1
 out=$2
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null || exit 77
 
-display=:$((90 + RANDOM % 400))
 data=$(mktemp -d)
 mkdir -p "$out"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a display number no other server holds and writes it once it listens: with a number of our
+# own choosing, a display already taken by another run would be the one the test talks to.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$data/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || { echo "window test: the virtual display did not start"; exit 77; }
+for _ in $(seq 50); do [ -s "$data/display" ] && break; sleep 0.1; done
+[ -s "$data/display" ] || { echo "window test: the virtual display did not start"; exit 77; }
+export DISPLAY=:$(head -1 "$data/display")
 
 SDL_AUDIODRIVER=dummy "$program" play --data-dir "$data" >"$data/log" 2>&1 &
 game=$!

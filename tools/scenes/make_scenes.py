@@ -586,10 +586,23 @@ def shared_act_machines():
                                        [{"name": "Hidden", "transitions": [on("Find", "Found")]}, {"name": "Found", "clip": character}], "Hidden")
     add = clip("Clips/Act/TabAdd.json", 0.3, pop("Body", 0.3, 1.2))
     validated = clip("Clips/Act/TabValidated.json", 0.4, [curve("Body/Check", "active", [(0, 1)])] + pop("Body", 0.4, 1.3))
-    machines["tab"] = controller("Controllers/Act/Tab.json", ["Add", "Validation"], [
-        {"name": "Idle", "transitions": [on("Add", "Add"), on("Validation", "Validated")]},
+    # A tapped tab wiggles, whether its thing is found or not.
+    turns = curve("", "localEulerAngles.z", [(0, 0), (0.08, 9), (0.2, -8), (0.32, 6), (0.44, -3), (0.55, 0)])
+    wiggle = clip("Clips/Act/TabWiggle.json", 0.55, [turns])
+    wiggle_validated = clip("Clips/Act/TabWiggleValidated.json", 0.55, [turns, curve("Body/Check", "active", [(0, 1)])])
+    machines["tab"] = controller("Controllers/Act/Tab.json", ["Add", "Validation", "Wiggle"], [
+        {"name": "Idle", "transitions": [on("Add", "Add"), on("Validation", "Validated"), on("Wiggle", "Wiggle")]},
         {"name": "Add", "clip": add, "transitions": [after("Idle"), on("Validation", "Validated")]},
-        {"name": "Validated", "clip": validated}], "Idle")
+        {"name": "Wiggle", "clip": wiggle, "transitions": [after("Idle"), on("Add", "Add"), on("Validation", "Validated")]},
+        {"name": "Validated", "clip": validated, "transitions": [on("Wiggle", "WiggleValidated")]},
+        {"name": "WiggleValidated", "clip": wiggle_validated, "transitions": [after("Validated")]}], "Idle")
+    # The found friend in its corner waves: a tilt to and fro and a little hop.
+    wave = clip("Clips/Act/FriendWave.json", 0.9, [
+        curve("", "localEulerAngles.z", [(0, 0), (0.15, 14), (0.35, -12), (0.55, 12), (0.75, -6), (0.9, 0)]),
+        curve("", "localScale.y", [(0, 1), (0.2, 1.12), (0.45, 1), (0.9, 1)])])
+    machines["wave"] = controller("Controllers/Act/FriendWave.json", ["Wave"], [
+        {"name": "Still", "transitions": [on("Wave", "Wave")]},
+        {"name": "Wave", "clip": wave, "transitions": [after("Still")]}], "Still")
     hidden = clip("Clips/Act/IconHidden.json", 0.1, [curve("", f"localScale.{a}", [(0, 0)]) for a in "xy"])
     # The icon pops up with a soft chime (its SoundEmitter's first sound), once each time it appears.
     appear = clip("Clips/Act/IconAppear.json", 0.3, [curve("", f"localScale.{a}", [(0, 0), (0.18, 1.25), (0.3, 1)]) for a in "xy"],
@@ -1000,7 +1013,8 @@ TABS = [("Tab_Character", "Character"), ("Tab_Unique1", "Unique"), ("Tab_Unique2
 TAB_PICTURES = {"card": "Pictures/Common/TabBackground.png", "check": "Pictures/Common/TouchSparkle.png"}
 
 
-def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES):
+def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES, voice=None):
+    """A bookmark tab; with a `voice` (a sound under Sounds/), a tap on it wiggles it and sounds its thing."""
     body = [{"name": "Ctrl_Image", "transform": rect(sizeDelta=[0, 0]), "children": [
         {"name": "Picture", "transform": rect(anchoredPosition=[-16 if kind == "Collection" else 0, 0], sizeDelta=[62, 62]),
          "components": [image(preserveAspect=True)]}]}]
@@ -1016,15 +1030,26 @@ def tab(index, name, kind, controller_asset, pictures=TAB_PICTURES):
         onglet["collectionCounter"] = f"HUD/TabBar/{name}/Body/Ctrl_Counter/Count:Text"
     return {"name": name, "transform": rect(anchorMin=[0.5, 1], anchorMax=[0.5, 1], anchoredPosition=[0, -46 - index * 84],
                                              sizeDelta=[116, 80]),
-            "components": [image(pictures["card"]),
-                           {"type": "Animator", "runtimeAnimatorController": controller_asset}, onglet],
+            "components": [image(pictures["card"], raycast=voice is not None),
+                           {"type": "Animator", "runtimeAnimatorController": controller_asset}, onglet]
+                          + (tapped_answer(f"HUD/TabBar/{name}", "Wiggle", voice) if voice else []),
             "children": [{"name": "Body", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]), "children": body}]}
 
 
-def tab_bar(controller_asset, pictures=TAB_PICTURES):
-    """The tabs down the right edge of the screen: the character, the three items, the four collections."""
+def tab_bar(controller_asset, pictures=TAB_PICTURES, voices=None):
+    """The tabs down the right edge of the screen: the character, the three items, the four collections;
+    with `voices` (a sound per tab), each answers a tap."""
     return {"name": "TabBar", "transform": rect(anchorMin=[1, 0], anchorMax=[1, 1], pivot=[1, 0.5], sizeDelta=[134, 0]),
-            "children": [tab(i, name, kind, controller_asset, pictures) for i, (name, kind) in enumerate(TABS)]}
+            "children": [tab(i, name, kind, controller_asset, pictures, voices[i] if voices else None)
+                         for i, (name, kind) in enumerate(TABS)]}
+
+
+def tapped_answer(path, trigger, sound):
+    """What makes a picture that looks tappable answer a tap: a button that fires `trigger` on its state
+    machine and plays `sound` (under Sounds/) from its own audio source."""
+    return [sound_source(sound, playOnAwake=False),
+            {"type": "Button", "transition": "None",
+             "onClick": [call(path, "Animator", "SetTrigger", trigger), call(path, "AudioSource", "Play")]}]
 
 
 def act_camera(background):
@@ -1088,10 +1113,12 @@ def act_hud(children, reveal_delay=0.2):
             "children": children}
 
 
-def reveal_spot(portrait):
-    """Where the found character flies to, and its portrait shows."""
+def reveal_spot(portrait, answer=()):
+    """Where the found character flies to, and its portrait shows; `answer`, what the portrait does when
+    tapped."""
     return {"name": "RevealSpot", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[200, -95], sizeDelta=[130, 130]),
-            "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]), "components": [portrait]}]}
+            "children": [{"name": "Portrait", "active": False, "transform": rect(sizeDelta=[130, 130]),
+                          "components": [portrait, *answer]}]}
 
 
 HINT_POINTER = "Pictures/Common/HintPointer.png"
@@ -1360,7 +1387,7 @@ def act_scene(story, act, machines, templates, popups):
         {"name": "Hotspots", "children": groups},
         game_manager,
         act_hud([
-            tab_bar(machines["tab"]),
+            tab_bar(machines["tab"], voices=[f"Friends/{story[2]}Giggle"] + [SOUNDS["objectDone"]] * 3 + SOUNDS["chimes"]),
             {"name": "HomeButton", "transform": rect(anchorMin=[0, 1], anchorMax=[0, 1], anchoredPosition=[62, -62], sizeDelta=[96, 96]),
              "components": [image("Pictures/PopUp/HomeCorner.png", raycast=True, preserveAspect=True),
                             {"type": "HomeHoldButton", "holdSeconds": 1.0, "fill": "HUD/HomeButton/Fill:Image",
@@ -1368,7 +1395,10 @@ def act_scene(story, act, machines, templates, popups):
              "children": [{"name": "Fill", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
                            "components": [image("Pictures/PopUp/HoldFill.png", imageType="Filled", fillMethod="Vertical",
                                                 fillAmount=0)]}]},
-            reveal_spot(image(portrait, preserveAspect=True)),
+            # The friend in its corner waves back at a tap, and giggles.
+            reveal_spot(image(portrait, raycast=True, preserveAspect=True),
+                        [{"type": "Animator", "runtimeAnimatorController": machines["wave"]},
+                         *tapped_answer("HUD/RevealSpot/Portrait", "Wave", f"Friends/{story[2]}Giggle")]),
             hint_button(image("Pictures/Common/HintIcon.png", raycast=True, preserveAspect=True), machines["icon"])]),
         hint_pointer(machines["pointer"], {"components": [sprite_renderer(HINT_POINTER, "First Plan", 10)]}, HINT_HEIGHT),
         {"name": "Intro", "transform": rect(),
@@ -1946,8 +1976,12 @@ def music_object(name):
 
 def menu_scene(popups):
     pressed = clip("Clips/Menu/ActPressed.json", 0.25, pop("Face", 0.25, 0.85))
-    button_machine = controller("Controllers/Menu/ActButton.json", [], [{"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed,
-                                                                                            "transitions": [after("Idle")]}], "Idle")
+    # The open act that comes first bounces when a locked act of its story is tapped: play me first.
+    nudged = clip("Clips/Menu/ActNudged.json", 0.9, pop("Face", 0.3, 1.25) + [
+        curve("Face", "localEulerAngles.z", [(0, 0), (0.3, 0), (0.4, 10), (0.55, -10), (0.7, 6), (0.9, 0)])])
+    button_machine = controller("Controllers/Menu/ActButton.json", [], [
+        {"name": "Idle"}, {"name": "BT_ACT_Pressed", "clip": pressed, "transitions": [after("Idle")]},
+        {"name": "BT_ACT_Nudged", "clip": nudged, "transitions": [after("Idle")]}], "Idle")
     intro = clip("Clips/Menu/Intro.json", 0.6, [curve("Banner", f"localScale.{a}", [(0, 0.6), (0.4, 1.08), (0.6, 1)]) for a in "xy"])
     settled = clip("Clips/Menu/Scrollview.json", 0.1, [curve("Banner", f"localScale.{a}", [(0, 1)]) for a in "xy"])
     canvas_machine = controller("Controllers/Menu/MenuCanvas.json", [], [{"name": "Intro", "clip": intro},

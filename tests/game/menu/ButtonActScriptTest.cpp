@@ -19,12 +19,13 @@ using Brambleton::Nookfinder::ButtonActScript;
 
 class ButtonActScriptTest : public MenuScene {
 protected:
-    bool ShowsPressed(int story, int act) const {
+    bool Shows(int story, int act, const char* state) const {
         return ActButton(story, act)
             ->GetComponent<Engine::Animator>()
             ->GetCurrentAnimatorStateInfo(0)
-            .IsName("BT_ACT_Pressed");
+            .IsName(state);
     }
+    bool ShowsPressed(int story, int act) const { return Shows(story, act, "BT_ACT_Pressed"); }
 };
 
 TEST_F(ButtonActScriptTest, EachButtonReadsItsStoryAndActFromTheLayoutAndItsStatus) {
@@ -110,6 +111,18 @@ TEST_F(ButtonActScriptTest, ALockedActPlaysTheLockedReactionAtMostOncePerMomentA
     EXPECT_EQ(ActiveScene(), "Menu");
     EXPECT_FALSE(SaveManager::wasInGame);
     EXPECT_EQ(harness->logs().Count(Engine::LogLevel::Error), 0u);
+}
+
+// A locked act tells the child where to begin: the first open act of its story bounces, the won ones and
+// the other stories' stay still.
+TEST_F(ButtonActScriptTest, ALockedActNudgesTheFirstOpenActOfItsStory) {
+    WriteSave({{W, A, L}, {A, L, L}});
+    Boot();
+    TapAct(0, 2);
+    EXPECT_TRUE(Shows(0, 1, ButtonActScript::NudgedState));
+    EXPECT_FALSE(Shows(0, 0, ButtonActScript::NudgedState)) << "a won act is no place to begin";
+    EXPECT_FALSE(Shows(1, 0, ButtonActScript::NudgedState)) << "another story's act";
+    EXPECT_FALSE(Menu()->isLoading);
 }
 
 } // namespace
