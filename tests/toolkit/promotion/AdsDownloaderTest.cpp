@@ -316,3 +316,16 @@ TEST_F(AdsDownloaderTest, AHostileManifestChoosesNoPathAndOpensNoOddAddress) {
                                               "user/AdsContent/Videos/video1.mp4",
                                               "user/AdsContent/manifest.json", "user/settings.json"}));
 }
+
+// A stored picture damaged on disk since it was downloaded: the next start says so once and fills the
+// panel with the rest.
+TEST_F(AdsDownloaderTest, AStoredPictureCutShortIsToldOnceAndThePanelStillFills) {
+    Download();
+    std::ofstream(Content() / "Buttons" / "button_image_1.png", std::ios::binary)
+        << FileText(kPictures / "cut-in-pixels.png");
+    AdsDownloader& ads = Download();
+    EXPECT_TRUE(ads.isReady);
+    EXPECT_EQ(logs().Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(logs().Contains(Engine::LogLevel::Error, "button_image_1.png: the file ends too early"));
+    EXPECT_EQ(RedOf(*ads.buttonsTextures()[0]), Shade(0));
+}
