@@ -912,7 +912,7 @@ PATH_CREATURES = {
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
     "Farm": ("Hen", True, 0, "Bush", 0.55, (1.8, -4.25), (2.8, 0.35), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
-    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+    "NightSky": ("Hedgehog", True, 0, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
 PATH_ACT = 1
 # Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
@@ -1454,7 +1454,7 @@ MOVING_SCENERY = {
         ("RoundTree", "sway", (1150, 1000), (600, 420), (1500, 150)),
         ("PineTree", "sway", (1650, 900), (900, 400), (1200, 170)),
         ("Bush", "squash", (1500, 1330), (1900, 450), (700, 170))]},
-    "Seaside": {"critter": "Fish", "loops": ["FishJump"], "acts": [
+    "Seaside": {"critter": "Gull", "loops": ["WingFlutter", "ButterflyDrift"], "acts": [
         ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
         ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
         ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
@@ -1466,7 +1466,7 @@ MOVING_SCENERY = {
         ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
         ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
         ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
-    "NightSky": {"critter": "Moth", "loops": ["WingFlutter", "MothWander"], "acts": [
+    "NightSky": {"critter": "Hedgehog", "loops": ["PigeonPeck"], "acts": [
         ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
         ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
         ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},
