@@ -1336,8 +1336,48 @@ def room_for(key, templates):
     return max(max(picture_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
 
 
+@functools.cache
+def figures_of(description):
+    """The figures a picture or figure description (a path under Source/) is drawn from, its own and those
+    its figures use: the shapes it shows, whatever colours it gives them."""
+    found = set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            if "use" in node:
+                found.add(node["use"])
+                found.update(figures_of(node["use"]))
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    walk(json.loads((CONTENT / "Source" / description).read_text()))
+    return frozenset(found)
+
+
+def look_alikes(story_name, act, things):
+    """Where the act shows the shape of a thing to find in another place, in any colour: a figure that one
+    of `things` (pictures under Pictures/) is drawn from, used by the act's picture or by the story's
+    scenery and moving pieces. One line per look-alike."""
+    def source(picture):
+        return picture.replace(".png", ".picture.json").replace(".jpg", ".picture.json")
+
+    shapes = {figure: thing for thing in things for figure in figures_of(source(thing))}
+    art = CONTENT / "Source" / "Pictures" / story_name
+    scenery = [f"Pictures/{story_name}/Act{act}.picture.json"] + sorted(
+        path.relative_to(CONTENT / "Source").as_posix() for folder in ("Scenery", "Moving") for path in (art / folder).glob("*.picture.json"))
+    return [f"{story_name} act {act}: {picture} draws {figure}, the shape of {pathlib.Path(shapes[figure]).stem} to find"
+            for picture in scenery if (CONTENT / "Source" / picture).exists()
+            for figure in sorted(figures_of(picture) & shapes.keys())]
+
+
 def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
+    things = [templates["character"][1]] + [picture for _, picture in templates["items"] + templates["collectibles"]]
+    if problems := look_alikes(story_name, act, things):
+        sys.exit("make_scenes: a look-alike of a thing to find is a tap that finds nothing:\n" + "\n".join(problems))
     picture, spots_story, spots_act = act_picture(story_name, act)
     size = picture_size(picture)
     spots = spots_of(spots_story, spots_act, size)
