@@ -122,10 +122,11 @@ protected:
         NewRun();
         AdsDownloader& ads = Panel();
         ads.StartCoroutine(ads.DownloadManifest());
-        // Every download done and its picture decoded: only the wait for all of them is left.
+        // Ready, or every download ended (its picture decoded) and one of them failed: only the wait for all
+        // of them is left, which never ends.
         StepUntil([&] {
-            return ads.isReady ||
-                   (Engine::Http::PendingCount() == 0 && harness->runtime().routines().RunningCount() <= 1);
+            return ads.isReady || (Engine::Http::PendingCount() == 0 && ads._problemWithAssetsCount > 0 &&
+                                   harness->runtime().routines().RunningCount() <= 1);
         });
         harness->Step(2);
         return ads;
