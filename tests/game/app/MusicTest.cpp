@@ -259,18 +259,25 @@ TEST_F(MusicTest, TheVictoryFanfareDucksTheMusicLikeAFindUnlessTheSoundIsOff) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         AudioSwitches::SetSoundOn(sound);
         Run("Forest_Act_1");
-        const BackgroundMusic& music = *BackgroundMusic::Current();
+        // The volumes are kept, not the music: waiting in vain for the second cheer outlasts the act.
+        const float volume = BackgroundMusic::Current()->volume;
+        const float duckedVolume = BackgroundMusic::Current()->duckedVolume;
         PlayToTheFanfare();
         // Longer than any find's sound, well inside the fanfare.
         harness->StepSeconds(1.5f);
         EXPECT_TRUE(Fanfare()->isPlaying());
         EXPECT_TRUE(Playing("Forest"));
-        EXPECT_NEAR(Music()->volume, sound ? music.duckedVolume : music.volume, 0.01f)
+        EXPECT_NEAR(Music()->volume, sound ? duckedVolume : volume, 0.01f)
             << "ducked under the fanfare only when it is heard";
-        ASSERT_TRUE(harness->StepUntil([&] { return Music()->volume == music.volume; }, 600)) << "and back";
+        ASSERT_TRUE(harness->StepUntil([&] { return Music()->volume == volume; }, 600)) << "and back";
         EXPECT_EQ(Fanfare()->isPlaying(), !sound) << "once the fanfare has ended";
         // The friend cheers once more later in the outro, and the music steps back for it as well.
-        const bool duckedAgain = harness->StepUntil([&] { return Music()->volume < music.volume; }, 300);
+        const bool duckedAgain = harness->StepUntil(
+            [&] {
+                const Engine::AudioSource* tune = Music();
+                return tune != nullptr && tune->volume < volume;
+            },
+            300);
         EXPECT_EQ(duckedAgain, sound) << "under the friend's second cheer";
     }
 }
