@@ -11,6 +11,9 @@ add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-corout
 add_link_options(-fexceptions -mtail-call)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/compat/libcxx13)
 
+# Debian's Emscripten finds its JavaScript tools' modules (acorn) there, however the build is started.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
 add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::OPENAL PROPERTIES INTERFACE_LINK_OPTIONS "-lopenal")
 # Static libraries: what the pkg-config files leave to a shared library's own dependencies.

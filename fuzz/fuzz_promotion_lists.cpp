@@ -2,6 +2,7 @@
 // manifest. Any text gives a list or a manifest, or version -1 / an error; no package name it accepts can
 // leave the cache folder.
 
+#include "toolkit/RegisterToolkit.hpp"
 #include "toolkit/promotion/ServerLinks.hpp"
 #include "toolkit/promotion/ads/AdsManifest.hpp"
 #include "toolkit/promotion/pub/DownloadDatas.hpp"
@@ -13,6 +14,11 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The manifest is read through the type registry.
+    [[maybe_unused]] static const bool registered = [] {
+        Brambleton::Tools::RegisterToolkit();
+        return true;
+    }();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const Brambleton::TovelPub::DownloadDatas list = Brambleton::TovelPub::DownloadDatas::Parse(text, &error);

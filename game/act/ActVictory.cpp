@@ -10,10 +10,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/timeline/TimelinePlayer.hpp"
+#include "toolkit/backkey/BackButtonCatcher.hpp"
 #include "toolkit/camera/CameraManned.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
 #include "toolkit/transition/LoadScene.hpp"
-#include "toolkit/ui/BackButtonCatcher.hpp"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // that loops never ends by itself; one that does not ends when its clock passes its duration.
 
 #include "toolkit/animation/AnimationClipMinified.hpp"
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector3.hpp"

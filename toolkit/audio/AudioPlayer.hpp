@@ -2,7 +2,7 @@
 // The player of one pooled sound: it keeps its emitter for the clip's length (at any pitch) and counts
 // that down each frame; a looping one lasts until it is aborted.
 
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Ref.hpp"

@@ -11,8 +11,8 @@
 #include "toolkit/audio/DataEnum_AudioClipBank.hpp"
 #include "toolkit/audio/DataEnum_AudioSourceBank.hpp"
 #include "toolkit/audio/EmitterPool.hpp"
+#include "toolkit/core/player/PlayerPool.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
-#include "toolkit/interaction/PlayerPool.hpp"
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Ref.hpp"

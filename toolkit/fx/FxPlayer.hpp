@@ -3,7 +3,7 @@
 // spawn position, optionally follows an object, and ends after the longest emission duration (never,
 // when a system loops, until it is aborted).
 
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector3.hpp"

@@ -3,9 +3,9 @@
 // placed, restarted and wrapped in an FxPlayer that returns it to the template's stack when it ends.
 // Instances stay children of the manager; the manager owns them all and never destroys one.
 
+#include "toolkit/core/player/PlayerPool.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
 #include "toolkit/fx/FxPlayer.hpp"
-#include "toolkit/interaction/PlayerPool.hpp"
 
 #include "engine/math/Vector3.hpp"
 #include "engine/scene/GameObject.hpp"

@@ -4,9 +4,9 @@
 // pauses, resumes and aborts them. `Controller<>` is what selectors target; `Controller<T1, T2>` is the
 // base of each family (T1 its player, T2 its container).
 
+#include "toolkit/core/player/Player.hpp"
+#include "toolkit/core/player/PlayerPool.hpp"
 #include "toolkit/interaction/Container.hpp"
-#include "toolkit/interaction/Player.hpp"
-#include "toolkit/interaction/PlayerPool.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"

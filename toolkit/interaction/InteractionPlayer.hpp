@@ -2,7 +2,7 @@
 // The player of an interaction: it fires the entry's selectors and lives as long as the longest of what
 // they started (or their longest start delay); anything endless makes it loop until aborted.
 
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 #include "toolkit/interaction/Selector.hpp"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "toolkit/popup/ExitApps.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 

@@ -1,8 +1,8 @@
 #include "toolkit/popup/PopUpBase.hpp"
 
+#include "toolkit/backkey/BackButtonRegister.hpp"
 #include "toolkit/core/singleton/RuntimeBinding.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
-#include "toolkit/ui/BackButtonRegister.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/Reflect.hpp"

@@ -1,6 +1,6 @@
 #include "toolkit/popup/PopUpExitCaller.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 #include "toolkit/popup/PopUpExit.hpp"
 
 #include "engine/data/Reflect.hpp"

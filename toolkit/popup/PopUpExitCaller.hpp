@@ -2,7 +2,7 @@
 // The back-button register of a screen whose back key offers the exit confirmation (the main menu): on
 // top of the stack, the back key displays PopUpExit.
 
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
 namespace Brambleton::Tools {
 

@@ -2,8 +2,8 @@
 // Starts a scene's intro (fires its selectors) before the first frame, each time it is enabled, or when
 // the transition screen reaches a chosen step.
 
+#include "toolkit/core/singleton/TransitionEvent.hpp"
 #include "toolkit/interaction/Selector.hpp"
-#include "toolkit/transition/TransitionEvent.hpp"
 #include "toolkit/transition/TransitionSubscription.hpp"
 
 #include "engine/scene/Component.hpp"

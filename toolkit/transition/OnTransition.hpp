@@ -2,8 +2,8 @@
 // Fires selectors as the transition screen closes, has closed and opens; in a scene opened without a
 // transition it fires its fallback selectors instead.
 
+#include "toolkit/core/singleton/TransitionEvent.hpp"
 #include "toolkit/interaction/Selector.hpp"
-#include "toolkit/transition/TransitionEvent.hpp"
 #include "toolkit/transition/TransitionSubscription.hpp"
 
 #include "engine/scene/Component.hpp"

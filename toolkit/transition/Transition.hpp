@@ -5,9 +5,9 @@
 
 #include "toolkit/animation/AnimationTrigger.hpp"
 #include "toolkit/animation/DataEnum_Animation.hpp"
+#include "toolkit/core/singleton/ITransitionEvents.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
-#include "toolkit/transition/ITransitionEvents.hpp"
-#include "toolkit/transition/TransitionEvent.hpp"
+#include "toolkit/core/singleton/TransitionEvent.hpp"
 
 #include "engine/routine/Routine.hpp"
 

@@ -2,7 +2,7 @@
 // A scene component's listener on the transition screen, which outlives the scenes: the owner removes it
 // when it is destroyed.
 
-#include "toolkit/transition/ITransitionEvents.hpp"
+#include "toolkit/core/singleton/ITransitionEvents.hpp"
 
 #include "engine/core/Ref.hpp"
 

@@ -912,7 +912,7 @@ PATH_CREATURES = {
     "Seaside": ("Gull", True, 0, "Rock", 0.7, (2.4, -3.6), (2.6, 0.45), 13),
     "Farm": ("Hen", True, 0, "Bush", 0.55, (1.8, -4.25), (2.8, 0.35), 14),
     "City": ("Pigeon", False, 0, "Bush", 0.5, (2.8, -3.0), (2.6, 0.3), 12),
-    "NightSky": ("Moth", True, 0.7, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
+    "NightSky": ("Hedgehog", True, 0, "Bush", 0.6, (-3.2, -3.2), (2.6, 0.55), 11),
 }
 PATH_ACT = 1
 # Sorted renderers take this order plus the sorting offset (-100 a unit of height), which keeps them over
@@ -1336,8 +1336,48 @@ def room_for(key, templates):
     return max(max(picture_size(picture)) * scale / 2 for picture, scale in drawn_things(key, templates))
 
 
+@functools.cache
+def figures_of(description):
+    """The figures a picture or figure description (a path under Source/) is drawn from, its own and those
+    its figures use: the shapes it shows, whatever colours it gives them."""
+    found = set()
+
+    def walk(node):
+        if isinstance(node, dict):
+            if "use" in node:
+                found.add(node["use"])
+                found.update(figures_of(node["use"]))
+            for value in node.values():
+                walk(value)
+        elif isinstance(node, list):
+            for value in node:
+                walk(value)
+
+    walk(json.loads((CONTENT / "Source" / description).read_text()))
+    return frozenset(found)
+
+
+def look_alikes(story_name, act, things):
+    """Where the act shows the shape of a thing to find in another place, in any colour: a figure that one
+    of `things` (pictures under Pictures/) is drawn from, used by the act's picture or by the story's
+    scenery and moving pieces. One line per look-alike."""
+    def source(picture):
+        return picture.replace(".png", ".picture.json").replace(".jpg", ".picture.json")
+
+    shapes = {figure: thing for thing in things for figure in figures_of(source(thing))}
+    art = CONTENT / "Source" / "Pictures" / story_name
+    scenery = [f"Pictures/{story_name}/Act{act}.picture.json"] + sorted(
+        path.relative_to(CONTENT / "Source").as_posix() for folder in ("Scenery", "Moving") for path in (art / folder).glob("*.picture.json"))
+    return [f"{story_name} act {act}: {picture} draws {figure}, the shape of {pathlib.Path(shapes[figure]).stem} to find"
+            for picture in scenery if (CONTENT / "Source" / picture).exists()
+            for figure in sorted(figures_of(picture) & shapes.keys())]
+
+
 def act_scene(story, act, machines, templates, popups):
     story_name, title = story[0], story[1]
+    things = [templates["character"][1]] + [picture for _, picture in templates["items"] + templates["collectibles"]]
+    if problems := look_alikes(story_name, act, things):
+        sys.exit("make_scenes: a look-alike of a thing to find is a tap that finds nothing:\n" + "\n".join(problems))
     picture, spots_story, spots_act = act_picture(story_name, act)
     size = picture_size(picture)
     spots = spots_of(spots_story, spots_act, size)
@@ -1454,7 +1494,7 @@ MOVING_SCENERY = {
         ("RoundTree", "sway", (1150, 1000), (600, 420), (1500, 150)),
         ("PineTree", "sway", (1650, 900), (900, 400), (1200, 170)),
         ("Bush", "squash", (1500, 1330), (1900, 450), (700, 170))]},
-    "Seaside": {"critter": "Fish", "loops": ["FishJump"], "acts": [
+    "Seaside": {"critter": "Gull", "loops": ["WingFlutter", "ButterflyDrift"], "acts": [
         ("Sailboat", "rock", (1300, 640), (700, 620), (1000, 140)),
         ("Boat", "rock", (1000, 1000), (1700, 960), (1600, 160)),
         ("Umbrella", "sway", (700, 1250), (900, 720), (1700, 150))]},
@@ -1466,7 +1506,7 @@ MOVING_SCENERY = {
         ("Bush", "squash", (1750, 1400), (1600, 1150), (1500, 120)),
         ("Tree", "sway", (1500, 1050), (900, 1150), (1300, 130)),
         ("Bush", "squash", (1700, 1420), (1100, 780), (900, 130))]},
-    "NightSky": {"critter": "Moth", "loops": ["WingFlutter", "MothWander"], "acts": [
+    "NightSky": {"critter": "Hedgehog", "loops": ["PigeonPeck"], "acts": [
         ("Mushroom", "squash", (1100, 1150), (1600, 900), (1800, 330)),
         ("Boat", "rock", (1500, 1000), (700, 850), (1300, 250)),
         ("GlowFlower", "sway", (800, 1200), (1800, 900), (700, 250))]},

@@ -13,6 +13,9 @@ namespace {
 struct Impostor {};
 
 TEST(RegistrationTest, AStartWithATypeNameRegisteredTwiceIsRefusedNamingBothTypes) {
+    // The start runs in a fresh copy of the test program: forked from a whole run, whose earlier tests
+    // left worker threads behind, the child would end on their state instead of the start's answer.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             Engine::Reflect<Impostor>("GameManager");

@@ -1,6 +1,6 @@
 #include "game/motion/FollowPath.hpp"
 
-#include "MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include <gtest/gtest.h>
 

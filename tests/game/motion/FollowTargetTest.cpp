@@ -1,6 +1,6 @@
 #include "game/motion/FollowTarget.hpp"
 
-#include "MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include "toolkit/input/TouchEventManager.hpp"
 

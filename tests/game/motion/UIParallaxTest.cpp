@@ -1,6 +1,6 @@
 #include "game/motion/UIParallax.hpp"
 
-#include "MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include "toolkit/camera/CameraManned.hpp"
 

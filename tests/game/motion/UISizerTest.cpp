@@ -1,7 +1,7 @@
 #include "game/motion/UISizer.hpp"
 #include "toolkit/motion/UISizer.hpp"
 
-#include "MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include "engine/ui/RectTransform.hpp"
 

@@ -1,6 +1,6 @@
 #include "toolkit/graphics/ScrollingUVs.hpp"
 
-#include "game/motion/MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -1,6 +1,6 @@
 #include "toolkit/motion/ActionAfterDelay.hpp"
 
-#include "game/motion/MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include <gtest/gtest.h>
 

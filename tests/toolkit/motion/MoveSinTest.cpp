@@ -1,6 +1,6 @@
 #include "toolkit/motion/MoveSin.hpp"
 
-#include "game/motion/MotionScene.hpp"
+#include "support/MotionScene.hpp"
 
 #include "engine/runtime/Time.hpp"
 

@@ -4,9 +4,9 @@
 
 #include "PopUpScene.hpp"
 
+#include "toolkit/backkey/BackButtonCatcher.hpp"
 #include "toolkit/popup/PopUpExit.hpp"
 #include "toolkit/popup/PopUpExitCaller.hpp"
-#include "toolkit/ui/BackButtonCatcher.hpp"
 
 #include "engine/data/Reflect.hpp"
 #include "engine/render/Screen.hpp"

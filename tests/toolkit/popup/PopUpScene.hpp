@@ -6,8 +6,8 @@
 
 #include "tests/engine/ui/UiFixture.hpp"
 
+#include "toolkit/backkey/Exit.hpp"
 #include "toolkit/input/TouchEventManager.hpp"
-#include "toolkit/popup/Exit.hpp"
 #include "toolkit/popup/PopUpBase.hpp"
 
 #include "engine/input/Input.hpp"

@@ -122,10 +122,11 @@ protected:
         NewRun();
         AdsDownloader& ads = Panel();
         ads.StartCoroutine(ads.DownloadManifest());
-        // Every download done and its picture decoded: only the wait for all of them is left.
+        // Ready, or every download ended (its picture decoded) and one of them failed: only the wait for all
+        // of them is left, which never ends.
         StepUntil([&] {
-            return ads.isReady ||
-                   (Engine::Http::PendingCount() == 0 && harness->runtime().routines().RunningCount() <= 1);
+            return ads.isReady || (Engine::Http::PendingCount() == 0 && ads._problemWithAssetsCount > 0 &&
+                                   harness->runtime().routines().RunningCount() <= 1);
         });
         harness->Step(2);
         return ads;
@@ -315,4 +316,17 @@ TEST_F(AdsDownloaderTest, AHostileManifestChoosesNoPathAndOpensNoOddAddress) {
                                               "user/AdsContent/Buttons/button_image_4.png",
                                               "user/AdsContent/Videos/video1.mp4",
                                               "user/AdsContent/manifest.json", "user/settings.json"}));
+}
+
+// A stored picture damaged on disk since it was downloaded: the next start says so once and fills the
+// panel with the rest.
+TEST_F(AdsDownloaderTest, AStoredPictureCutShortIsToldOnceAndThePanelStillFills) {
+    Download();
+    std::ofstream(Content() / "Buttons" / "button_image_1.png", std::ios::binary)
+        << FileText(kPictures / "cut-in-pixels.png");
+    AdsDownloader& ads = Download();
+    EXPECT_TRUE(ads.isReady);
+    EXPECT_EQ(logs().Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(logs().Contains(Engine::LogLevel::Error, "button_image_1.png: the file ends too early"));
+    EXPECT_EQ(RedOf(*ads.buttonsTextures()[0]), Shade(0));
 }

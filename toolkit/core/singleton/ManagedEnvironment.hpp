@@ -4,7 +4,7 @@
 // whole set of services at once.
 
 #include "toolkit/core/singleton/IEnvironmentObject.hpp"
-#include "toolkit/transition/ITransitionEvents.hpp"
+#include "toolkit/core/singleton/ITransitionEvents.hpp"
 
 #include "engine/core/Ref.hpp"
 

@@ -280,7 +280,60 @@ Engine::Routine AdsDownloader::DownloadVideo(fs::path pPath, std::string pName, 
 
 Engine::Routine AdsDownloader::LoadAssetsWhenReady() {
     co_await Engine::WaitUntil{[this] { return _problemWithAssetsCount <= 0; }};
+    // The stored pictures are decoded at every start: on the content's decoding threads, not in a frame.
+    std::vector<std::optional<fs::path>> files{StampFile()};
+    for (std::size_t index = 0; index < _currentAdsManifest->buttons.size(); ++index) {
+        files.push_back(ButtonFile(static_cast<int>(index)));
+    }
+    _decodedPictures.clear();
+    std::vector<std::shared_ptr<Engine::WorkerPool::Task>> tasks;
+    for (const std::optional<fs::path>& file : files) {
+        if (!file || !Engine::FileExists(*file)) {
+            continue;
+        }
+        auto slot = std::make_shared<DecodedPicture>();
+        _decodedPictures[*file] = slot;
+        tasks.push_back(Engine::AssetStore::Current().workers().Submit([slot, file = *file] {
+            Engine::Result<std::vector<std::uint8_t>> bytes =
+                Engine::ReadAllBytes(file, Engine::PictureLimits::Downloaded().maxBytes);
+            slot->emplace(bytes ? Engine::Texture::DecodeBytes(std::move(*bytes), file.string())
+                                : Engine::Result<Engine::Texture::Decoded>(Engine::Fail(bytes.error())));
+        }));
+    }
+    Engine::WaitUntil decoded{[tasks] {
+        return std::all_of(tasks.begin(), tasks.end(), [](const auto& task) { return task->done(); });
+    }};
+    co_await decoded;
     LoadAllAssetsIntoAttributes();
+    _decodedPictures.clear();
+}
+
+std::optional<fs::path> AdsDownloader::StampFile() const {
+    const std::optional<std::string> extension = Extension(_currentAdsManifest->stamp);
+    return extension ? std::optional(ContentFolder() / "Stamp" / ("stamp" + *extension)) : std::nullopt;
+}
+
+std::optional<fs::path> AdsDownloader::ButtonFile(int index) const {
+    const auto& buttons = _currentAdsManifest->buttons;
+    if (static_cast<std::size_t>(index) >= buttons.size()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> extension = Extension(buttons[static_cast<std::size_t>(index)].image);
+    return extension ? std::optional(ContentFolder() / "Buttons" /
+                                     ("button_image_" + std::to_string(index) + *extension))
+                     : std::nullopt;
+}
+
+Engine::Result<std::unique_ptr<Engine::Texture>> AdsDownloader::TakePicture(const fs::path& file) {
+    const auto found = _decodedPictures.find(file);
+    if (found == _decodedPictures.end() || !found->second->has_value()) {
+        return Engine::Fail("the picture " + file.string() + " was not read");
+    }
+    Engine::Result<Engine::Texture::Decoded>& decoded = **found->second;
+    if (!decoded) {
+        return Engine::Fail(decoded.error());
+    }
+    return Engine::Texture::FromDecoded(std::move(*decoded));
 }
 
 void AdsDownloader::LoadAllAssetsIntoAttributes() {
@@ -326,21 +379,11 @@ void AdsDownloader::LoadVideo(int index) {
 }
 
 void AdsDownloader::LoadButton(int index, int own) {
-    const AdsManifest& manifest = *_currentAdsManifest;
-    if (static_cast<std::size_t>(index) >= manifest.buttons.size()) {
+    const std::optional<fs::path> file = ButtonFile(index);
+    if (!file || !Engine::FileExists(*file)) {
         return;
     }
-    const std::optional<std::string> extension =
-        Extension(manifest.buttons[static_cast<std::size_t>(index)].image);
-    const fs::path file =
-        ContentFolder() / "Buttons" / ("button_image_" + std::to_string(index) + extension.value_or(""));
-    if (!extension || !Engine::FileExists(file)) {
-        return;
-    }
-    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(file);
-    Engine::Result<std::unique_ptr<Engine::Texture>> texture =
-        bytes ? Engine::Texture::Decode(*bytes, file.string())
-              : Engine::Result<std::unique_ptr<Engine::Texture>>(Engine::Fail(bytes.error()));
+    Engine::Result<std::unique_ptr<Engine::Texture>> texture = TakePicture(*file);
     if (!texture) {
         Engine::Log::Error("AdsDownloader: " + texture.error());
         return;
@@ -350,15 +393,11 @@ void AdsDownloader::LoadButton(int index, int own) {
 }
 
 void AdsDownloader::LoadStamp() {
-    const std::optional<std::string> extension = Extension(_currentAdsManifest->stamp);
-    const fs::path file = ContentFolder() / "Stamp" / ("stamp" + extension.value_or(""));
-    if (!extension || !Engine::FileExists(file)) {
+    const std::optional<fs::path> file = StampFile();
+    if (!file || !Engine::FileExists(*file)) {
         return;
     }
-    Engine::Result<std::vector<std::uint8_t>> bytes = Engine::ReadAllBytes(file);
-    Engine::Result<std::unique_ptr<Engine::Texture>> texture =
-        bytes ? Engine::Texture::Decode(*bytes, file.string())
-              : Engine::Result<std::unique_ptr<Engine::Texture>>(Engine::Fail(bytes.error()));
+    Engine::Result<std::unique_ptr<Engine::Texture>> texture = TakePicture(*file);
     if (!texture) {
         Engine::Log::Error("AdsDownloader: " + texture.error());
         return;

@@ -19,6 +19,7 @@
 #include "engine/video/VideoPlayer.hpp"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,12 +86,20 @@ private:
     void LoadVideo(int index);
     void LoadButton(int index, int own);
     void LoadStamp();
+    // Where the stored stamp and button pictures are, when the manifest names them.
+    std::optional<std::filesystem::path> StampFile() const;
+    std::optional<std::filesystem::path> ButtonFile(int index) const;
+    // The texture of a stored picture decoded ahead by LoadAssetsWhenReady; the error names the file.
+    Engine::Result<std::unique_ptr<Engine::Texture>> TakePicture(const std::filesystem::path& file);
     void ChargeAllAttributesIntoPanel();
     Engine::Routine StartVideo();
     std::shared_ptr<Engine::HttpOperation> Request(const std::string& address) const;
 
     std::vector<std::unique_ptr<Engine::Texture>> _buttonsTextures;
     std::unique_ptr<Engine::Texture> _stampTexture;
+    // The stored pictures, decoded on the content's decoding threads before the panel is filled.
+    using DecodedPicture = std::optional<Engine::Result<Engine::Texture::Decoded>>;
+    std::map<std::filesystem::path, std::shared_ptr<DecodedPicture>> _decodedPictures;
 };
 
 } // namespace Brambleton::Ads

@@ -1,6 +1,6 @@
-#include "toolkit/ui/BackButtonThroughUI.hpp"
+#include "toolkit/backkey/BackButtonThroughUI.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 

@@ -1,6 +1,6 @@
-#include "toolkit/ui/BackButtonThroughUI_ButtonRepeatable.hpp"
+#include "toolkit/backkey/BackButtonThroughUI_ButtonRepeatable.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 

@@ -3,7 +3,7 @@
 // its entries players from one, and the pooled managers hand out theirs from one. A handed-out player is
 // valid until its release handlers have run; the pool re-uses it afterwards.
 
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 
 #include <memory>
 #include <vector>

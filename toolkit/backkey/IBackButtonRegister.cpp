@@ -1,6 +1,6 @@
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 

@@ -1,4 +1,4 @@
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 
 #include <stdexcept>
 

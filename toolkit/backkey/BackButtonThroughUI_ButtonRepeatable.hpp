@@ -1,8 +1,8 @@
 #pragma once
 // The back key acts on a ButtonRepeatable: its press, release and leave, each as its flag says.
 
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 #include "toolkit/ui/ButtonRepeatable.hpp"
-#include "toolkit/ui/IBackButtonRegister.hpp"
 
 namespace Brambleton::Tools {
 

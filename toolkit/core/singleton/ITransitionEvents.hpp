@@ -2,7 +2,7 @@
 // The listener list of a transition screen: who hears its steps. The transition component implements it;
 // the environment registry finds it through this role, in the current environment.
 
-#include "toolkit/transition/TransitionEvent.hpp"
+#include "toolkit/core/singleton/TransitionEvent.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Swallows the back key while it is on top of the stack: resolving it only puts it back.
 
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
 namespace Brambleton::Tools {
 

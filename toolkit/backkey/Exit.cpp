@@ -1,4 +1,4 @@
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 #include "engine/input/Input.hpp"

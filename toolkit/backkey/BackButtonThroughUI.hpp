@@ -1,7 +1,7 @@
 #pragma once
 // The back key clicks `buttonExit`, as if the child had tapped it.
 
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"

@@ -1,6 +1,6 @@
-#include "toolkit/ui/BackButtonRegister.hpp"
+#include "toolkit/backkey/BackButtonRegister.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 

@@ -1,8 +1,8 @@
-#include "toolkit/interaction/Player.hpp"
+#include "toolkit/core/player/Player.hpp"
 #include "toolkit/interaction/EmitterContainer.hpp"
 
-#include "InteractionProbes.hpp"
 #include "support/TempContent.hpp"
+#include "tests/toolkit/interaction/InteractionProbes.hpp"
 
 #include "engine/runtime/Harness.hpp"
 #include "engine/scene/GameObject.hpp"

@@ -3,7 +3,7 @@
 // the stack while disabled, until it is resolved or unregistered. Every pop-up that uses the back key
 // gets one on its panel.
 
-#include "toolkit/ui/IBackButtonRegister.hpp"
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/data/Event.hpp"

@@ -1,6 +1,6 @@
-#include "toolkit/ui/BackButtonCatcher.hpp"
+#include "toolkit/backkey/BackButtonCatcher.hpp"
 
-#include "toolkit/popup/Exit.hpp"
+#include "toolkit/backkey/Exit.hpp"
 
 #include "engine/data/Reflect.hpp"
 

@@ -5,9 +5,9 @@
 //
 //   Exit::Instance()->Add(register);   // done by every IBackButtonRegister when it is enabled
 
+#include "toolkit/backkey/IBackButtonRegister.hpp"
 #include "toolkit/core/containers/StackList.hpp"
 #include "toolkit/core/singleton/MonoSingleton.hpp"
-#include "toolkit/ui/IBackButtonRegister.hpp"
 
 #include "engine/core/Ref.hpp"
 
