@@ -9,6 +9,7 @@
 // both and compares them).
 
 #include "app/WindowRun.hpp"
+#include "game/RegisterGame.hpp"
 #include "game/act/GameManager.hpp"
 #include "game/progress/SaveManager.hpp"
 
@@ -246,6 +247,7 @@ BENCHMARK(BM_Sprites)
 } // namespace
 
 int main(int argc, char** argv) {
+    Brambleton::Nookfinder::RegisterGame();
     for (int index = 1; index < argc; ++index) {
         if (std::strncmp(argv[index], "--record=", 9) == 0) {
             recordFolder = argv[index] + 9;

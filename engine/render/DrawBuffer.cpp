@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <numeric>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -334,24 +334,42 @@ void DrawBuffer::GatherLast(const Texture* texture, int vertexCount, std::span<c
         return batch.texture == texture && batch.seeThrough == seeThrough &&
                std::memcmp(&batch.clip, &gatherClip_, sizeof(SDL_Rect)) == 0;
     };
-    int level = 0;
-    for (const Batch& batch : batches_) {
-        if (SDL_HasIntersectionF(&batch.bounds, &bounds)) {
-            level = std::max(level, batch.level + (sameKind(batch) ? 0 : 1));
-        }
+    // The batches go out in the order they were begun. A draw joins the last batch of its kind unless a
+    // later batch holds a draw it overlaps: then it would be drawn under what was drawn under it, and it
+    // begins a batch of its own after all of them.
+    auto joined = batches_.rbegin();
+    while (joined != batches_.rend() && !sameKind(*joined) && !Overlaps(*joined, bounds)) {
+        ++joined;
     }
-    const auto joined = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& batch) {
-        return batch.level == level && sameKind(batch);
-    });
-    int batch = static_cast<int>(joined - batches_.begin());
-    if (joined == batches_.end()) {
-        batches_.push_back({texture, gatherClip_, seeThrough, level, bounds});
+    const int piece = static_cast<int>(pieces_.size());
+    int previous = -1;
+    if (joined == batches_.rend() || !sameKind(*joined)) {
+        batches_.push_back({texture, gatherClip_, seeThrough, bounds, piece});
+        joined = batches_.rbegin();
     } else {
         SDL_UnionFRect(&joined->bounds, &bounds, &joined->bounds);
+        previous = std::exchange(joined->lastPiece, piece);
     }
+    const int batch = static_cast<int>(batches_.rend() - joined) - 1;
     pieces_.push_back({firstVertex, vertexCount, static_cast<int>(gatheredIndices_.size()),
-                       static_cast<int>(indices.size()), batch});
+                       static_cast<int>(indices.size()), bounds, batch, previous});
     gatheredIndices_.insert(gatheredIndices_.end(), indices.begin(), indices.end());
+}
+
+bool DrawBuffer::Overlaps(const Batch& batch, const SDL_FRect& bounds) const {
+    if (!SDL_HasIntersectionF(&batch.bounds, &bounds)) {
+        return false;
+    }
+    int compared = 0;
+    for (int at = batch.lastPiece; at >= 0; at = pieces_[static_cast<std::size_t>(at)].previousInBatch) {
+        if (++compared > kMaxPiecesCompared) {
+            return true;
+        }
+        if (SDL_HasIntersectionF(&pieces_[static_cast<std::size_t>(at)].bounds, &bounds)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DrawBuffer::HidesThePass(int firstVertex, int vertexCount, std::span<const int> indices) const {
@@ -408,19 +426,11 @@ void DrawBuffer::FillViewport(Color32 color) {
 }
 
 void DrawBuffer::SendGathered() {
-    batchOrder_.resize(batches_.size());
-    std::iota(batchOrder_.begin(), batchOrder_.end(), 0);
-    // By level, and in the order they were begun within one (std::stable_sort would allocate every frame).
-    std::sort(batchOrder_.begin(), batchOrder_.end(), [this](int a, int b) {
-        const int levelA = batches_[static_cast<std::size_t>(a)].level;
-        const int levelB = batches_[static_cast<std::size_t>(b)].level;
-        return levelA != levelB ? levelA < levelB : a < b;
-    });
     SDL_Renderer* renderer = target_->renderer();
-    for (const int index : batchOrder_) {
-        const Batch& batch = batches_[static_cast<std::size_t>(index)];
+    for (std::size_t index = 0; index < batches_.size(); ++index) {
+        const Batch& batch = batches_[index];
         for (const Piece& piece : pieces_) {
-            if (piece.batch != index) {
+            if (static_cast<std::size_t>(piece.batch) != index) {
                 continue;
             }
             const int base = static_cast<int>(vertices_.size());

@@ -5,8 +5,9 @@
 // whole-pixel edges and only their visible part (SDL's slow paths scale, blend and allocate otherwise),
 // the rest goes out in runs of triangles, one call each.
 // On a GPU, where each call costs far more than its pixels, a camera's drawing is gathered whole and sent
-// one call per texture, clip and blending wherever the order allows: a draw joins an earlier batch of its
-// kind unless something it overlaps was drawn in between, so what covers what stays as drawn.
+// one call per texture, clip and blending wherever the order allows: batches go out in the order they were
+// begun, and a draw joins the last batch of its kind unless a draw of a later batch lies under it, so what
+// covers what stays as drawn.
 // Pictures kept in tiles are drawn a piece per tile. Its storage is kept from frame to frame, so a steady
 // scene draws without allocating.
 
@@ -83,25 +84,31 @@ public:
     void AddToFingerprint(const void* data, std::size_t bytes);
 
 private:
-    // One AddTriangles of the gathered pass, and the batch it goes out in.
+    // One AddTriangles of the gathered pass, the pixels it can touch, and the batch it goes out in, with
+    // the piece of that batch gathered before it (-1: none).
     struct Piece {
         int firstVertex;
         int vertexCount;
         int firstIndex;
         int indexCount;
+        SDL_FRect bounds;
         int batch;
+        int previousInBatch;
     };
-    // Draws of one texture, clip and blending that go out in one call; `level` orders the batches, a draw
-    // overlapping an earlier one of another batch going one level up; `bounds` holds all its pixels.
+    // Draws of one texture, clip and blending that go out in one call, in the order batches were begun;
+    // `bounds` holds all its pixels and `lastPiece` starts the list of its pieces, newest first.
     struct Batch {
         const Texture* texture;
         SDL_Rect clip;
         bool seeThrough;
-        int level;
         SDL_FRect bounds;
+        int lastPiece;
     };
 
     static constexpr std::size_t kMaxBatches = 64;
+    // The most pieces of one batch a draw is compared with one by one; past them it is taken to overlap
+    // the batch wherever the batch's bounds do, so that a frame of thousands of draws stays linear.
+    static constexpr int kMaxPiecesCompared = 64;
 
     Vector2 ToPixels(Vector3 world) const;
     // Target pixels to one of the texture's, along the way the first triangle draws it largest (0 when
@@ -109,6 +116,8 @@ private:
     float DrawnScale(const Texture& texture, std::span<const DrawVertex> vertices,
                      std::span<const int> indices) const;
     SDL_Vertex ToTarget(const DrawVertex& vertex) const;
+    // Whether a draw of `bounds` touches a draw gathered in `batch` (where it has many, its bounds).
+    bool Overlaps(const Batch& batch, const SDL_FRect& bounds) const;
     // On a GPU: keeps a draw for the camera's batches, and sends them in order.
     void Gather(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
     // Gathers the draw of the last `vertexCount` gathered vertices.
@@ -154,7 +163,6 @@ private:
     std::vector<int> gatheredIndices_;
     std::vector<Piece> pieces_;
     std::vector<Batch> batches_;
-    std::vector<int> batchOrder_;
     // Per pass of the fingerprinted frame: the number of its last draw that hides the whole pass (-1: none)
     // and whether the pass covers the whole target.
     struct PassState {

@@ -167,6 +167,17 @@ INSTANTIATE_TEST_SUITE_P(
              {{"red", -2, 0}, {"blue", 2, 1}, {"red", -1.5f, 2}},
              3,
              {{-2.75f, kRed}, {-0.75f, kRed}, {2.5f, kBlue}}},
+        // The two reds lie either side of the second blue, which covers only the first blue: the blues
+        // share a call, though the second falls between the reds.
+        Case{"BetweenDrawsOfAnother",
+             {{"red", -4, 0}, {"blue", 0, 1}, {"red", 4, 2}, {"blue", -1.5f, 3}},
+             3,
+             {{-4.5f, kRed}, {-2.75f, kBackground}, {-2, kBlue}, {0.5f, kBlue}, {4.5f, kRed}}},
+        // The first blue is over the red; the second covers nothing and joins it up there.
+        Case{"JoinsItsKindHigherUp",
+             {{"red", -3, 0}, {"blue", -2.5f, 1}, {"blue", 3, 2}},
+             3,
+             {{-3.75f, kRed}, {-2.25f, kBlue}, {-1.75f, kBlue}, {0, kBackground}, {3.5f, kBlue}}},
         // An opaque picture over the whole frame hides the background and the red: neither is sent.
         Case{"UnderAPictureOverAll",
              {{"red", -3, 0}, {"green", 0, 1}, {"blue", 3, 2}},
