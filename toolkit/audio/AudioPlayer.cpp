@@ -1,7 +1,6 @@
 #include "toolkit/audio/AudioPlayer.hpp"
 
 #include "engine/audio/AudioClip.hpp"
-#include "engine/runtime/Time.hpp"
 
 namespace Brambleton::Tools {
 
@@ -13,18 +12,12 @@ void AudioPlayer::Hold() {
     if (source != nullptr) {
         source->Play();
     }
-    Player::Hold();
+    TimedPlayer::Hold();
 }
 
 void AudioPlayer::Releasing() {
     if (Engine::AudioSource* source = elements.get()) {
         source->Stop();
-    }
-}
-
-void AudioPlayer::Updating() {
-    if (!loop) {
-        lifetime -= Engine::Time::deltaTime();
     }
 }
 

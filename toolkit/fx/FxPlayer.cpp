@@ -1,7 +1,6 @@
 #include "toolkit/fx/FxPlayer.hpp"
 
 #include "engine/data/EnumNames.hpp"
-#include "engine/runtime/Time.hpp"
 #include "engine/scene/Transform.hpp"
 
 #include <algorithm>
@@ -37,7 +36,7 @@ void FxPlayer::Hold() {
         system->Stop(false, Engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
         system->Play(false);
     }
-    Player::Hold();
+    TimedPlayer::Hold();
 }
 
 void FxPlayer::Releasing() {
@@ -61,9 +60,7 @@ void FxPlayer::Updating() {
             }
         }
     }
-    if (!loop) {
-        lifetime -= Engine::Time::deltaTime();
-    }
+    TimedPlayer::Updating();
 }
 
 void FxPlayer::Pausing() {

@@ -3,7 +3,7 @@
 // spawn position, optionally follows an object, and ends after the longest emission duration (never,
 // when a system loops, until it is aborted).
 
-#include "toolkit/core/player/Player.hpp"
+#include "toolkit/core/player/TimedPlayer.hpp"
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector3.hpp"
@@ -16,7 +16,7 @@
 
 namespace Brambleton::Tools {
 
-class FxPlayer : public Player<std::vector<Engine::Ref<Engine::ParticleSystem>>> {
+class FxPlayer : public TimedPlayer<std::vector<Engine::Ref<Engine::ParticleSystem>>> {
 public:
     // Bit flags: what of the followed object is followed.
     enum class FollowMode : std::int32_t { None = 0, Position = 1, Rotation = 2, All = 3 };
@@ -25,20 +25,15 @@ public:
     std::string fxId;
     Engine::Ref<Engine::GameObject> toFollow;
     FollowMode mode = FollowMode::None;
-    // Any of the instance's systems loops.
-    bool loop = false;
     // The spawn position; once held with Position following, the spawn position relative to the followed
     // object.
     Engine::Vector3 offsetPosition;
 
-    // -1 (endless) when looping.
-    float Lifetime() const override { return loop ? -1.f : lifetime; }
-    // The systems decide the lifetime; a written one is ignored.
-    void SetLifetime(float) override {}
+    // Sets `loop` when any of the instance's systems loops.
     void Hold() override;
-    bool ReleaseCondition() override { return lifetime <= 0; }
     // Stops emitting; live particles finish their own life, unless the effect was paused.
     void Releasing() override;
+    // Follows, then counts down.
     void Updating() override;
     void Pausing() override;
     void Resuming() override;
