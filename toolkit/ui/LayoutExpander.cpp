@@ -24,36 +24,16 @@ void LayoutExpander::OnEnable() {
     }
     vertical = dynamic_cast<Engine::VerticalLayoutGroup*>(group) != nullptr;
     fixedSize = vertical ? group->childControlHeight : group->childControlWidth;
-    count = transform()->childCount();
     if (autoUpdate) {
-        StartCoroutine(Watch());
+        StartCoroutine(watch.Run(*transform(), [this] { Resize(); }));
     } else {
+        watch.count = transform()->childCount();
         Resize();
     }
 }
 
 void LayoutExpander::OnDisable() {
-    started = false;
-    abort = false;
-}
-
-Engine::Routine LayoutExpander::Watch() {
-    if (started) {
-        co_return;
-    }
-    started = true;
-    co_await Engine::NextFrame{};
-    while (true) {
-        if (abort) {
-            started = false;
-            abort = false;
-            co_return;
-        }
-        Resize();
-        Engine::WaitUntil changed{[this] { return transform()->childCount() != count; }};
-        co_await changed;
-        count = transform()->childCount();
-    }
+    watch.Reset();
 }
 
 void LayoutExpander::Resize() {

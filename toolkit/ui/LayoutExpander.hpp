@@ -3,7 +3,8 @@
 // view scrolls over content whose length changes: once when enabled, or whenever the number of children
 // changes.
 
-#include "engine/routine/Routine.hpp"
+#include "toolkit/ui/ChildCountWatch.hpp"
+
 #include "engine/scene/Component.hpp"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
 
@@ -19,11 +20,8 @@ public:
     Engine::Ref<Engine::HorizontalOrVerticalLayoutGroup> layout;
     bool vertical = false;
     bool fixedSize = false;
-    // The number of children at the last resize.
-    int count = 0;
-    bool started = false;
-    // Asks the watching routine to stop.
-    bool abort = false;
+    // Follows the number of children when autoUpdate is on; otherwise its count is the number at enabling.
+    ChildCountWatch watch;
 
     // The container's length on the group's axis from its children, spacing and padding.
     void Resize();
@@ -31,9 +29,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    Engine::Routine Watch();
 };
 
 } // namespace Brambleton::Tools

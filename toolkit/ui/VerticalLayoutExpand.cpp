@@ -17,32 +17,11 @@ void VerticalLayoutExpand::OnEnable() {
                            "': no vertical layout group");
         return;
     }
-    count = -1;
-    StartCoroutine(Watch());
+    StartCoroutine(watch.Run(*transform(), [this] { Resize(); }));
 }
 
 void VerticalLayoutExpand::OnDisable() {
-    started = false;
-    abort = false;
-}
-
-Engine::Routine VerticalLayoutExpand::Watch() {
-    if (started) {
-        co_return;
-    }
-    started = true;
-    co_await Engine::NextFrame{};
-    while (true) {
-        if (abort) {
-            started = false;
-            abort = false;
-            co_return;
-        }
-        Engine::WaitUntil changed{[this] { return transform()->childCount() != count; }};
-        co_await changed;
-        count = transform()->childCount();
-        Resize();
-    }
+    watch.Reset();
 }
 
 void VerticalLayoutExpand::Resize() {

@@ -124,7 +124,21 @@ TEST_F(LayoutExpanderTest, AWatchingExpanderFollowsTheNumberOfChildren) {
     harness.Step(2);
     // The new child is a plain transform: it adds its spacing only.
     EXPECT_FLOAT_EQ(List().rect().height, 135);
-    EXPECT_EQ(List().GetComponent<LayoutExpander>()->count, 2);
+    EXPECT_EQ(List().GetComponent<LayoutExpander>()->watch.count, 2);
+}
+
+// Disabling stops the watching routine; enabling again must start a new one rather than count it running.
+TEST_F(LayoutExpanderTest, AnExpanderEnabledAgainStillFollowsTheNumberOfChildren) {
+    Load(kColumn, R"({"type": "VerticalLayoutExpand"})", {Child(0, 100)});
+    auto* expand = List().GetComponent<VerticalLayoutExpand>();
+    expand->SetEnabled(false);
+    expand->SetEnabled(true);
+    harness.Step(2);
+    Engine::GameObject* added = Engine::GameObject::Create("Added");
+    added->transform()->SetParent(&List(), false);
+    harness.Step(2);
+    // 10 + 20 + 5 + 100, the new plain child adding its spacing only.
+    EXPECT_FLOAT_EQ(expand->size, 135);
 }
 
 // An expander beside a layout group on an object with a plain transform has nothing to size: it says so.
