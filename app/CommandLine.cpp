@@ -5,8 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string_view>
-#include <tuple>
-#include <utility>
+#include <variant>
 
 namespace Brambleton::Nookfinder::App {
 namespace {
@@ -21,72 +20,107 @@ Engine::Result<Number> ParseNumber(const std::string& option, const std::string&
     return value;
 }
 
-// The options each subcommand takes; those that take a value are listed in kValueOptions.
-struct CommandOptions {
-    std::string_view command;
-    std::vector<std::string_view> options;
+// The subcommands that take options, as bits so that an option's row can name every one that takes it.
+enum Command : unsigned {
+    kPlay = 1u << 0,
+    kRun = 1u << 1,
+    kAutoplay = 1u << 2,
+    kCheckContent = 1u << 3,
+    kProgress = 1u << 4,
+    kMonkey = 1u << 5,
+};
+constexpr unsigned kPlaying = kPlay | kRun | kAutoplay;
+
+struct CommandName {
+    std::string_view name;
+    Command command;
 };
 
-const std::vector<CommandOptions>& Commands() {
-    static const std::vector<CommandOptions> commands{
-        {"play",
-         {"--fullscreen", "--dev", "--headless", "--scene", "--size", "--content", "--data-dir", "--seed",
-          "--language"}},
-        {"run",
-         {"--headless", "--scene", "--frames", "--content", "--data-dir", "--seed", "--screenshot",
-          "--max-texture", "--size", "--language"}},
-        {"autoplay",
-         {"--scene", "--until", "--story", "--screenshots", "--size", "--content", "--data-dir", "--seed",
-          "--language"}},
-        {"check-content", {"--content", "--fix"}},
-        {"progress", {"--data-dir", "--reset", "--unlock-all"}},
-        {"monkey", {"--events", "--seed", "--data-dir", "--content"}},
-    };
-    return commands;
-}
+constexpr std::array<CommandName, 6> kCommands{{{"play", kPlay},
+                                                {"run", kRun},
+                                                {"autoplay", kAutoplay},
+                                                {"check-content", kCheckContent},
+                                                {"progress", kProgress},
+                                                {"monkey", kMonkey}}};
 
-constexpr std::array<std::string_view, 13> kValueOptions{
-    "--events", "--language", "--max-texture", "--size",        "--scene", "--content", "--data-dir",
-    "--seed",   "--frames",   "--screenshot",  "--screenshots", "--until", "--story"};
+// Reads an option's value into the command line, or says what is wrong with it.
+using Setter = Engine::Result<void> (*)(CommandLine& line, const std::string& option,
+                                        const std::string& value);
 
-const CommandOptions* FindCommand(const std::string& name) {
-    for (const CommandOptions& command : Commands()) {
-        if (command.command == name) {
-            return &command;
-        }
+// One option: its name, the subcommands that take it, and what it sets: a switch it turns on, or a setter
+// for the value after it. Both constructors need the target, so no option can be listed without one.
+class Option {
+public:
+    constexpr Option(std::string_view name, unsigned commands, bool CommandLine::*flag)
+        : name_(name), commands_(commands), target_(flag) {}
+    constexpr Option(std::string_view name, unsigned commands, Setter setter)
+        : name_(name), commands_(commands), target_(setter) {}
+
+    std::string_view Name() const { return name_; }
+    bool TakenBy(Command command) const { return (commands_ & command) != 0; }
+    bool TakesValue() const { return std::holds_alternative<Setter>(target_); }
+    void TurnOn(CommandLine& line) const { line.*std::get<bool CommandLine::*>(target_) = true; }
+    Engine::Result<void> Set(CommandLine& line, const std::string& value) const {
+        return std::get<Setter>(target_)(line, std::string(name_), value);
     }
-    return nullptr;
+
+private:
+    std::string_view name_;
+    unsigned commands_;
+    std::variant<bool CommandLine::*, Setter> target_;
+};
+
+template <std::string CommandLine::*field>
+Engine::Result<void> SetText(CommandLine& line, const std::string&, const std::string& value) {
+    line.*field = value;
+    return {};
 }
 
-bool Takes(const CommandOptions& command, const std::string& option) {
-    return std::find(command.options.begin(), command.options.end(), option) != command.options.end();
+// A whole number of at least `least`.
+template <int CommandLine::*field, int least>
+Engine::Result<void> SetCount(CommandLine& line, const std::string& option, const std::string& value) {
+    Engine::Result<int> count = ParseNumber<int>(option, value);
+    if (!count) {
+        return Engine::Fail(count.error());
+    }
+    if (*count < least) {
+        return Engine::Fail(
+            option + (least == 0 ? " cannot be negative" : " wants at least " + std::to_string(least)));
+    }
+    line.*field = *count;
+    return {};
 }
 
-bool IsKnownOption(const std::string& option) {
-    return std::any_of(Commands().begin(), Commands().end(),
-                       [&option](const CommandOptions& command) { return Takes(command, option); });
+Engine::Result<void> SetStory(CommandLine& line, const std::string& option, const std::string& value) {
+    Engine::Result<int> story = ParseNumber<int>(option, value);
+    if (!story || *story < 1 || *story > 5) {
+        return Engine::Fail(story ? "--story wants 1 to 5" : story.error());
+    }
+    line.story = *story;
+    return {};
 }
 
-bool TakesValue(const std::string& option) {
-    return std::find(kValueOptions.begin(), kValueOptions.end(), option) != kValueOptions.end();
-}
-
-bool IsHelp(const std::string& argument) {
-    return argument == "-h" || argument == "--help" || argument == "help";
+Engine::Result<void> SetUntil(CommandLine& line, const std::string&, const std::string& value) {
+    if (value != "act" && value != "story" && value != "all" && value != "in-view") {
+        return Engine::Fail("--until wants act, story, all or in-view, got '" + value + "'");
+    }
+    line.until = value;
+    return {};
 }
 
 // The languages the game ships, by the code --language takes.
-Engine::Result<Engine::SystemLanguage> LanguageOf(const std::string& code) {
+Engine::Result<void> SetLanguage(CommandLine& line, const std::string&, const std::string& code) {
     for (const char* shipped : {"en", "fr", "es", "de", "ar", "he", "zh"}) {
         if (code == shipped) {
-            return Engine::SystemLanguageFromLocale(code);
+            line.language = Engine::SystemLanguageFromLocale(code);
+            return {};
         }
     }
     return Engine::Fail("--language wants en, fr, es, de, ar, he or zh, got '" + code + "'");
 }
 
 // "WIDTHxHEIGHT", each from 64 to 8192 pixels: a phone or a tablet, either way up.
-Engine::Result<std::pair<int, int>> ParseSize(const std::string& value) {
+Engine::Result<void> SetSize(CommandLine& line, const std::string&, const std::string& value) {
     int width = 0;
     int height = 0;
     char separator = 0;
@@ -95,89 +129,56 @@ Engine::Result<std::pair<int, int>> ParseSize(const std::string& value) {
         width < 64 || height < 64 || width > 8192 || height > 8192) {
         return Engine::Fail("--size wants WIDTHxHEIGHT in pixels (64 to 8192 each), got '" + value + "'");
     }
-    return std::pair{width, height};
-}
-
-// The switch an option without a value turns on.
-bool& FlagOf(CommandLine& line, const std::string& option) {
-    if (option == "--headless") {
-        return line.headless;
-    }
-    if (option == "--reset") {
-        return line.reset;
-    }
-    if (option == "--unlock-all") {
-        return line.unlockAll;
-    }
-    if (option == "--fullscreen") {
-        return line.fullscreen;
-    }
-    if (option == "--fix") {
-        return line.fix;
-    }
-    return line.dev;
-}
-
-Engine::Result<void> SetValue(CommandLine& line, const std::string& option, const std::string& value) {
-    if (option == "--scene") {
-        line.scene = value;
-    } else if (option == "--content") {
-        line.content = value;
-    } else if (option == "--screenshot") {
-        line.screenshot = value;
-    } else if (option == "--screenshots") {
-        line.screenshots = value;
-    } else if (option == "--data-dir") {
-        line.dataDir = value;
-    } else if (option == "--until") {
-        if (value != "act" && value != "story" && value != "all" && value != "in-view") {
-            return Engine::Fail("--until wants act, story, all or in-view, got '" + value + "'");
-        }
-        line.until = value;
-    } else if (option == "--story") {
-        Engine::Result<int> story = ParseNumber<int>(option, value);
-        if (!story || *story < 1 || *story > 5) {
-            return Engine::Fail(story ? "--story wants 1 to 5" : story.error());
-        }
-        line.story = *story;
-    } else if (option == "--language") {
-        Engine::Result<Engine::SystemLanguage> language = LanguageOf(value);
-        if (!language) {
-            return Engine::Fail(language.error());
-        }
-        line.language = *language;
-    } else if (option == "--events") {
-        Engine::Result<int> events = ParseNumber<int>(option, value);
-        if (!events || *events < 0) {
-            return Engine::Fail(events ? option + " cannot be negative" : events.error());
-        }
-        line.events = *events;
-    } else if (option == "--size") {
-        Engine::Result<std::pair<int, int>> size = ParseSize(value);
-        if (!size) {
-            return Engine::Fail(size.error());
-        }
-        std::tie(line.width, line.height) = *size;
-    } else if (option == "--max-texture") {
-        Engine::Result<int> pixels = ParseNumber<int>(option, value);
-        if (!pixels || *pixels < 64) {
-            return Engine::Fail(pixels ? option + " wants at least 64" : pixels.error());
-        }
-        line.maxTexture = *pixels;
-    } else if (option == "--frames") {
-        Engine::Result<int> frames = ParseNumber<int>(option, value);
-        if (!frames || *frames < 0) {
-            return Engine::Fail(frames ? option + " cannot be negative" : frames.error());
-        }
-        line.frames = *frames;
-    } else {
-        Engine::Result<std::uint64_t> seed = ParseNumber<std::uint64_t>(option, value);
-        if (!seed) {
-            return Engine::Fail(seed.error());
-        }
-        line.seed = *seed;
-    }
+    line.width = width;
+    line.height = height;
     return {};
+}
+
+Engine::Result<void> SetSeed(CommandLine& line, const std::string& option, const std::string& value) {
+    Engine::Result<std::uint64_t> seed = ParseNumber<std::uint64_t>(option, value);
+    if (!seed) {
+        return Engine::Fail(seed.error());
+    }
+    line.seed = *seed;
+    return {};
+}
+
+constexpr std::array<Option, 19> kOptions{{
+    {"--fullscreen", kPlay, &CommandLine::fullscreen},
+    {"--dev", kPlay, &CommandLine::dev},
+    {"--headless", kPlay | kRun, &CommandLine::headless},
+    {"--fix", kCheckContent, &CommandLine::fix},
+    {"--reset", kProgress, &CommandLine::reset},
+    {"--unlock-all", kProgress, &CommandLine::unlockAll},
+    {"--scene", kPlaying, &SetText<&CommandLine::scene>},
+    {"--size", kPlaying, &SetSize},
+    {"--content", kPlaying | kCheckContent | kMonkey, &SetText<&CommandLine::content>},
+    {"--data-dir", kPlaying | kProgress | kMonkey, &SetText<&CommandLine::dataDir>},
+    {"--seed", kPlaying | kMonkey, &SetSeed},
+    {"--language", kPlaying, &SetLanguage},
+    {"--frames", kRun, &SetCount<&CommandLine::frames, 0>},
+    {"--screenshot", kRun, &SetText<&CommandLine::screenshot>},
+    {"--max-texture", kRun, &SetCount<&CommandLine::maxTexture, 64>},
+    {"--until", kAutoplay, &SetUntil},
+    {"--story", kAutoplay, &SetStory},
+    {"--screenshots", kAutoplay, &SetText<&CommandLine::screenshots>},
+    {"--events", kMonkey, &SetCount<&CommandLine::events, 0>},
+}};
+
+const CommandName* FindCommand(const std::string& name) {
+    const auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [&name](const CommandName& command) { return command.name == name; });
+    return found == kCommands.end() ? nullptr : &*found;
+}
+
+const Option* FindOption(const std::string& name) {
+    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                    [&name](const Option& option) { return option.Name() == name; });
+    return found == kOptions.end() ? nullptr : &*found;
+}
+
+bool IsHelp(const std::string& argument) {
+    return argument == "-h" || argument == "--help" || argument == "help";
 }
 
 } // namespace
@@ -219,7 +220,7 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
     if (index < arguments.size() && arguments[index].rfind("-", 0) != 0) {
         line.command = arguments[index++];
     }
-    const CommandOptions* command = FindCommand(line.command);
+    const CommandName* command = FindCommand(line.command);
     if (command == nullptr) {
         return Engine::Fail("unknown command '" + line.command + "'");
     }
@@ -236,14 +237,15 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
             line.scenes.push_back(option);
             continue;
         }
-        if (!IsKnownOption(option)) {
+        const Option* known = FindOption(option);
+        if (known == nullptr) {
             return Engine::Fail("unknown option " + option);
         }
-        if (!Takes(*command, option)) {
+        if (!known->TakenBy(command->command)) {
             return Engine::Fail(line.command + " does not take " + option);
         }
-        if (!TakesValue(option)) {
-            FlagOf(line, option) = true;
+        if (!known->TakesValue()) {
+            known->TurnOn(line);
             continue;
         }
         if (index + 1 >= arguments.size()) {
@@ -252,7 +254,7 @@ Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
         if (const std::string& value = arguments[index + 1]; value.rfind("--", 0) == 0) {
             return Engine::Fail(option + " needs a value, got the option '" + value + "'");
         }
-        if (Engine::Result<void> set = SetValue(line, option, arguments[++index]); !set) {
+        if (Engine::Result<void> set = known->Set(line, arguments[++index]); !set) {
             return Engine::Fail(set.error());
         }
     }

@@ -38,6 +38,8 @@ struct CommandLine {
     int events = 1000; // monkey: toddler events
     // run, autoplay, play: the language the device reports (en, fr, es, de, ar, he, zh), else the device's
     std::optional<Engine::SystemLanguage> language;
+
+    bool operator==(const CommandLine&) const = default;
 };
 
 Engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);

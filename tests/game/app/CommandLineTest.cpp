@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,68 @@ TEST(CommandLineTest, AnUnshippedLanguageIsRefused) {
             << line.error();
     }
     EXPECT_FALSE(ParseCommandLine({"progress", "--language", "fr"})) << "progress shows no text";
+}
+
+using Brambleton::Nookfinder::App::CommandLine;
+
+// Each option, given to a subcommand that takes it, changes the field it names and no other: the line equals
+// the subcommand's own line with only that field edited.
+TEST(CommandLineTest, EachOptionSetsItsOwnFieldAndNoOther) {
+    struct Case {
+        std::vector<std::string> command;
+        std::vector<std::string> option;
+        std::function<void(CommandLine&)> edit;
+    };
+    const std::vector<std::string> play{"play"};
+    const std::vector<std::string> run{"run", "--headless", "--scene", "A"};
+    const std::vector<std::string> autoplay{"autoplay"};
+    const std::vector<Case> cases{
+        {play, {"--fullscreen"}, [](CommandLine& line) { line.fullscreen = true; }},
+        {play, {"--dev"}, [](CommandLine& line) { line.dev = true; }},
+        {play, {"--headless"}, [](CommandLine& line) { line.headless = true; }},
+        {{"check-content"}, {"--fix"}, [](CommandLine& line) { line.fix = true; }},
+        {{"progress"}, {"--reset"}, [](CommandLine& line) { line.reset = true; }},
+        {{"progress"}, {"--unlock-all"}, [](CommandLine& line) { line.unlockAll = true; }},
+        {play, {"--scene", "Forest_Act_1"}, [](CommandLine& line) { line.scene = "Forest_Act_1"; }},
+        {play,
+         {"--size", "720x1280"},
+         [](CommandLine& line) {
+             line.width = 720;
+             line.height = 1280;
+         }},
+        {play, {"--content", "c"}, [](CommandLine& line) { line.content = "c"; }},
+        {play, {"--data-dir", "d"}, [](CommandLine& line) { line.dataDir = "d"; }},
+        {play, {"--seed", "7"}, [](CommandLine& line) { line.seed = 7; }},
+        {play, {"--language", "fr"}, [](CommandLine& line) { line.language = Language::French; }},
+        {run, {"--frames", "3"}, [](CommandLine& line) { line.frames = 3; }},
+        {run, {"--screenshot", "s.png"}, [](CommandLine& line) { line.screenshot = "s.png"; }},
+        {run, {"--max-texture", "512"}, [](CommandLine& line) { line.maxTexture = 512; }},
+        {autoplay, {"--until", "story"}, [](CommandLine& line) { line.until = "story"; }},
+        {autoplay, {"--story", "4"}, [](CommandLine& line) { line.story = 4; }},
+        {autoplay, {"--screenshots", "shots"}, [](CommandLine& line) { line.screenshots = "shots"; }},
+        {{"monkey"}, {"--events", "9"}, [](CommandLine& line) { line.events = 9; }},
+    };
+    std::set<std::string> tried;
+    for (const Case& test : cases) {
+        Engine::Result<CommandLine> expected = ParseCommandLine(test.command);
+        ASSERT_TRUE(expected) << expected.error();
+        test.edit(*expected);
+        std::vector<std::string> arguments = test.command;
+        arguments.insert(arguments.end(), test.option.begin(), test.option.end());
+        Engine::Result<CommandLine> line = ParseCommandLine(arguments);
+        ASSERT_TRUE(line) << line.error();
+        EXPECT_TRUE(*line == *expected) << test.option.front() << " changed a field besides its own";
+        tried.insert(test.option.front());
+    }
+    // Every option the usage names is in the table above.
+    const std::string usage = Brambleton::Nookfinder::App::Usage();
+    const std::regex option("--[a-z-]+");
+    for (auto found = std::sregex_iterator(usage.begin(), usage.end(), option);
+         found != std::sregex_iterator(); ++found) {
+        const std::string name = found->str();
+        EXPECT_TRUE(name == "--version" || name == "--help" || tried.count(name) == 1)
+            << name << " is untried";
+    }
 }
 
 using Brambleton::Nookfinder::App::RunProgram;
