@@ -39,7 +39,7 @@ void RegisterGameObject();
 void RegisterTransform();
 void RegisterTimelinePlayer();
 void RegisterAnimationTriggers();
-void RegisterAspectRatioFitter();
+void RegisterProportionFitter();
 void RegisterButton();
 void RegisterCanvas();
 void RegisterCanvasGroup();
@@ -132,7 +132,7 @@ void RegisterEngine() {
 
     // ui
     RegisterAnimationTriggers();
-    RegisterAspectRatioFitter();
+    RegisterProportionFitter();
     RegisterButton();
     RegisterCanvas();
     RegisterCanvasGroup();

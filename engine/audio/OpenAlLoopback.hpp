@@ -1,6 +1,6 @@
 #pragma once
-// The names of OpenAL Soft's loopback extension (ALC_SOFT_loopback), written out from its published
-// specification: not every OpenAL ships the header that declares them (the browser's does not), and the
+// The names of OpenAL Soft's loopback extension (ALC_SOFT_loopback), written out as the extension
+// defines them: not every OpenAL ships the header that declares them (the browser's does not), and the
 // functions are looked up at run time anyway.
 
 #include <AL/alc.h>

@@ -2061,7 +2061,7 @@ def menu_scene(popups):
              # The picture covers any screen shape keeping its proportions (the sun stays round in portrait).
              {"name": "Background", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0]),
               "components": [image(background if (CONTENT / background).exists() else None, None if (CONTENT / background).exists() else [0.75, 0.9, 0.98, 1])]
-              + ([{"type": "AspectRatioFitter", "aspectMode": "EnvelopeParent",
+              + ([{"type": "ProportionFitter", "aspectMode": "EnvelopeParent",
                    "aspectRatio": round(picture_size(background)[0] / picture_size(background)[1], 4)}] if (CONTENT / background).exists() else [])},
              {"name": "ScrollView", "transform": rect(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, -230], anchoredPosition=[0, -115]),
               "components": [image(color=[1, 1, 1, 0], raycast=True),

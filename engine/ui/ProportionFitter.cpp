@@ -1,4 +1,4 @@
-#include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/ProportionFitter.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/EnumNames.hpp"
@@ -8,18 +8,18 @@
 
 namespace Engine {
 
-void AspectRatioFitter::OnRectTransformDimensionsChange() {
+void ProportionFitter::OnRectTransformDimensionsChange() {
     Fit();
 }
 
-void AspectRatioFitter::OnEnable() {
+void ProportionFitter::OnEnable() {
     if (!(aspectRatio > 0.0f)) {
         Log::Error("the aspect ratio of " + gameObject()->name() + " must be above 0");
     }
     Fit();
 }
 
-void AspectRatioFitter::Fit() {
+void ProportionFitter::Fit() {
     auto* own = dynamic_cast<RectTransform*>(transform());
     const RectTransform* parent = own != nullptr ? own->parentRect() : nullptr;
     if (parent == nullptr || !(aspectRatio > 0.0f)) {
@@ -44,14 +44,14 @@ void AspectRatioFitter::Fit() {
     }
 }
 
-void RegisterAspectRatioFitter() {
-    Reflect<AspectRatioFitter>("AspectRatioFitter")
+void RegisterProportionFitter() {
+    Reflect<ProportionFitter>("ProportionFitter")
         .Base<Component>()
-        .Field("aspectMode", &AspectRatioFitter::aspectMode)
-        .Field("aspectRatio", &AspectRatioFitter::aspectRatio);
-    RegisterEnum<AspectRatioFitter::AspectMode>({
-        {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
-        {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent},
+        .Field("aspectMode", &ProportionFitter::aspectMode)
+        .Field("aspectRatio", &ProportionFitter::aspectRatio);
+    RegisterEnum<ProportionFitter::AspectMode>({
+        {"FitInParent", ProportionFitter::AspectMode::FitInParent},
+        {"EnvelopeParent", ProportionFitter::AspectMode::EnvelopeParent},
     });
 }
 

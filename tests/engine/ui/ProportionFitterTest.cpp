@@ -11,11 +11,11 @@ using namespace Engine;
 
 namespace {
 
-class AspectRatioFitterTest : public UiFixture {};
+class ProportionFitterTest : public UiFixture {};
 
-TEST_F(AspectRatioFitterTest, KeepsItsProportionsCoveringOrInsideTheCanvasOnEveryScreenShape) {
+TEST_F(ProportionFitterTest, KeepsItsProportionsCoveringOrInsideTheCanvasOnEveryScreenShape) {
     constexpr float kRatio = 16.0f / 9.0f;
-    const std::string fitter = R"({"type": "AspectRatioFitter", "aspectRatio": 1.7777778, "aspectMode": ")";
+    const std::string fitter = R"({"type": "ProportionFitter", "aspectRatio": 1.7777778, "aspectMode": ")";
     LoadObjects(ScaledCanvas(
         "Canvas", Element("Cover", R"("sizeDelta": [10, 10])", fitter + R"(EnvelopeParent"})") + "," +
                       Element("Inside", R"("sizeDelta": [10, 10])", fitter + R"(FitInParent"})")));

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class AspectRatioFitter : public Component, public IRectTransformListener {
+class ProportionFitter : public Component, public IRectTransformListener {
 public:
     enum class AspectMode { FitInParent, EnvelopeParent };
 
